@@ -1,0 +1,169 @@
+#include "Canvas.h"
+
+#include <cmath>
+#include <stdexcept>
+
+Rgb hex(std::uint32_t rgb)
+{
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
+}
+
+Rgb mix(Rgb a, Rgb b, double t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Canvas::Canvas(int width, int height)
+    : w(width)
+    , h(height)
+    , image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+    , context(cairo_create(image))
+{
+}
+
+Canvas::~Canvas()
+{
+    cairo_destroy(context);
+    cairo_surface_destroy(image);
+}
+
+void Canvas::writePng(const std::string& path) const
+{
+    cairo_surface_flush(image);
+    if (cairo_surface_write_to_png(image, path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + path);
+}
+
+void Canvas::colour(Rgb c, double alpha) const
+{
+    cairo_set_source_rgba(context, c.r, c.g, c.b, alpha);
+}
+
+void Canvas::fillAll(Rgb c) const
+{
+    colour(c);
+    cairo_paint(context);
+}
+
+void Canvas::verticalGradient(double x, double y, double width, double height, Rgb top, Rgb bottom) const
+{
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y, 0, y + height);
+    cairo_pattern_add_color_stop_rgb(pattern, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(pattern, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(context, x, y, width, height);
+    cairo_set_source(context, pattern);
+    cairo_fill(context);
+    cairo_pattern_destroy(pattern);
+}
+
+void Canvas::glow(double x, double y, double radius, Rgb c, double alpha) const
+{
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, c.r, c.g, c.b, 0);
+    cairo_arc(context, x, y, radius, 0, 2 * M_PI);
+    cairo_set_source(context, pattern);
+    cairo_fill(context);
+    cairo_pattern_destroy(pattern);
+}
+
+void Canvas::roundedRect(double x, double y, double width, double height, double radius) const
+{
+    cairo_new_sub_path(context);
+    cairo_arc(context, x + width - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(context, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
+    cairo_arc(context, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(context, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(context);
+}
+
+void Canvas::ellipse(double cx, double cy, double rx, double ry) const
+{
+    cairo_save(context);
+    cairo_translate(context, cx, cy);
+    cairo_scale(context, rx, ry);
+    cairo_new_sub_path(context);
+    cairo_arc(context, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(context);
+}
+
+void Canvas::fillAndOutline(Rgb fill, double lineWidth, Rgb outline) const
+{
+    colour(fill);
+    cairo_fill_preserve(context);
+    colour(outline);
+    cairo_set_line_width(context, lineWidth);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(context);
+}
+
+void Canvas::vignette(double strength) const
+{
+    const double radius = std::hypot(w, h) / 2;
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(w / 2.0, h / 2.0, radius * 0.45, w / 2.0, h / 2.0, radius);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, 0, 0, 0, strength);
+    cairo_rectangle(context, 0, 0, w, h);
+    cairo_set_source(context, pattern);
+    cairo_fill(context);
+    cairo_pattern_destroy(pattern);
+}
+
+void Canvas::grain(unsigned seed, double amount) const
+{
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    Rng rng(seed);
+    for (int y = 0; y < h; ++y)
+    {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+        {
+            const std::uint32_t pixel = row[x];
+            const int a = pixel >> 24;
+            if (a == 0)
+                continue;
+            const int delta = static_cast<int>((rng.uniform() - 0.5) * 2 * amount * a);
+            auto channel = [&](int shift) {
+                const int value = static_cast<int>((pixel >> shift) & 0xff) + delta;
+                return static_cast<std::uint32_t>(value < 0 ? 0 : (value > a ? a : value)) << shift;
+            };
+            row[x] = (pixel & 0xff000000u) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    cairo_surface_mark_dirty(image);
+}
+
+void Canvas::text(const std::string& utf8, double x, double y, double size, Rgb c, bool centred,
+                  const char* family, bool bold) const
+{
+    cairo_select_font_face(context, family, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(context, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(context, utf8.c_str(), &extents);
+    double left = x;
+    double baseline = y;
+    if (centred)
+    {
+        left = x - extents.width / 2 - extents.x_bearing;
+        baseline = y - extents.height / 2 - extents.y_bearing;
+    }
+    cairo_move_to(context, left, baseline);
+    colour(c);
+    cairo_show_text(context, utf8.c_str());
+}
+
+std::uint64_t Rng::next()
+{
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    return state * 2685821657736338717ull;
+}
+
+double Rng::uniform()
+{
+    return static_cast<double>(next() >> 11) / 9007199254740992.0;
+}

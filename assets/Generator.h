@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The list of resource files to make, each with the function that writes it.
+class Generator
+{
+public:
+    using Writer = std::function<void(const std::string& fullPath)>;
+
+    // path: relative to the resource tree, in UTF-8, as the game names it.
+    void add(const std::string& path, Writer writer);
+    // Writes every file under root, several at a time.
+    int run(const std::string& root, unsigned threads) const;
+
+private:
+    struct Job
+    {
+        std::string path;
+        Writer writer;
+    };
+    std::vector<Job> jobs;
+};
+
+// Each resource family registers its files.
+void registerFrontEnd(Generator& generator);
+void registerFrame(Generator& generator);
+void registerHouse(Generator& generator);
+void registerStreets(Generator& generator);
+void registerCabaret(Generator& generator);
+void registerMusic(Generator& generator);
+void registerVideos(Generator& generator);

@@ -1,0 +1,5 @@
+#include "Generator.h"
+
+void registerVideos(Generator&)
+{
+}

@@ -1,0 +1,96 @@
+#include "core/GameManager.h"
+
+#include "core/FrameTimeManager.h"
+#include "core/GameWindow.h"
+#include "core/InputDevice.h"
+#include "core/MgnController.h"
+#include "endings/Victory.h"
+#include "game/Game.h"
+#include "game/MouseManager.h"
+#include "resources/LoadingScreen.h"
+#include "screens/Intro.h"
+#include "screens/Menu.h"
+#include "screens/Options.h"
+
+namespace
+{
+std::unique_ptr<Scene> buildScreen(int number)
+{
+    switch (number)
+    {
+    case 0: return std::make_unique<Intro>();
+    case 1: return std::make_unique<Menu>();
+    case 2: return std::make_unique<Game>();
+    case 3: return std::make_unique<Options>();
+    case 4: return std::make_unique<Victory>();
+    default: return nullptr;
+    }
+}
+} // namespace
+
+void GameManager::frame()
+{
+    FrameTimeManager::beginFrame();
+    pollEvents();
+    update();
+    sf::RenderWindow& target = window->renderWindow;
+    target.clear(sf::Color::Black);
+    drawFrame(target);
+    target.display();
+    FrameTimeManager::endFrame();
+}
+
+void GameManager::pollEvents()
+{
+    MouseManager* cursor = MouseManager::getInstance();
+    cursor->hovering = false;
+    cursor->sprite.setPosition(window->pointer());
+
+    InputDevice& input = InputDevice::current();
+    while (window->renderWindow.pollEvent(window->event))
+    {
+        if (window->event.type == sf::Event::Closed || input.isKeyPressed(sf::Keyboard::Escape))
+            window->open = false;
+        if (window->event.type == sf::Event::KeyPressed && input.isKeyPressed(sf::Keyboard::F5))
+        {
+            window->fullscreen = !window->fullscreen;
+            window->renderWindow.close();
+            window->create();
+        }
+        scene->handleEvent(window->event);
+    }
+    scene->handleInput();
+}
+
+void GameManager::update()
+{
+    LoadingScreen::getInstance()->dropFinishedLoader();
+    scene->update();
+    switchScene();
+    MouseManager* cursor = MouseManager::getInstance();
+    if (!cursor->hovering)
+        cursor->showNormal();
+    MgnController::getInstance()->update();
+}
+
+void GameManager::switchScene()
+{
+    const int number = scene->screenNumber;
+    if (number == currentScreenNumber)
+        return;
+    std::unique_ptr<Scene> next = buildScreen(number);
+    if (!next)
+        return;
+    std::unique_ptr<Scene> old = std::move(scene);
+    scene = std::move(next);
+    currentScreenNumber = number;
+    scene->screenNumber = number;
+    old.reset();
+}
+
+void GameManager::drawFrame(sf::RenderTarget& target)
+{
+    target.setView(window->view);
+    target.draw(*scene, sf::RenderStates::Default);
+    target.draw(*MouseManager::getInstance(), sf::RenderStates::Default);
+}

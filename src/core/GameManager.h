@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Scene.h"
+#include "core/Singleton.h"
+
+#include <memory>
+
+class GameWindow;
+
+// Owns the current screen, runs the frame and switches screens by number.
+class GameManager : public Singleton<GameManager>
+{
+public:
+    // One whole frame: clock, events, input, update, switch, drawing, display.
+    void frame();
+    void pollEvents();
+    void update();
+    void switchScene();
+    // Draws the current screen and the cursor into a target through the world view.
+    void drawFrame(sf::RenderTarget& target);
+
+    GameWindow* window = nullptr;
+    std::unique_ptr<Scene> scene;
+    int currentScreenNumber = 0;
+
+private:
+    friend class Singleton<GameManager>;
+    GameManager() = default;
+};

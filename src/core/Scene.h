@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Window/Event.hpp>
+
+class GameWindow;
+
+// A top-level screen: the intro, the menu, the options, the game or the victory.
+class Scene : public sf::Drawable
+{
+public:
+    Scene();
+    ~Scene() override = default;
+
+    virtual void update() = 0;
+    virtual void handleInput() {}
+    virtual void handleEvent(sf::Event event) { (void)event; }
+
+    // Writing another screen's number here asks the game manager to switch to it.
+    int screenNumber = 0;
+    GameWindow* window = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "core/Entry.h"
+
+int main()
+{
+    return runGame();
+}

@@ -1,0 +1,8 @@
+#include "resources/ALoader.h"
+
+#include "resources/LoadingScreen.h"
+
+void ALoader::addLoader()
+{
+    LoadingScreen::getInstance()->registerLoader(this);
+}

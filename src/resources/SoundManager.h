@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+// The sound and music catalogues of each phase, and the two volumes.
+class SoundManager : public Singleton<SoundManager>
+{
+public:
+    // A sound effect with the buffer it plays from.
+    struct Effect
+    {
+        sf::SoundBuffer buffer;
+        sf::Sound sound;
+    };
+    using MusicMap = std::map<std::string, std::unique_ptr<sf::Music>>;
+    using SoundMap = std::map<std::string, std::unique_ptr<Effect>>;
+
+    static sf::Music* getMusic(std::string key, std::string mapName);
+    static sf::Sound* getSound(std::string key, std::string mapName);
+    static void loadMenuSounds();
+    static void loadGameSounds();
+
+    // Plays a sound of a catalogue and gives it the sound-effect volume.
+    void playSound(const std::string& key, const std::string& mapName = "map Game Sound array") const;
+    // Starts a music of a catalogue and gives it the music volume.
+    void playMusic(const std::string& key, const std::string& mapName = "map Game Music array") const;
+    // Starts a music only when it is stopped, so that a music two places share keeps running.
+    void playMusicIfStopped(const std::string& key, const std::string& mapName = "map Game Music array") const;
+    static void stopMusic(const std::string& key, const std::string& mapName = "map Game Music array");
+
+    static MusicMap& musics(const std::string& mapName);
+    static SoundMap& sounds(const std::string& mapName);
+
+    float musicVolume = 50.f;
+    float soundVolume = 50.f;
+    static bool menuSoundsLoaded;
+
+private:
+    friend class Singleton<SoundManager>;
+    SoundManager() = default;
+};

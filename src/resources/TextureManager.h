@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+// The picture catalogues, one per phase of the game, and the shared label builder.
+class TextureManager : public Singleton<TextureManager>
+{
+public:
+    using TextureMap = std::map<std::string, std::unique_ptr<sf::Texture>>;
+
+    // The texture under a key of the named catalogue; null, and a null entry left behind,
+    // when the catalogue lacks the key.
+    static sf::Texture* getTexture(std::string key, std::string mapName);
+
+    static void loadLoadingScreenTextures();
+    static void loadIntroTextures();
+    static void loadMenuTextures();
+    static void loadGameTextures();
+
+    static sf::Text makeText(const sf::Font* font, sf::Color fill, unsigned size, bool centred,
+                             sf::Vector2f position, const std::string& text);
+
+    static TextureMap& loadingScreenTextures();
+    static TextureMap& introTextures();
+    static TextureMap& menuTextures();
+    static TextureMap& gameTextures();
+    // The characters' sheets by character number.
+    static std::map<int, std::unique_ptr<sf::Texture>>& characterTextures();
+    // The character sheet of a number, or null.
+    static sf::Texture* characterTexture(int number);
+
+private:
+    friend class Singleton<TextureManager>;
+    TextureManager() = default;
+};
+
+// The centre of a text's drawn area, the origin of every centred label.
+sf::Vector2f textCentre(const sf::Text& text);
+// A display string from the game's UTF-8 text.
+sf::String displayString(const std::string& text);

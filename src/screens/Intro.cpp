@@ -1,0 +1,78 @@
+#include "screens/Intro.h"
+
+#include "core/InputDevice.h"
+#include "resources/FontManager.h"
+#include "resources/LoadingScreen.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <iostream>
+#include <thread>
+
+Intro::Intro()
+{
+    std::cout << "[Intro]" << std::endl;
+    addLoader();
+    std::thread(&Intro::load, this).detach();
+    SoundManager::getInstance();
+    TextureManager::getInstance();
+    TextureManager::loadLoadingScreenTextures();
+    TextureManager::loadIntroTextures();
+    if (const sf::Texture* texture = TextureManager::getTexture("LogoVerk.png", "map intro texture"))
+        logo.setTexture(*texture);
+    const sf::FloatRect bounds = logo.getGlobalBounds();
+    logo.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
+    logo.setPosition(960.f, 540.f);
+    logo.setScale(0.3f, 0.3f);
+}
+
+void Intro::load()
+{
+    std::cout << "[Loading] Begin..." << std::endl;
+    std::cout << "[Loading] Every - Font..." << std::endl;
+    FontManager::getInstance();
+    FontManager::loadFonts();
+    std::cout << "[Loading] End" << std::endl;
+    finishLoading();
+}
+
+void Intro::handleInput()
+{
+    const bool spaceHeld = InputDevice::current().isKeyPressed(sf::Keyboard::Space);
+    if (spaceHeldAtStart)
+    {
+        if (!spaceHeld)
+            spaceHeldAtStart = false;
+        return;
+    }
+    if (!skipped && spaceHeld)
+    {
+        skipped = true;
+        std::cout << "[Skip] Intro" << std::endl;
+        timer = 1.f;
+    }
+}
+
+void Intro::update()
+{
+    if (clock.getElapsedTime().asSeconds() > 1.f)
+    {
+        timer += clock.getElapsedTime().asSeconds();
+        clock.restart();
+    }
+    if (timer < 1.f)
+        return;
+    if (LoadingScreen::getInstance()->isActive())
+        return;
+    screenNumber = 1;
+}
+
+void Intro::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    if (timer < 1.f)
+        target.draw(logo, sf::RenderStates::Default);
+    else
+        LoadingScreen::getInstance()->drawPicture(target);
+}

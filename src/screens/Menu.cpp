@@ -1,0 +1,100 @@
+#include "screens/Menu.h"
+
+#include "core/GameWindow.h"
+#include "core/InputDevice.h"
+#include "core/MgnController.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <thread>
+
+namespace
+{
+const sf::Vector2f buttonPlaces[] = {{200.f, 123.5f}, {200.f, 440.f}, {200.f, 756.5f}};
+} // namespace
+
+Menu::Menu()
+{
+    addLoader();
+    std::thread(&Menu::load, this).detach();
+}
+
+// A menu is left only after its task has finished, so the buttons it owns are no longer shared.
+Menu::~Menu() = default;
+
+void Menu::load()
+{
+    TextureManager::getInstance();
+    TextureManager::loadMenuTextures();
+    SoundManager::getInstance();
+    SoundManager::loadMenuSounds();
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        ownedButtons[slot] = std::make_unique<MenuButton>(slot, buttonPlaces[slot]);
+        buttons[slot].store(ownedButtons[slot].get(), std::memory_order_release);
+    }
+    if (const sf::Texture* texture = TextureManager::getTexture("Background", "map menu texture"))
+        background.setTexture(*texture);
+    SoundManager::getInstance()->playMusicIfStopped("MenuMusic", "map Menu Music array");
+    finishLoading();
+}
+
+void Menu::update()
+{
+    const sf::Vector2f mouse = window->pointer();
+    for (const auto& slot : buttons)
+    {
+        MenuButton* button = slot.load(std::memory_order_acquire);
+        if (button && !button->clicked)
+            button->showHover(mouse);
+    }
+}
+
+void Menu::handleInput()
+{
+    const sf::Vector2f mouse = window->pointer();
+    MgnController* latches = MgnController::getInstance();
+    if (!isLoading() && !clicked && latches->freshLeftClick())
+    {
+        for (int slot = 0; slot < 4; ++slot)
+        {
+            MenuButton* button = buttons[slot].load(std::memory_order_acquire);
+            if (!button || !button->contains(mouse))
+                continue;
+            button->press();
+            chosen = slot;
+            clicked = true;
+            clickClock.restart();
+            SoundManager::getInstance()->playSound("Click", "map Menu Sound array");
+            latches->latchLeftClick();
+            break;
+        }
+    }
+    if (clicked && clickClock.getElapsedTime().asSeconds() > 0.05f)
+    {
+        switch (chosen)
+        {
+        case 0:
+            screenNumber = 2;
+            SoundManager::stopMusic("MenuMusic", "map Menu Music array");
+            break;
+        case 1: screenNumber = 3; break;
+        case 2: window->open = false; break;
+        default: break;
+        }
+    }
+}
+
+void Menu::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    // The task sets the background's texture; it is read only once the task has finished.
+    if (!isLoading())
+        target.draw(background, sf::RenderStates::Default);
+    for (const auto& slot : buttons)
+    {
+        if (const MenuButton* button = slot.load(std::memory_order_acquire))
+            target.draw(*button, sf::RenderStates::Default);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Scene.h"
+#include "resources/ALoader.h"
+#include "screens/MenuButton.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+// Screen 1: the main menu, whose pictures, sounds and buttons load on a thread of its own.
+class Menu : public Scene, public ALoader
+{
+public:
+    Menu();
+    ~Menu() override;
+
+    void update() override;
+    void handleInput() override;
+    // The loading task, run on the menu's own thread.
+    void load();
+
+    sf::Sprite background;
+    // Each button is published complete by the loading task; slot 3 is never filled.
+    std::array<std::atomic<MenuButton*>, 4> buttons{};
+    int chosen = 0;
+    Clock clickClock;
+    bool clicked = false;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    std::array<std::unique_ptr<MenuButton>, 4> ownedButtons;
+};
