@@ -1,14 +1,28 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/Scene.h"
+#include "dialogue/TextManager.h"
+#include "platform/sfe/Movie.h"
 
-// Screen 4: the good ending and the credits.
+#include <SFML/Graphics/Text.hpp>
+
+#include <memory>
+
+// Screen 4: the good ending typed on black, then the credits video, then the menu.
 class Victory : public Scene
 {
 public:
-    Victory() = default;
-    void update() override {}
+    Victory();
+
+    void update() override;
+
+    int phase = 0;
+    std::unique_ptr<TextManager> narration;
+    sfe::Movie credits;
+    sf::Text finalText;
+    Clock fadeClock;
 
 protected:
-    void draw(sf::RenderTarget&, sf::RenderStates) const override {}
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 };

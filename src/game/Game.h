@@ -1,14 +1,32 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "game/GameScene.h"
+#include "platform/sfe/Movie.h"
 
-// Screen 2: the game itself.
+#include <memory>
+
+// Screen 2: plays the opening video, then hosts one room at a time and switches rooms by number.
 class Game : public Scene
 {
 public:
-    Game() = default;
-    void update() override {}
+    Game();
+    ~Game() override;
+
+    void update() override;
+    void handleInput() override;
+    void handleEvent(sf::Event event) override;
+    void switchRoom();
+
+    std::unique_ptr<GameScene> room;
+    int currentRoomNumber = 0;
+    sfe::Movie video;
+    bool videoPlaying = true;
 
 protected:
-    void draw(sf::RenderTarget&, sf::RenderStates) const override {}
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    std::unique_ptr<GameScene> buildRoom(int number) const;
+    void toggleInventory();
 };

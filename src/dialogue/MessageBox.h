@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "dialogue/TextManager.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <array>
+#include <memory>
+#include <string>
+
+// The dialogue box at the bottom of the screen: a speaker's icon or name and one line.
+class MessageBox : public Singleton<MessageBox>, public sf::Drawable
+{
+public:
+    void showWithIcon(int speakerIcon, const std::string& line);
+    void showWithName(const std::string& line, const std::string& name);
+    bool isLineComplete() const;
+    void completeLine();
+    // The typewriter step of the line being shown; the game screen calls it once a frame.
+    void update();
+
+    std::unique_ptr<TextManager> lineText;
+    sf::Text nameLabel;
+    sf::Sprite box;
+    sf::Sprite icon;
+    bool visible = false;
+    // The speakers' icons by character id.
+    std::array<std::unique_ptr<sf::Texture>, 13> speakerIcons;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    friend class Singleton<MessageBox>;
+    MessageBox();
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Clock.h"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <string>
+
+// A text revealed letter by letter; counts are in characters, the texts are UTF-8.
+class TextManager : public sf::Drawable
+{
+public:
+    TextManager(sf::Color fill, unsigned size, bool centred, float delay, sf::Vector2f position,
+                const std::string& text);
+
+    void setText(const std::string& newText, float newDelay);
+    // Reveals at most one character, once delay has passed since the last one.
+    void update();
+    bool isComplete() const { return shownText == fullText; }
+    void complete();
+
+    int shownCount = 0;
+    std::string fullText;
+    std::string shownText;
+    float delay = 0.1f;
+    Clock clock;
+    sf::Text text;
+    bool centred = false;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+};

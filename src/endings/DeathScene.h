@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "dialogue/TextManager.h"
+#include "game/GameScene.h"
+
+#include <SFML/Graphics/Text.hpp>
+
+#include <memory>
+
+// Room 12: a bad ending told on black, then "FIN", then back to the first crossing.
+class DeathScene : public GameScene
+{
+public:
+    explicit DeathScene(int ending);
+
+    void update() override;
+    void handleInput() override {}
+    void handleEvent(sf::Event) override {}
+
+    std::unique_ptr<TextManager> narration;
+    sf::Text finalText;
+    sf::Text endLabel;
+    bool typing = true;
+    Clock fadeClock;
+    int phase = 0;
+    int returnRoom = 3;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "rooms/EmptyRoom.h"
+
+// Room 0, the first room of every game: it asks for the trap room at once.
+class GameIntro : public EmptyRoom
+{
+public:
+    GameIntro();
+    void update() override { roomNumber = 1; }
+};

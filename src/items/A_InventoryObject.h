@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <memory>
+#include <string>
+
+// One of the twelve things Hansel carries, as it lives in the bag.
+class A_InventoryObject : public sf::Drawable
+{
+public:
+    explicit A_InventoryObject(int id);
+
+    void buildDescription();
+    // The item's name, also its picture key: "Bras", "Corde", ... "Super Glue".
+    static std::string nameOf(int id);
+
+    std::string name;
+    std::unique_ptr<sf::Text> descriptionText;
+    std::wstring description;
+    int itemId = 0;
+    bool selected = false;
+    sf::Sprite sprite;
+    sf::Texture picture;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+};

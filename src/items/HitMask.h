@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+
+// The mask pixel under a point of the view: the mask is stretched over the whole view, so the
+// point is scaled to the mask's size and truncated to whole pixels.
+sf::Vector2i maskPoint(const sf::Image& mask, sf::Vector2f viewPoint);

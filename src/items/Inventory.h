@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "items/A_InventoryObject.h"
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <memory>
+#include <vector>
+
+// Hansel's bag: the items he carries, the panel that shows them and the item in hand.
+class Inventory : public Singleton<Inventory>, public sf::Drawable
+{
+public:
+    void init();
+    // The panel's mouse handling, before the room's input.
+    virtual void update();
+    virtual void handleEvent(sf::Event event) { (void)event; }
+
+    void addItem(std::unique_ptr<A_InventoryObject> item);
+    void removeItem(int id);
+    A_InventoryObject* findItem(int id) const;
+    // Whether the first item of that id is the one in hand.
+    bool isInHand(int id) const;
+    void deselectAll();
+    void layoutItems();
+    void restoreAfterDeath();
+    // Destroys every item and leaves nothing in hand, as a new game does.
+    void clear();
+
+    bool initialised = false;
+    sf::Sprite panel;
+    sf::Sprite descriptionPanel;
+    std::vector<std::unique_ptr<A_InventoryObject>> items;
+    bool open = false;
+    const sf::Text* hoveredDescription = nullptr;
+    sf::Text returnLabel;
+    bool hovering = false;
+    sf::Sprite heldPicture;
+    bool holding = false;
+    bool armTaken = false;
+    sf::RectangleShape returnZone;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    friend class Singleton<Inventory>;
+    Inventory() = default;
+    void clickItem(A_InventoryObject& item);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Window/Event.hpp>
+
+// An item lying in a room: clicked, it flies to the bag's button and enters the bag.
+class Object : public sf::Drawable
+{
+public:
+    explicit Object(int id);
+    ~Object() override = default;
+
+    // A fresh click on the lying object launches it; the click is left for the room too.
+    virtual void handleInput();
+    virtual void handleEvent(sf::Event event) { (void)event; }
+    void update();
+    void launch();
+    void launchOnce();
+
+    sf::Sprite sprite;
+    int itemId = 0;
+    bool flying = false;
+    bool active = true;
+    float angle = 0.f;
+    sf::Vector2f direction;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+};

@@ -1,0 +1,189 @@
+#include "Harness.h"
+
+#include "core/GameManager.h"
+#include "game/Game.h"
+#include "resources/FontManager.h"
+#include "resources/LoadingScreen.h"
+#include "resources/ResourcePath.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+// The screen the harness starts from, so that the first real one is built by the game's switch.
+class BlankScene : public Scene
+{
+public:
+    void update() override {}
+
+protected:
+    void draw(sf::RenderTarget&, sf::RenderStates) const override {}
+};
+} // namespace
+
+Harness::Harness(float frameStep)
+    : step(frameStep)
+{
+    auto manual = std::make_unique<ManualTimeSource>();
+    clock = manual.get();
+    TimeSource::install(std::move(manual));
+    auto scripted = std::make_unique<ScriptedInput>();
+    devices = scripted.get();
+    InputDevice::install(std::move(scripted));
+
+    realConsole = std::cout.rdbuf(captured.rdbuf());
+    gameWindow = std::make_unique<GameWindow>("Vessane", sf::VideoMode(1920, 1080));
+    // The manual clock sets the pace; the frame cap would only make the test wait.
+    gameWindow->renderWindow.setFramerateLimit(0);
+    gameWindow->renderWindow.setVerticalSyncEnabled(false);
+    GameManager* manager = GameManager::getInstance();
+    manager->window = gameWindow.get();
+    manager->scene = std::make_unique<BlankScene>();
+    manager->currentScreenNumber = -1;
+    manager->scene->screenNumber = -1;
+    TextureManager::loadLoadingScreenTextures();
+    LoadingScreen::getInstance()->init(&gameWindow->renderWindow);
+    FontManager::loadFonts();
+}
+
+Harness::~Harness()
+{
+    std::cout.rdbuf(realConsole);
+    std::cout << captured.str();
+}
+
+void Harness::showScreen(int number)
+{
+    GameManager* manager = GameManager::getInstance();
+    manager->scene->screenNumber = number;
+    manager->switchScene();
+}
+
+Scene& Harness::screen() const
+{
+    return *GameManager::getInstance()->scene;
+}
+
+Game& Harness::startGame()
+{
+    showScreen(2);
+    Game& game = screenAs<Game>();
+    game.videoPlaying = false;
+    frame();
+    return game;
+}
+
+GameScene& Harness::goToRoom(int number)
+{
+    room().roomNumber = number;
+    frame();
+    return room();
+}
+
+GameScene& Harness::room() const
+{
+    return *screenAs<Game>().room;
+}
+
+void Harness::frame()
+{
+    clock->advance(sf::seconds(step));
+    GameManager::getInstance()->frame();
+}
+
+void Harness::frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        frame();
+}
+
+void Harness::wait(float seconds)
+{
+    frames(static_cast<int>(seconds / step + 0.999f));
+}
+
+void Harness::moveTo(float x, float y)
+{
+    devices->mouse = {static_cast<int>(x), static_cast<int>(y)};
+}
+
+void Harness::press(sf::Mouse::Button button)
+{
+    devices->buttons.insert(button);
+}
+
+void Harness::release(sf::Mouse::Button button)
+{
+    devices->buttons.erase(button);
+}
+
+void Harness::click(float x, float y, sf::Mouse::Button button)
+{
+    moveTo(x, y);
+    press(button);
+    frame();
+    release(button);
+    frame();
+}
+
+void Harness::holdKey(sf::Keyboard::Key key)
+{
+    devices->keys.insert(key);
+}
+
+void Harness::releaseKey(sf::Keyboard::Key key)
+{
+    devices->keys.erase(key);
+}
+
+void Harness::tapKey(sf::Keyboard::Key key)
+{
+    holdKey(key);
+    frame();
+    releaseKey(key);
+    frame();
+}
+
+std::string Harness::console() const
+{
+    return captured.str();
+}
+
+std::string Harness::consoleSinceLastCall()
+{
+    const std::string all = captured.str();
+    const std::string recent = all.substr(consoleMark);
+    consoleMark = all.size();
+    return recent;
+}
+
+bool Harness::printed(const std::string& line) const
+{
+    return ("\n" + captured.str()).find("\n" + line + "\n") != std::string::npos;
+}
+
+sf::Image Harness::capture() const
+{
+    sf::RenderTexture target;
+    target.create(1920, 1080);
+    target.clear(sf::Color::Black);
+    GameManager::getInstance()->drawFrame(target);
+    target.display();
+    return target.getTexture().copyToImage();
+}
+
+void Harness::screenshot(const std::string& name) const
+{
+    capture().saveToFile(testOutputFolder() + "/" + name + ".png");
+}
+
+std::string testOutputFolder()
+{
+    const std::string folder = ResourcePath::binaryFolder() + "/../test-output";
+    std::filesystem::create_directories(folder);
+    return folder;
+}

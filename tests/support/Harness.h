@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ManualTimeSource.h"
+#include "ScriptedInput.h"
+
+#include "core/GameWindow.h"
+#include "core/Scene.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+class Game;
+class GameScene;
+
+// Runs the real game frame by frame on a manual clock with scripted input, in a real window,
+// and records what the game prints.
+class Harness
+{
+public:
+    // step: the time that passes in every frame.
+    explicit Harness(float step = 1.f / 60.f);
+    ~Harness();
+
+    // Shows a screen by its number, as the game's own switch would build it.
+    void showScreen(int number);
+    Scene& screen() const;
+    template <class T>
+    T& screenAs() const
+    {
+        return dynamic_cast<T&>(screen());
+    }
+
+    // Starts a game and lets its opening video end at once; the first room follows.
+    Game& startGame();
+    // Asks the game screen for a room and runs the frame that builds it.
+    GameScene& goToRoom(int number);
+    GameScene& room() const;
+    template <class T>
+    T& roomAs() const
+    {
+        return dynamic_cast<T&>(room());
+    }
+
+    void frame();
+    void frames(int count);
+    // Runs frames until the condition holds, at most limit frames; returns whether it held.
+    template <class Condition>
+    bool runUntil(Condition condition, int limit = 100000)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (condition())
+                return true;
+            frame();
+        }
+        return condition();
+    }
+    void wait(float seconds);
+
+    void moveTo(float x, float y);
+    void press(sf::Mouse::Button button = sf::Mouse::Left);
+    void release(sf::Mouse::Button button = sf::Mouse::Left);
+    // Moves there, presses for one frame, releases for one frame.
+    void click(float x, float y, sf::Mouse::Button button = sf::Mouse::Left);
+    void holdKey(sf::Keyboard::Key key);
+    void releaseKey(sf::Keyboard::Key key);
+    // Presses a key for one frame and releases it for one frame.
+    void tapKey(sf::Keyboard::Key key);
+
+    // Everything printed on the console so far, and the part printed since the last call.
+    std::string console() const;
+    std::string consoleSinceLastCall();
+    bool printed(const std::string& line) const;
+
+    // What a player would see now: the screen and the cursor, drawn off screen.
+    sf::Image capture() const;
+    void screenshot(const std::string& name) const;
+
+    GameWindow& window() { return *gameWindow; }
+    ManualTimeSource& time() { return *clock; }
+    ScriptedInput& input() { return *devices; }
+    float step;
+
+private:
+    ManualTimeSource* clock;
+    ScriptedInput* devices;
+    std::unique_ptr<GameWindow> gameWindow;
+    std::ostringstream captured;
+    std::streambuf* realConsole;
+    std::size_t consoleMark = 0;
+};
+
+// Where screenshots and other test output go (the build's test-output folder).
+std::string testOutputFolder();
