@@ -12,14 +12,24 @@ void Generator::add(const std::string& path, Writer writer)
     jobs.push_back({path, std::move(writer)});
 }
 
-int Generator::run(const std::string& root, unsigned threads) const
+int Generator::run(const std::string& root, unsigned threads, const std::vector<std::string>& prefixes) const
 {
+    auto wanted = [&](const std::string& path) {
+        if (prefixes.empty())
+            return true;
+        for (const std::string& prefix : prefixes)
+            if (path.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    };
     std::atomic<std::size_t> next{0};
     std::atomic<int> failures{0};
     std::mutex console;
     auto worker = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
         {
+            if (!wanted(jobs[i].path))
+                continue;
             const std::filesystem::path full = std::filesystem::path(root) / jobs[i].path;
             try
             {

@@ -12,8 +12,8 @@ public:
 
     // path: relative to the resource tree, in UTF-8, as the game names it.
     void add(const std::string& path, Writer writer);
-    // Writes every file under root, several at a time.
-    int run(const std::string& root, unsigned threads) const;
+    // Writes every file under root (or those starting with one of the prefixes), several at a time.
+    int run(const std::string& root, unsigned threads, const std::vector<std::string>& prefixes = {}) const;
 
 private:
     struct Job

@@ -1,14 +1,17 @@
 #include "Generator.h"
 
 #include <iostream>
+#include <string>
 #include <thread>
+#include <vector>
 
-// Writes the whole resource tree into the folder given as the only argument.
+// Writes the resource tree into the folder given as the first argument; further arguments keep
+// only the files whose path starts with one of them (to redraw a few files by hand).
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc < 2)
     {
-        std::cerr << "usage: vessane_assets RESOURCE_FOLDER\n";
+        std::cerr << "usage: vessane_assets RESOURCE_FOLDER [PATH_PREFIX...]\n";
         return 2;
     }
     Generator generator;
@@ -19,6 +22,7 @@ int main(int argc, char** argv)
     registerCabaret(generator);
     registerMusic(generator);
     registerVideos(generator);
-    const int failures = generator.run(argv[1], std::thread::hardware_concurrency());
+    const std::vector<std::string> prefixes(argv + 2, argv + argc);
+    const int failures = generator.run(argv[1], std::thread::hardware_concurrency(), prefixes);
     return failures == 0 ? 0 : 1;
 }

@@ -17,6 +17,12 @@ namespace frame
 {
 constexpr int inventoryButtonWidth = 71;
 constexpr int inventoryButtonHeight = 58;
+// The dialogue frame at the bottom of the view, shared by the answer box.
+constexpr int dialogWidth = 1700;
+constexpr int dialogHeight = 250;
+// Every speaker icon has this size; its top stands 66 px above the dialogue frame.
+constexpr int iconSize = 200;
+constexpr int iconOverhang = 66;
 } // namespace frame
 
 namespace house
