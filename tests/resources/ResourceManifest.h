@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Every file of the resource tree the game reads, with the sizes its code relies on.
+struct ResourceEntry
+{
+    enum Kind
+    {
+        Picture,
+        Mask,
+        Font,
+        Effect,
+        Music,
+        Shader,
+        Video
+    };
+
+    std::string path;
+    Kind kind;
+    // Binding picture size; 0 where the game takes the size from the picture.
+    unsigned width = 0;
+    unsigned height = 0;
+    // Pictures that must share one size carry the same group name.
+    std::string sameSizeGroup = {};
+    // Upper bounds for pictures that must fit a place (the bag's slots).
+    unsigned maxWidth = 0;
+    unsigned maxHeight = 0;
+    // Lower bounds for pictures of which the game shows a fixed rectangle.
+    unsigned minWidth = 0;
+    unsigned minHeight = 0;
+};
+
+const std::vector<ResourceEntry>& resourceManifest();
