@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The logo, the menu with its buttons, the options and their music slider, Escape to leave.
+source "$(dirname "$0")/lib/common.sh"
+game="$1"
+out="$2/e2e-front-end"
+mkdir -p "$out"
+
+# Started from another working directory: the game finds its resources beside its binary.
+start_game "$game" "$out/console.txt" /tmp
+wait_for_line "Remove a loader" 2 60
+in_order "[Intro]" "Add a loader" "[Loading] Begin..." "[Loading] Every - Font..." "[Loading] End" \
+  "Remove a loader" "Add a loader" "Remove a loader"
+sleep 0.5
+screenshot "$out/menu.png"
+awk "BEGIN { exit !($(mean_brightness "$out/menu.png") > 0.03) }" || fail "the menu is black"
+# The three buttons stand out from the calm left third of the background.
+for top in 123 440 756; do
+  button=$(mean_brightness "$out/menu.png" "380x90+210+$((top + 3))")
+  awk "BEGIN { exit !($button > 0.05) }" || fail "no button at y $top (brightness $button)"
+done
+
+click 400 487
+sleep 1
+screenshot "$out/options.png"
+[ "$(grep -c '^music : ' "$out/console.txt")" -eq 0 ] || fail "volume printed before any drag"
+
+# The music knob hangs from the middle of its bar at 50 %: grab it and drag it right.
+bar_x=300
+read -r bar_w bar_h < <(identify -format "%w %h" "$(dirname "$game")/../Resources/_Menu/Textures/SoundBar.png")
+knob_x=$((bar_x + bar_w / 2))
+knob_y=$((350 + bar_h / 2 + 20))
+xdotool mousemove "$knob_x" "$knob_y"
+sleep 0.2
+xdotool mousedown 1
+for step in $(seq 1 20); do
+  xdotool mousemove $((knob_x + step * 8)) "$knob_y"
+  sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+grep -q '^music : ' "$out/console.txt" || fail "dragging the music knob printed no volume"
+last=$(grep '^music : ' "$out/console.txt" | tail -n 1 | cut -d' ' -f3)
+awk "BEGIN { exit !($last > 50) }" || fail "the music volume did not rise: $last"
+screenshot "$out/options-dragged.png"
+
+xdotool key Escape
+wait_exit 20
+status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "front end: OK"

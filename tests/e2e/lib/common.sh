@@ -1,0 +1,80 @@
+# Shared steps of the end-to-end tests: the real game binary under an X server of its own,
+# driven with xdotool, looked at with xwd, heard through nothing (OpenAL's null driver).
+# A test script sources this file; it re-runs itself under xvfb-run first.
+
+if [ -z "${VESSANE_E2E_INNER:-}" ]; then
+  export VESSANE_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+
+set -u
+export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+game_pid=""
+console=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "$console" ] && { echo "--- console ---" >&2; cat "$console" >&2; }
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  exit 1
+}
+
+# start_game BINARY CONSOLE_FILE [WORKING_DIRECTORY]
+start_game() {
+  console="$2"
+  (cd "${3:-/}" && exec "$1" >"$console" 2>"$console.err") &
+  game_pid=$!
+}
+
+# wait_for_line TEXT COUNT SECONDS: waits until the console holds TEXT as a line COUNT times.
+wait_for_line() {
+  local deadline=$((SECONDS + $3))
+  while [ "$(grep -cxF -- "$1" "$console" 2>/dev/null)" -lt "$2" ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
+    [ $SECONDS -lt $deadline ] || fail "no '$1' (x$2) within $3 s"
+    sleep 0.1
+  done
+}
+
+# screenshot FILE: the whole screen as PNG.
+screenshot() {
+  xwd -root -silent | convert xwd:- png:"$1" || fail "cannot take a screenshot"
+}
+
+# mean_brightness FILE [GEOMETRY]: mean of a picture (or a crop such as 420x95+200+123), 0 to 1.
+mean_brightness() {
+  if [ -n "${2:-}" ]; then
+    convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:
+  else
+    convert "$1" -colorspace Gray -format "%[fx:mean]" info:
+  fi
+}
+
+# click X Y: a press long enough for the game to see it in a frame, then a release.
+click() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+# wait_exit SECONDS: waits for the game to end and returns its status.
+wait_exit() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the game did not end within $1 s"
+    sleep 0.1
+  done
+  wait "$game_pid"
+}
+
+# in_order LINE...: the lines appear in the console in this order.
+in_order() {
+  local from=1 line number
+  for line in "$@"; do
+    number=$(tail -n +"$from" "$console" | grep -nxF -m1 -- "$line" | cut -d: -f1)
+    [ -n "$number" ] || fail "'$line' is missing or out of order"
+    from=$((from + number))
+  done
+}
