@@ -38,12 +38,12 @@ click 400 170
 wait_for_line "[Game]" 1 30
 wait_for_line "Expo trap constructor" 1 120
 sleep 0.5
-xdotool key i
+press_key i
 wait_for_line "Open inventory" 1 10
-xdotool key i
+press_key i
 wait_for_line "Close inventory" 1 10
 screenshot "$out/trap-room.png"
-xdotool key Escape
+press_key Escape
 wait_exit 20
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

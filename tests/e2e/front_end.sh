@@ -43,7 +43,7 @@ last=$(grep '^music : ' "$out/console.txt" | tail -n 1 | cut -d' ' -f3)
 awk "BEGIN { exit !($last > 50) }" || fail "the music volume did not rise: $last"
 screenshot "$out/options-dragged.png"
 
-xdotool key Escape
+press_key Escape
 wait_exit 20
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

@@ -78,3 +78,10 @@ in_order() {
     from=$((from + number))
   done
 }
+
+# press_key KEY: held long enough for the game to poll it in a frame.
+press_key() {
+  xdotool keydown "$1"
+  sleep 0.25
+  xdotool keyup "$1"
+}
