@@ -1,0 +1,96 @@
+#include "resources/ALoader.h"
+#include "resources/LoadingScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+// Captures the console for the length of a test.
+class ConsoleCapture
+{
+public:
+    ConsoleCapture() : previous(std::cout.rdbuf(text.rdbuf())) {}
+    ~ConsoleCapture() { std::cout.rdbuf(previous); }
+    std::string lines() const { return text.str(); }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
+
+class FakeLoader : public ALoader
+{
+};
+} // namespace
+
+TEST(LoadingScreen, DropsTheFirstFinishedLoaderOnePerFrame)
+{
+    ConsoleCapture console;
+    LoadingScreen* screen = LoadingScreen::getInstance();
+    std::array<FakeLoader, 3> loaders;
+    for (FakeLoader& loader : loaders)
+        loader.addLoader();
+    EXPECT_TRUE(screen->isActive());
+    EXPECT_EQ(console.lines(), "Add a loader\nAdd a loader\nAdd a loader\n");
+
+    screen->dropFinishedLoader();
+    EXPECT_EQ(screen->loaderCount(), 3u) << "nothing finished: nothing dropped";
+
+    loaders[2].finishLoading();
+    loaders[1].finishLoading();
+    screen->dropFinishedLoader();
+    EXPECT_EQ(screen->loaderCount(), 2u) << "two finished, one dropped per frame";
+    screen->dropFinishedLoader();
+    EXPECT_EQ(screen->loaderCount(), 1u);
+    EXPECT_TRUE(screen->isActive()) << "the first loader still works";
+
+    loaders[0].finishLoading();
+    screen->dropFinishedLoader();
+    EXPECT_EQ(screen->loaderCount(), 0u);
+    EXPECT_FALSE(screen->isActive());
+    screen->dropFinishedLoader();
+    EXPECT_EQ(console.lines(), "Add a loader\nAdd a loader\nAdd a loader\nRemove a loader\nRemove a loader\n"
+                               "Remove a loader\n");
+}
+
+// What a task writes before its last step is visible once the main thread sees it finished.
+TEST(LoadingScreen, TasksOnTheirOwnThreadsPublishWhatTheyWrote)
+{
+    ConsoleCapture console;
+    LoadingScreen* screen = LoadingScreen::getInstance();
+    struct Task : ALoader
+    {
+        int written = 0;
+    };
+    std::array<Task, 4> tasks;
+    std::array<std::thread, 4> threads;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+    {
+        tasks[i].addLoader();
+        threads[i] = std::thread([&task = tasks[i], i] {
+            task.written = static_cast<int>(i) + 1;
+            task.finishLoading();
+        });
+    }
+    int dropped = 0;
+    while (screen->isActive())
+    {
+        const std::size_t before = screen->loaderCount();
+        screen->dropFinishedLoader();
+        dropped += static_cast<int>(before - screen->loaderCount());
+        std::this_thread::yield();
+    }
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+    {
+        EXPECT_FALSE(tasks[i].isLoading());
+        EXPECT_EQ(tasks[i].written, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(dropped, 4);
+    for (std::thread& thread : threads)
+        thread.join();
+}

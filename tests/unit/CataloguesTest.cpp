@@ -1,0 +1,75 @@
+#include "Harness.h"
+
+#include "resources/FontManager.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+
+#include <gtest/gtest.h>
+
+TEST(Catalogues, UnknownKeysAndCatalogueNames)
+{
+    Harness harness;
+    TextureManager::loadMenuTextures();
+    // A key the menu does not hold: null, and a null entry left behind that later loads keep.
+    EXPECT_EQ(TextureManager::getTexture("Chest", "map menu texture"), nullptr);
+    EXPECT_TRUE(TextureManager::menuTextures().count("Chest"));
+    TextureManager::loadGameTextures();
+    EXPECT_EQ(TextureManager::getTexture("Chest", "map menu texture"), nullptr);
+    EXPECT_NE(TextureManager::getTexture("Chest", "map game texture"), nullptr);
+
+    harness.consoleSinceLastCall();
+    EXPECT_EQ(TextureManager::getTexture("Chest", "map gmae texture"), nullptr);
+    EXPECT_EQ(FontManager::getFont("Cardinal", "map fonts"), nullptr);
+    EXPECT_EQ(SoundManager::getSound("Cat", "map Game Sounds"), nullptr);
+    EXPECT_EQ(SoundManager::getMusic("Street", "map Game Musics"), nullptr);
+    EXPECT_EQ(harness.consoleSinceLastCall(), "failed to return : Chest\nfailed to return font\nfailed to return sound Cat\n");
+
+    EXPECT_NE(FontManager::getFont("Cardinal", "map font"), nullptr);
+    EXPECT_EQ(SoundManager::getSound("Cat", "map Intro Sound array"), nullptr);
+}
+
+TEST(Catalogues, EveryPhaseLoadsOnceAndKeepsItsObjects)
+{
+    Harness harness;
+    TextureManager::loadGameTextures();
+    SoundManager::loadGameSounds();
+    sf::Texture* chest = TextureManager::getTexture("Chest", "map game texture");
+    sf::Texture* hansel = TextureManager::characterTexture(0);
+    sf::Music* street = SoundManager::getMusic("Street", "map Game Music array");
+    sf::Sound* cat = SoundManager::getSound("Cat", "map Game Sound array");
+    ASSERT_TRUE(chest && hansel && street && cat);
+    // A second game finds everything loaded: sprites and musics of the first stay valid.
+    TextureManager::loadGameTextures();
+    SoundManager::loadGameSounds();
+    EXPECT_EQ(TextureManager::getTexture("Chest", "map game texture"), chest);
+    EXPECT_EQ(TextureManager::characterTexture(0), hansel);
+    EXPECT_EQ(SoundManager::getMusic("Street", "map Game Music array"), street);
+    EXPECT_EQ(SoundManager::getSound("Cat", "map Game Sound array"), cat);
+    // Hansel's sister and the bears have no sheet but an empty texture.
+    for (int number : {1, 10, 11, 12})
+    {
+        ASSERT_NE(TextureManager::characterTexture(number), nullptr);
+        EXPECT_EQ(TextureManager::characterTexture(number)->getSize().x, 0u);
+    }
+    EXPECT_TRUE(street->getLoop());
+    EXPECT_EQ(SoundManager::getInstance()->musicVolume, 50.f);
+    EXPECT_EQ(SoundManager::getInstance()->soundVolume, 50.f);
+}
+
+TEST(Catalogues, MakeTextCentresTheWholeBlockOnlyWhenAsked)
+{
+    Harness harness;
+    const sf::Font* font = FontManager::textFont();
+    ASSERT_NE(font, nullptr);
+    const sf::Text plain = TextureManager::makeText(font, sf::Color::White, 30, false, {100.f, 200.f}, "Clé");
+    EXPECT_EQ(plain.getOrigin(), sf::Vector2f(0.f, 0.f));
+    EXPECT_EQ(plain.getPosition(), sf::Vector2f(100.f, 200.f));
+    EXPECT_EQ(plain.getString().getSize(), 3u) << "UTF-8 text becomes characters, not bytes";
+
+    const sf::Text block =
+        TextureManager::makeText(font, sf::Color::White, 30, true, {960.f, 540.f}, "Une ligne\net une autre bien plus longue");
+    const sf::FloatRect drawn = block.getGlobalBounds();
+    EXPECT_NEAR(drawn.left + drawn.width / 2.f, 960.f, 1.f);
+    EXPECT_NEAR(drawn.top + drawn.height / 2.f, 540.f, 1.f);
+    EXPECT_EQ(block.getOrigin(), textCentre(block));
+}
