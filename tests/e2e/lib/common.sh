@@ -21,8 +21,10 @@ fail() {
 
 # start_game BINARY CONSOLE_FILE [WORKING_DIRECTORY]
 start_game() {
-  console="$2"
-  (cd "${3:-/}" && exec "$1" >"$console" 2>"$console.err") &
+  local binary
+  binary="$(realpath "$1")"
+  console="$(realpath "$2")"
+  (cd "${3:-/}" && exec "$binary" >"$console" 2>"$console.err") &
   game_pid=$!
 }
 
