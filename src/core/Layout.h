@@ -11,6 +11,24 @@ namespace menu
 {
 constexpr int markFrameWidth = 286;
 constexpr int markFrameHeight = 293;
+// The picture buttons; the mark stands at (x + 422, y - 100), so a button this tall has it
+// centred beside it.
+constexpr int buttonWidth = 400;
+constexpr int buttonHeight = 95;
+// The back button is drawn at half this size.
+constexpr int backButtonWidth = 400;
+constexpr int backButtonHeight = 180;
+// The volume sliders: the volume maps onto the track's width; the knob hangs from its middle.
+constexpr int soundBarWidth = 1300;
+constexpr int soundBarHeight = 40;
+constexpr int soundCursorWidth = 50;
+constexpr int soundCursorHeight = 90;
+constexpr int sliderTitleWidth = 600;
+constexpr int sliderTitleHeight = 150;
+// The logo is drawn at 0.3 of this size.
+constexpr int logoWidth = 2000;
+constexpr int logoHeight = 1100;
+constexpr int pointerSize = 48;
 } // namespace menu
 
 namespace frame
@@ -31,9 +49,98 @@ namespace house
 
 namespace streets
 {
+// Where a picture stands in the view: the top-left corner of its frame.
+struct Spot
+{
+    int x;
+    int y;
+};
+
+// One row of a sprite sheet: its top edge, the size of one frame and how many frames it holds.
+// Frame n of a row is the rectangle (n * frameWidth, top, frameWidth, frameHeight).
+struct SheetRow
+{
+    int top;
+    int frameWidth;
+    int frameHeight;
+    int frames;
+};
+
+// The first crossing: the coachwoman before her carriage, Slayer on the left.
+constexpr Spot coachwoman{1250, 580};
+// Her sheet's second row: fifteen talking frames, the first also her still picture.
+constexpr SheetRow coachwomanTalk{346, 206, 346, 15};
+constexpr Spot slayer{300, 350};
+// Frame 0 his rest pose, frames 1 to 5 a growl.
+constexpr SheetRow slayerGrowl{0, 230, 554, 6};
+
+// The grandmothers' street: four grandmothers on one ground line.
+constexpr Spot grandmotherEars{400, 490};
+constexpr Spot grandmotherTeeth{1720, 490};
+constexpr Spot grandmotherEyes{0, 490};
+constexpr Spot grandmotherNormal{1280, 490};
+constexpr SheetRow grandmotherEarsFlap{0, 141, 412, 2};
+constexpr SheetRow grandmotherTeethGrin{0, 141, 412, 4};
+constexpr SheetRow grandmotherEyesRoll{0, 141, 412, 8};
+constexpr SheetRow grandmotherNormalBlink{0, 141, 412, 2};
+
+// The third crossing: the cat on the left, the piper on the right with his rats at his feet.
+constexpr Spot cat{200, 800};
+constexpr SheetRow catTalk{0, 182, 248, 16};
+constexpr Spot piper{1320, 380};
+constexpr SheetRow piperIdle{0, 427, 502, 6};
+constexpr SheetRow piperPlaying{502, 427, 502, 8};
+// The rats face left; frames 0 to 2 run, frame 3 is charmed (all four play while he plays).
+constexpr SheetRow ratsRunning{0, 193, 87, 3};
+constexpr SheetRow ratsCharmed{0, 193, 87, 4};
+constexpr Spot rats[3] = {{1120, 800}, {1220, 800}, {1320, 800}};
+// The poster strip: with the flute, then without it. The flute object lies at the same spot.
+constexpr Spot poster{780, 410};
+constexpr int posterFrameWidth = 150;
+constexpr int posterFrameHeight = 180;
 } // namespace streets
 
 namespace cabaret
 {
+// A click zone or a picture's place: left, top, width, height in view pixels.
+struct Zone
+{
+    float left;
+    float top;
+    float width;
+    float height;
+};
+struct Point
+{
+    float x;
+    float y;
+};
+
+// The street in front of the cabaret.
+constexpr Zone door{23, 378, 206, 416};
+constexpr Zone motorbike{1119, 586, 485, 253};
+// Grethel seated on the motorbike is drawn from the motorbike's corner.
+constexpr Point grethelSeat{1119, 586};
+
+// The bar.
+constexpr Zone exitSign{1768, 78, 136, 68};
+constexpr Zone grethel{1429, 283, 334, 793};
+constexpr Zone whisky{48, 624, 80, 100};
+constexpr Zone chair{510, 636, 205, 446};
+constexpr Zone soup{1133, 638, 120, 74};
+
+// The dancer's stage and her sheet: one row of frames.
+constexpr Point stage{860, 141};
+constexpr int dancerFrameWidth = 320;
+constexpr int dancerFrameHeight = 391;
+constexpr int dancerFrameCount = 12;
+
+// Where the items lie in the bar (the centres of their bag pictures) and the glue's shelf.
+constexpr Point sleepingPill{1816, 867};
+constexpr Point poison{1884, 354};
+constexpr Point screwdriver{1857, 744};
+constexpr Point glueTube{1878, 578};
+constexpr Point glueFlight{1890.25f, 572};
+constexpr Point motorbikeKey{232, 972};
 } // namespace cabaret
 } // namespace layout
