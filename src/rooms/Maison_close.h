@@ -1,10 +1,96 @@
 #pragma once
 
-#include "rooms/EmptyRoom.h"
+#include "characters/Animation.h"
+#include "dialogue/TextManager.h"
+#include "game/GameScene.h"
+#include "items/Object.h"
 
-// Room 10, the cabaret (its behaviour comes with its own work).
-class Maison_close : public EmptyRoom
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <memory>
+
+// Room 10, the cabaret: the street with its door and the motorbike, and the bar where three
+// bears keep Grethel.
+class Maison_close : public GameScene
 {
 public:
+    Maison_close();
+    ~Maison_close() override;
+
+    void update() override;
+    void handleInput() override;
+    void handleEvent(sf::Event) override {}
+
+    sf::Texture outsideTexture;
+    sf::Texture insideTexture;
+    sf::Texture finalTexture;
+    sf::Texture finalNoKeyTexture;
+    sf::Texture grethelTexture;
+    sf::Texture glueTexture;
+    sf::Texture dancerTexture;
+    sf::Sprite outsidePicture;
+    sf::Sprite insidePicture;
+    sf::Sprite finalPicture;
+    sf::Sprite finalPictureNoKey;
+    sf::Sprite grethelSprite;
+    sf::Sprite glueSprite;
+    std::unique_ptr<Animation> dancer;
+
+    std::unique_ptr<TextManager> narration;
+
+    Object sleepingPillObject;
+    Object poisonObject;
+    Object screwdriverObject;
+    Object glueObject;
+    Object keyObject;
+
+    sf::FloatRect doorZone;
+    sf::FloatRect motorbikeZone;
+    sf::FloatRect exitZone;
+    sf::FloatRect grethelZone;
+    sf::FloatRect whiskyZone;
+    sf::FloatRect chairZone;
+    sf::FloatRect soupZone;
+
+    bool inside = false;
+    bool narrationDone = false;
+    bool whiskyDrugged = false;
+    bool chairUnscrewed = false;
+    bool soupPoisoned = false;
+    bool grethelFreed = false;
+    bool grethelOnBike = false;
+    // 0 idle, 1 first question open, 2 second question open, 3 a remark of Hansel's showing.
+    int motorbikeState = 0;
+    bool rescueAsked = false;
+    int rescueStep = 0;
+    bool alerted = false;
+    bool keyRevealed = false;
+    bool glueTaken = false;
+    // The ending the death scene tells when this room asks for it: 1 riding alone, 10 spotted.
     int endingNumber = 0;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    bool bearsOut() const { return whiskyDrugged && chairUnscrewed && soupPoisoned; }
+
+    // The street.
+    void enter();
+    void clickOutside(sf::Vector2f pointer);
+    void answerFirstQuestion(sf::Vector2f pointer);
+    void rideOff();
+    void answerSecondQuestion(sf::Vector2f pointer);
+    void closeRemark();
+    void remark(const std::string& line);
+
+    // The bar.
+    void handleInside(sf::Vector2f pointer);
+    void leave();
+    void continueRescue(sf::Vector2f pointer);
+    void clickGrethel();
+    void clickBears(sf::Vector2f pointer);
+    void closeMessage();
 };

@@ -1,0 +1,8 @@
+#include "rooms/Maison_CloseInside.h"
+
+#include "resources/SoundManager.h"
+
+Maison_CloseInside::Maison_CloseInside()
+{
+    SoundManager::getInstance()->playMusic("Bar");
+}

@@ -1,0 +1,513 @@
+#include "rooms/Maison_close.h"
+
+#include "core/GameManager.h"
+#include "core/GameWindow.h"
+#include "core/Layout.h"
+#include "core/MgnController.h"
+#include "dialogue/AnswerBox.h"
+#include "dialogue/MessageBox.h"
+#include "items/A_InventoryObject.h"
+#include "items/Inventory.h"
+#include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <array>
+
+namespace
+{
+namespace cabaret = layout::cabaret;
+
+constexpr int hanselIcon = 0;
+constexpr int grethelIcon = 1;
+
+constexpr int sleepingPillItem = 3;
+constexpr int motorbikeKeyItem = 7;
+constexpr int poisonItem = 8;
+constexpr int screwdriverItem = 9;
+constexpr int grethelItem = 10;
+constexpr int glueItem = 11;
+constexpr int armItem = 0;
+
+constexpr int deathRoom = 12;
+constexpr int victoryRoom = 13;
+constexpr int ridingAloneEnding = 1;
+constexpr int spottedEnding = 10;
+
+const std::string entranceNarration =
+    "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
+    "Hansel rentre à l'intérieur...";
+constexpr float entranceDelay = 0.05f;
+
+const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
+                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
+// Hansel's doubt trails off: the ellipsis is the character the game always meant here.
+const std::string secondQuestion =
+    "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…";
+const std::string armRemark =
+    "J'ai besoin de mes deux bras pour conduire cette moto, je dois trouver une solution !";
+const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
+
+const std::string rescueQuestion = "C'est ma soeur ! Je peux peut-être la libérer !";
+const std::string rescueCall = "Grethel ! Je viens pour te sortir de là !";
+const std::string grethelThanks = "Oh merci mon frère ! Je suis tellement rassurée !";
+const std::string leaveCall = "Sortons d'ici !";
+// Split so that the compiler does not read a trigraph in the shout.
+const std::string shout = "QUI VA LA ?"
+                          "?!";
+
+// What each bear is busy with, the item that puts him out, and what he says meanwhile.
+struct Bear
+{
+    sf::FloatRect Maison_close::*zone;
+    bool Maison_close::*out;
+    int item;
+    const char* useSound; // none for the chair
+    const char* remarkSound;
+    const char* name;
+    const char* remark;
+};
+
+const std::array<Bear, 3> bears = {{
+    {&Maison_close::whiskyZone, &Maison_close::whiskyDrugged, sleepingPillItem, "SleepingPill", "Bear1",
+     "Ours 1", "Ce whisky est bien serré comme je l'aime."},
+    {&Maison_close::chairZone, &Maison_close::chairUnscrewed, screwdriverItem, nullptr, "Bear2", "Ours 2",
+     "Cette chaise doit avoir un problème."},
+    {&Maison_close::soupZone, &Maison_close::soupPoisoned, poisonItem, "MakePoison", "Bear3", "Ours 3",
+     "Cette soupe est succulente ! Je m'en lèche les babines !"},
+}};
+
+sf::FloatRect rect(cabaret::Zone zone)
+{
+    return {zone.left, zone.top, zone.width, zone.height};
+}
+
+sf::Vector2f at(cabaret::Point point)
+{
+    return {point.x, point.y};
+}
+
+// Pictures of this room are its own, loaded by path rather than taken from the catalogue.
+void loadPicture(sf::Texture& texture, sf::Sprite& sprite, const std::string& gamePath,
+                 sf::Vector2f position = {})
+{
+    texture.loadFromFile(ResourcePath::resolve(gamePath));
+    sprite.setTexture(texture, true);
+    sprite.setPosition(position);
+}
+
+bool onFirstAnswer(sf::Vector2f pointer)
+{
+    const AnswerBox* answers = AnswerBox::getInstance();
+    return answers->isOverAnswer(pointer.x, pointer.y) && answers->isFirstAnswer(pointer.x, pointer.y);
+}
+
+bool onSecondAnswer(sf::Vector2f pointer)
+{
+    const AnswerBox* answers = AnswerBox::getInstance();
+    return answers->isOverAnswer(pointer.x, pointer.y) && !answers->isFirstAnswer(pointer.x, pointer.y);
+}
+
+void ask(const std::string& question, const std::string& first, const std::string& second)
+{
+    AnswerBox* answers = AnswerBox::getInstance();
+    answers->setQuestion(question);
+    answers->setFirstAnswer(first);
+    answers->setSecondAnswer(second);
+    answers->visible = true;
+}
+
+bool freshClick()
+{
+    return MgnController::getInstance()->freshLeftClick();
+}
+
+void latchClick()
+{
+    MgnController::getInstance()->latchLeftClick();
+}
+} // namespace
+
+Maison_close::Maison_close()
+    : sleepingPillObject(sleepingPillItem)
+    , poisonObject(poisonItem)
+    , screwdriverObject(screwdriverItem)
+    , glueObject(glueItem)
+    , keyObject(motorbikeKeyItem)
+    , doorZone(rect(cabaret::door))
+    , motorbikeZone(rect(cabaret::motorbike))
+    , exitZone(rect(cabaret::exitSign))
+    , grethelZone(rect(cabaret::grethel))
+    , whiskyZone(rect(cabaret::whisky))
+    , chairZone(rect(cabaret::chair))
+    , soupZone(rect(cabaret::soup))
+{
+    loadPicture(outsideTexture, outsidePicture,
+                "../Resources/_Game/Textures/Background/VILLE-MaisonClose.png");
+    loadPicture(insideTexture, insidePicture,
+                "../Resources/_Game/Textures/Background/CORVILLE-sans-items.png");
+    loadPicture(finalTexture, finalPicture, "../Resources/_Game/Textures/Background/CORVILLE-fin.png");
+    loadPicture(finalNoKeyTexture, finalPictureNoKey,
+                "../Resources/_Game/Textures/Background/CORVILLE-fin-sans-clef.png");
+    loadPicture(grethelTexture, grethelSprite, "../Resources/_Game/Textures/Charactere/Grethel.png",
+                at(cabaret::grethelSeat));
+
+    narration = std::make_unique<TextManager>(sf::Color::White, 30, true, 0.02f, sf::Vector2f(960, 540), "");
+
+    sleepingPillObject.sprite.setPosition(at(cabaret::sleepingPill));
+    poisonObject.sprite.setPosition(at(cabaret::poison));
+    screwdriverObject.sprite.setPosition(at(cabaret::screwdriver));
+    glueObject.sprite.setPosition(at(cabaret::glueFlight));
+    keyObject.sprite.setPosition(at(cabaret::motorbikeKey));
+
+    loadPicture(glueTexture, glueSprite, "../Resources/_Game/Textures/Items/glue.png", at(cabaret::glueTube));
+
+    dancerTexture.loadFromFile(
+        ResourcePath::resolve("../Resources/_Game/Textures/Background/Sprite-twerk.png"));
+    dancer =
+        std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
+                                    0.1f, cabaret::dancerFrameCount, at(cabaret::stage), sf::Vector2f(0, 0));
+}
+
+// The bar's music must not go on under the death scene or back in the streets.
+Maison_close::~Maison_close()
+{
+    SoundManager::stopMusic("Bar");
+}
+
+void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    if (!inside)
+    {
+        target.draw(outsidePicture, states);
+        if (grethelOnBike)
+            target.draw(grethelSprite, states);
+        return;
+    }
+    if (!narrationDone)
+    {
+        target.draw(*narration, states);
+        return;
+    }
+    if (!bearsOut())
+        target.draw(insidePicture, states);
+    else if (Inventory::getInstance()->findItem(motorbikeKeyItem))
+        target.draw(finalPictureNoKey, states);
+    else
+        target.draw(finalPicture, states);
+    target.draw(*dancer, states);
+    target.draw(screwdriverObject, states);
+    target.draw(sleepingPillObject, states);
+    target.draw(poisonObject, states);
+    if (keyRevealed)
+        target.draw(keyObject, states);
+    if (glueTaken)
+        target.draw(glueObject, states);
+    else
+        target.draw(glueSprite, states);
+}
+
+void Maison_close::update()
+{
+    if (inside && narrationDone)
+    {
+        for (Object* object :
+             {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
+            object->update();
+    }
+    else if (inside)
+    {
+        narration->update();
+        if (narration->isComplete())
+            narrationDone = true;
+    }
+    dancer->update();
+}
+
+void Maison_close::handleInput()
+{
+    if (Inventory::getInstance()->open)
+        return;
+    const sf::Vector2f pointer = GameManager::getInstance()->window->pointer();
+    if (inside)
+        handleInside(pointer);
+    else
+        clickOutside(pointer);
+}
+
+// ---- The street ----
+
+void Maison_close::clickOutside(sf::Vector2f pointer)
+{
+    // The door comes first, even while a question about the motorbike is open.
+    if (freshClick() && doorZone.contains(pointer))
+    {
+        enter();
+        latchClick();
+    }
+    if (!freshClick())
+        return;
+    if (motorbikeZone.contains(pointer))
+    {
+        if (motorbikeState == 0)
+        {
+            ask(firstQuestion, "Partir avec la moto", "Attendre");
+            motorbikeState = 1;
+        }
+        latchClick();
+        return;
+    }
+    switch (motorbikeState)
+    {
+    case 1: answerFirstQuestion(pointer); break;
+    case 2: answerSecondQuestion(pointer); break;
+    case 3: closeRemark(); break;
+    default: break;
+    }
+}
+
+void Maison_close::enter()
+{
+    if (!narrationDone)
+        narration->setText(entranceNarration, entranceDelay);
+    inside = true;
+    SoundManager::stopMusic("Street");
+    SoundManager::getInstance()->playMusic("Bar");
+}
+
+void Maison_close::answerFirstQuestion(sf::Vector2f pointer)
+{
+    AnswerBox* answers = AnswerBox::getInstance();
+    if (!answers->visible)
+        return;
+    if (onSecondAnswer(pointer))
+    {
+        motorbikeState = 0;
+        answers->visible = false;
+        latchClick();
+        return;
+    }
+    if (!onFirstAnswer(pointer))
+        return;
+    answers->visible = false;
+    Inventory* bag = Inventory::getInstance();
+    if (bag->isInHand(motorbikeKeyItem))
+    {
+        rideOff();
+        latchClick();
+    }
+    else if (bag->isInHand(grethelItem) && !grethelOnBike)
+    {
+        // Seating her takes no click of its own: the same press may still reach the motorbike.
+        grethelOnBike = true;
+        motorbikeState = 0;
+        bag->removeItem(grethelItem);
+    }
+    else
+    {
+        remark(keysRemark);
+        latchClick();
+    }
+}
+
+void Maison_close::rideOff()
+{
+    if (Inventory::getInstance()->findItem(armItem))
+        remark(armRemark);
+    else if (grethelOnBike)
+        roomNumber = victoryRoom;
+    else
+    {
+        ask(secondQuestion, "Partir", "Rester");
+        motorbikeState = 2;
+    }
+}
+
+void Maison_close::answerSecondQuestion(sf::Vector2f pointer)
+{
+    if (onFirstAnswer(pointer))
+    {
+        endingNumber = ridingAloneEnding;
+        roomNumber = deathRoom;
+    }
+    else
+    {
+        AnswerBox::getInstance()->visible = false;
+        motorbikeState = 0;
+    }
+    latchClick();
+}
+
+void Maison_close::closeRemark()
+{
+    MessageBox* box = MessageBox::getInstance();
+    if (box->isLineComplete())
+    {
+        box->visible = false;
+        motorbikeState = 0;
+    }
+    else
+        box->completeLine();
+    latchClick();
+}
+
+void Maison_close::remark(const std::string& line)
+{
+    MessageBox::getInstance()->showWithIcon(hanselIcon, line);
+    motorbikeState = 3;
+}
+
+// ---- The bar ----
+
+void Maison_close::handleInside(sf::Vector2f pointer)
+{
+    if (!narrationDone)
+        return;
+    // Lying items take the click without latching it, so the rest of the bar sees it too.
+    for (Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject, &keyObject})
+        object->handleInput();
+    if (freshClick() && !glueTaken && glueSprite.getGlobalBounds().contains(pointer))
+    {
+        glueTaken = true;
+        glueObject.launchOnce();
+        latchClick();
+    }
+    if (freshClick() && exitZone.contains(pointer))
+    {
+        leave();
+        latchClick();
+    }
+    if (rescueAsked && !grethelFreed && freshClick())
+    {
+        continueRescue(pointer);
+        latchClick();
+    }
+    if (freshClick() && grethelZone.contains(pointer))
+    {
+        clickGrethel();
+        latchClick();
+    }
+    if (freshClick() && !MessageBox::getInstance()->visible)
+        clickBears(pointer);
+    if (freshClick() && MessageBox::getInstance()->visible)
+    {
+        closeMessage();
+        latchClick();
+    }
+}
+
+void Maison_close::leave()
+{
+    inside = false;
+    SoundManager::stopMusic("Bar");
+    SoundManager::getInstance()->playMusic("Street");
+}
+
+void Maison_close::continueRescue(sf::Vector2f pointer)
+{
+    AnswerBox* answers = AnswerBox::getInstance();
+    MessageBox* box = MessageBox::getInstance();
+    bool answeredNow = false;
+    if (answers->visible && onFirstAnswer(pointer))
+    {
+        box->showWithIcon(hanselIcon, rescueCall);
+        rescueStep = 1;
+        answers->visible = false;
+        answeredNow = true;
+    }
+    else if (answers->visible)
+    {
+        rescueAsked = false;
+        answers->visible = false;
+    }
+    // The first two lines go on at the next click, finished or not; the last one waits.
+    if (rescueStep == 1 && !answeredNow)
+    {
+        box->showWithIcon(grethelIcon, grethelThanks);
+        rescueStep = 2;
+    }
+    else if (rescueStep == 2)
+    {
+        box->showWithIcon(hanselIcon, leaveCall);
+        rescueStep = 3;
+    }
+    else if (rescueStep != 1 && !answeredNow)
+    {
+        if (box->isLineComplete())
+        {
+            box->visible = false;
+            if (rescueStep == 3)
+            {
+                grethelFreed = true;
+                Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(grethelItem));
+            }
+        }
+        else
+            box->completeLine();
+    }
+}
+
+void Maison_close::clickGrethel()
+{
+    if (!bearsOut())
+    {
+        alerted = true;
+        MessageBox::getInstance()->showWithName(shout, "Ours 1");
+    }
+    else if (!grethelFreed && !rescueAsked)
+    {
+        rescueAsked = true;
+        ask(rescueQuestion, "La libérer", "Attendre");
+    }
+}
+
+void Maison_close::clickBears(sf::Vector2f pointer)
+{
+    if (bearsOut())
+    {
+        keyObject.launchOnce();
+        keyRevealed = true;
+    }
+    for (const Bear& bear : bears)
+    {
+        if (!(this->*bear.zone).contains(pointer))
+            continue;
+        if (this->*bear.out)
+            return;
+        Inventory* bag = Inventory::getInstance();
+        SoundManager* sounds = SoundManager::getInstance();
+        if (bag->isInHand(bear.item))
+        {
+            // Using the item leaves the click free.
+            if (bear.useSound)
+                sounds->playSound(bear.useSound);
+            this->*bear.out = true;
+            bag->removeItem(bear.item);
+            bag->deselectAll();
+        }
+        else
+        {
+            // Left unlatched, the same click completes the remark at once: it shows whole.
+            sounds->playSound(bear.remarkSound);
+            MessageBox::getInstance()->showWithName(bear.remark, bear.name);
+        }
+        return;
+    }
+}
+
+void Maison_close::closeMessage()
+{
+    MessageBox* box = MessageBox::getInstance();
+    if (!box->isLineComplete())
+    {
+        box->completeLine();
+        return;
+    }
+    box->visible = false;
+    if (alerted)
+    {
+        endingNumber = spottedEnding;
+        roomNumber = deathRoom;
+    }
+}
