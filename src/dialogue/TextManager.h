@@ -31,4 +31,7 @@ public:
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void keepCentred();
 };

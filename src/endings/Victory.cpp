@@ -1,6 +1,88 @@
 #include "endings/Victory.h"
 
-// Placeholder until the victory screen is built.
-Victory::Victory() = default;
-void Victory::update() {}
-void Victory::draw(sf::RenderTarget&, sf::RenderStates) const {}
+#include "resources/FontManager.h"
+#include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <algorithm>
+
+namespace
+{
+const std::string ending =
+    "Et c'est ainsi que Hansel et Grethel se sont échappés de l'emprise des vilains ours pas gentils.\n"
+    "Ils vécurent alors très heureux et eurent beaucoup d'enf...\n"
+    "Les gars ! Je peux pas dire ça ! On a des standards ! Déjà que l'histoire est un peu limite...";
+// Where the crew cuts the narrator short; he then rattles off the rest twice as fast.
+const std::string interruption =
+    "Et c'est ainsi que Hansel et Grethel se sont échappés de l'emprise des vilains ours pas gentils.\n"
+    "Ils vécurent alors très heureux et eurent beaucoup d'enf...";
+
+constexpr float typingDelay = 0.1f;
+constexpr float hurriedDelay = 0.05f;
+constexpr float fadeStep = 0.05f;
+constexpr int alphaStep = 5;
+constexpr int menuScreen = 1;
+} // namespace
+
+Victory::Victory()
+    : narration(std::make_unique<TextManager>(sf::Color::White, 50, true, typingDelay,
+                                              sf::Vector2f(960.f, 540.f), ending))
+    , finalText(TextureManager::makeText(FontManager::textFont(), sf::Color::White, 50, true, {960.f, 440.f},
+                                         ending))
+{
+    finalText.setOrigin(textCentre(finalText));
+    credits.openFromFile(ResourcePath::resolve("../Resources/videos/Crédits.mp4"));
+    credits.setVolume(100.f);
+    SoundManager::stopMusic("Street");
+}
+
+void Victory::update()
+{
+    switch (phase)
+    {
+    case 0: type(); break;
+    case 1: fade(); break;
+    default:
+        credits.update();
+        if (credits.getStatus() == sfe::Stopped)
+            screenNumber = menuScreen;
+        break;
+    }
+}
+
+void Victory::type()
+{
+    narration->update();
+    if (narration->shownText == interruption)
+        narration->delay = hurriedDelay;
+    if (narration->isComplete())
+        phase = 1;
+}
+
+void Victory::fade()
+{
+    if (fadeClock.getElapsedTime().asSeconds() < fadeStep)
+        return;
+    sf::Color colour = finalText.getFillColor();
+    colour.a = static_cast<sf::Uint8>(std::max(0, colour.a - alphaStep));
+    finalText.setFillColor(colour);
+    if (colour.a == 0)
+    {
+        phase = 2;
+        credits.play();
+    }
+    fadeClock.restart();
+}
+
+void Victory::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    switch (phase)
+    {
+    case 0: target.draw(*narration, sf::RenderStates::Default); break;
+    case 1: target.draw(finalText, sf::RenderStates::Default); break;
+    default: target.draw(credits, sf::RenderStates::Default); break;
+    }
+}

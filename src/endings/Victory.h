@@ -25,4 +25,8 @@ public:
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void type();
+    void fade();
 };

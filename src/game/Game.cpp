@@ -1,15 +1,191 @@
 #include "game/Game.h"
 
-// Placeholder until the game screen is built: no video, no rooms.
-Game::Game() = default;
-Game::~Game() = default;
-void Game::update() {}
-void Game::handleInput() {}
-void Game::handleEvent(sf::Event) {}
-void Game::switchRoom() {}
-std::unique_ptr<GameScene> Game::buildRoom(int) const
+#include "characters/CharacterManager.h"
+#include "core/GameWindow.h"
+#include "core/InputDevice.h"
+#include "core/MgnController.h"
+#include "dialogue/AnswerBox.h"
+#include "dialogue/MessageBox.h"
+#include "endings/DeathScene.h"
+#include "game/GameIntro.h"
+#include "game/HUD.h"
+#include "items/A_InventoryObject.h"
+#include "items/Inventory.h"
+#include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+#include "rooms/EmptyRoom.h"
+#include "rooms/Expo_livingRoom.h"
+#include "rooms/Expo_trap.h"
+#include "rooms/Intersection_1.h"
+#include "rooms/Intersection_3.h"
+#include "rooms/Maison_CloseInside.h"
+#include "rooms/Maison_close.h"
+#include "rooms/Petit_chaperon_rouge.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <iostream>
+
+namespace
 {
-    return nullptr;
+constexpr int deathRoom = 12;
+constexpr int victoryRoom = 13;
+constexpr int victoryScreen = 4;
+constexpr int itemKinds = 12;
+} // namespace
+
+Game::Game()
+{
+    std::cout << "[Game]" << std::endl;
+    TextureManager::loadGameTextures();
+    SoundManager::loadGameSounds();
+    CharacterManager::getInstance()->resetAll();
+    room = std::make_unique<GameIntro>();
+    room->roomNumber = 0;
+    Inventory::getInstance()->clear();
+    video.openFromFile(ResourcePath::resolve("../Resources/videos/debut de partie.mp4"));
+    video.play();
 }
-void Game::toggleInventory() {}
-void Game::draw(sf::RenderTarget&, sf::RenderStates) const {}
+
+// The current room goes with the game, so that whatever it stops on leaving is stopped.
+Game::~Game() = default;
+
+void Game::update()
+{
+    if (videoPlaying)
+    {
+        video.update();
+        if (video.getStatus() == sfe::Stopped)
+            videoPlaying = false;
+        return;
+    }
+    room->update();
+    MessageBox::getInstance()->update();
+    HUD::getInstance();
+    switchRoom();
+    Inventory* inventory = Inventory::getInstance();
+    inventory->init();
+    inventory->heldPicture.setPosition(window->pointer());
+    // A click that nobody took drops the item in hand.
+    if (MgnController::getInstance()->freshLeftClick())
+        inventory->deselectAll();
+}
+
+void Game::handleInput()
+{
+    if (videoPlaying)
+        return;
+    Inventory::getInstance()->update();
+    room->handleInput();
+    MgnController* latches = MgnController::getInstance();
+    const bool boxShowing = AnswerBox::getInstance()->visible || MessageBox::getInstance()->visible;
+    const bool buttonClicked =
+        latches->freshLeftClick() && !boxShowing &&
+        HUD::getInstance()->inventoryButton->sprite.getGlobalBounds().contains(window->pointer());
+    if (latches->isFresh(sf::Keyboard::I) || buttonClicked)
+        toggleInventory();
+    if (latches->isFresh(sf::Keyboard::A))
+    {
+        // Every item at once, for trying out the rooms.
+        for (int id = 0; id < itemKinds; ++id)
+            Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(id));
+        latches->latch(sf::Keyboard::A);
+    }
+}
+
+void Game::toggleInventory()
+{
+    Inventory* inventory = Inventory::getInstance();
+    if (inventory->open)
+    {
+        std::cout << "Close inventory" << std::endl;
+        inventory->open = false;
+    }
+    else
+    {
+        std::cout << "Open inventory" << std::endl;
+        SoundManager::getInstance()->playSound("PickReciept");
+        inventory->open = true;
+    }
+    MgnController* latches = MgnController::getInstance();
+    latches->latchLeftClick();
+    latches->latch(sf::Keyboard::I);
+}
+
+void Game::handleEvent(sf::Event event)
+{
+    if (!videoPlaying)
+        room->handleEvent(event);
+}
+
+void Game::switchRoom()
+{
+    const int number = room->roomNumber;
+    if (number == currentRoomNumber)
+        return;
+    if (number == victoryRoom)
+    {
+        screenNumber = victoryScreen;
+        return;
+    }
+    std::unique_ptr<GameScene> next = buildRoom(number);
+    if (!next)
+        return;
+    std::unique_ptr<GameScene> old = std::move(room);
+    room = std::move(next);
+    currentRoomNumber = number;
+    room->roomNumber = number;
+    old.reset();
+}
+
+// The ending told by the death scene depends on the room that sent Hansel there.
+std::unique_ptr<GameScene> Game::deathSceneFromCurrentRoom() const
+{
+    switch (currentRoomNumber)
+    {
+    case 3: return std::make_unique<DeathScene>(2);
+    case 6: return std::make_unique<DeathScene>(5);
+    case 7: return std::make_unique<DeathScene>(8);
+    case 10:
+        if (const auto* cabaret = dynamic_cast<const Maison_close*>(room.get()))
+            return std::make_unique<DeathScene>(cabaret->endingNumber);
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
+std::unique_ptr<GameScene> Game::buildRoom(int number) const
+{
+    switch (number)
+    {
+    case 0: return std::make_unique<GameIntro>();
+    case 1: return std::make_unique<Expo_trap>();
+    case 2: return std::make_unique<Expo_livingRoom>();
+    case 3: return std::make_unique<Intersection_1>();
+    case 4: return std::make_unique<Cendrillon>();
+    case 5: return std::make_unique<Blanche_neige>();
+    case 6: return std::make_unique<Petit_chaperon_rouge>();
+    case 7: return std::make_unique<Intersection_3>();
+    case 8: return std::make_unique<Chat_botte>();
+    case 9: return std::make_unique<Joueur_de_flute>();
+    case 10: return std::make_unique<Maison_close>();
+    case 11: return std::make_unique<Maison_CloseInside>();
+    case deathRoom: return deathSceneFromCurrentRoom();
+    default: return nullptr;
+    }
+}
+
+void Game::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    if (videoPlaying)
+    {
+        target.draw(video, sf::RenderStates::Default);
+        return;
+    }
+    target.draw(*room, sf::RenderStates::Default);
+    target.draw(*Inventory::getInstance(), sf::RenderStates::Default);
+    target.draw(*MessageBox::getInstance(), sf::RenderStates::Default);
+    target.draw(*AnswerBox::getInstance(), sf::RenderStates::Default);
+    target.draw(*HUD::getInstance()->inventoryButton, sf::RenderStates::Default);
+}

@@ -28,5 +28,6 @@ protected:
 
 private:
     std::unique_ptr<GameScene> buildRoom(int number) const;
+    std::unique_ptr<GameScene> deathSceneFromCurrentRoom() const;
     void toggleInventory();
 };

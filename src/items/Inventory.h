@@ -52,4 +52,6 @@ private:
     friend class Singleton<Inventory>;
     Inventory() = default;
     void clickItem(A_InventoryObject& item);
+    // Destroys every item, front to back, without a word on the console.
+    void clearItems();
 };

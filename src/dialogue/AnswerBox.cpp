@@ -1,0 +1,66 @@
+#include "dialogue/AnswerBox.h"
+
+#include "resources/FontManager.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+namespace
+{
+sf::Text answerLine(sf::Vector2f position)
+{
+    return TextureManager::makeText(FontManager::textFont(), sf::Color::White, 25, false, position, "");
+}
+} // namespace
+
+AnswerBox::AnswerBox()
+{
+    if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
+        box.setTexture(*frame);
+    const float w = box.getLocalBounds().width;
+    const float h = box.getLocalBounds().height;
+    box.setOrigin(w / 2.f, h / 2.f);
+    box.setPosition(960.f, 1080.f - h / 2.f);
+    question = answerLine({960.f, 1080.f - h + 5.f});
+    firstAnswer = answerLine({960.f - w / 4.f, 1080.f - h / 2.f - h / 6.f});
+    secondAnswer = answerLine({960.f - w / 4.f, 1080.f - h / 2.f + h / 6.f});
+}
+
+void AnswerBox::setQuestion(const std::string& text)
+{
+    question.setString(displayString(text));
+    question.setOrigin(question.getGlobalBounds().width / 2.f, 0.f);
+    visible = true;
+}
+
+void AnswerBox::setFirstAnswer(const std::string& text)
+{
+    firstAnswer.setString(displayString(text));
+}
+
+void AnswerBox::setSecondAnswer(const std::string& text)
+{
+    secondAnswer.setString(displayString(text));
+}
+
+bool AnswerBox::isOverAnswer(float x, float y) const
+{
+    return secondAnswer.getGlobalBounds().contains(x, y) || firstAnswer.getGlobalBounds().contains(x, y);
+}
+
+bool AnswerBox::isFirstAnswer(float x, float y) const
+{
+    if (secondAnswer.getGlobalBounds().contains(x, y))
+        return false;
+    return firstAnswer.getGlobalBounds().contains(x, y);
+}
+
+void AnswerBox::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    if (!visible)
+        return;
+    target.draw(box, sf::RenderStates::Default);
+    target.draw(question, sf::RenderStates::Default);
+    target.draw(secondAnswer, sf::RenderStates::Default);
+    target.draw(firstAnswer, sf::RenderStates::Default);
+}

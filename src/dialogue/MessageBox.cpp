@@ -1,0 +1,89 @@
+#include "dialogue/MessageBox.h"
+
+#include "core/Layout.h"
+#include "resources/FontManager.h"
+#include "resources/ResourcePath.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+namespace
+{
+// Speaker icons by character id; the four grandmothers share one portrait.
+const char* const iconFiles[] = {
+    "../Resources/_Game/Textures/Icon/Hansel.png",     "../Resources/_Game/Textures/Icon/Gretel.png",
+    "../Resources/_Game/Textures/Icon/Cendrillon.png", "../Resources/_Game/Textures/Icon/Slayer.png",
+    "../Resources/_Game/Textures/Icon/Gm.png",         "../Resources/_Game/Textures/Icon/Gm.png",
+    "../Resources/_Game/Textures/Icon/Gm.png",         "../Resources/_Game/Textures/Icon/Gm.png",
+    "../Resources/_Game/Textures/Icon/Chat_botte.png", "../Resources/_Game/Textures/Icon/Joueur_de_flute.png",
+    "../Resources/_Game/Textures/Icon/Bear 1.png",     "../Resources/_Game/Textures/Icon/Bear 2.png",
+    "../Resources/_Game/Textures/Icon/Bear 3.png",
+};
+static_assert(std::size(iconFiles) == 13);
+
+constexpr float lineDelay = 0.1f;
+} // namespace
+
+MessageBox::MessageBox()
+{
+    for (std::size_t id = 0; id < speakerIcons.size(); ++id)
+    {
+        speakerIcons[id] = std::make_unique<sf::Texture>();
+        speakerIcons[id]->loadFromFile(ResourcePath::resolve(iconFiles[id]));
+    }
+    if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
+        box.setTexture(*frame);
+    const float w = box.getLocalBounds().width;
+    const float h = box.getLocalBounds().height;
+    box.setOrigin(w / 2.f, h / 2.f);
+    box.setPosition(960.f, 1080.f - h / 2.f);
+    const sf::Vector2f frameCentre = box.getPosition();
+    const sf::Vector2f frameCorner = frameCentre - sf::Vector2f(w / 2.f, h / 2.f);
+    lineText = std::make_unique<TextManager>(sf::Color::White, 30, true, lineDelay, frameCentre, "");
+    nameLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, false,
+                                         frameCorner + sf::Vector2f(50.f, 50.f), "");
+    icon.setPosition(frameCorner.x, frameCorner.y - static_cast<float>(layout::frame::iconOverhang));
+}
+
+void MessageBox::showWithIcon(int speakerIcon, const std::string& line)
+{
+    if (speakerIcon >= 0 && speakerIcon < static_cast<int>(speakerIcons.size()))
+        icon.setTexture(*speakerIcons[static_cast<std::size_t>(speakerIcon)], false);
+    lineText->setText(line, lineDelay);
+    visible = true;
+    nameLabel.setString("");
+}
+
+void MessageBox::showWithName(const std::string& line, const std::string& name)
+{
+    nameLabel.setString(name.empty() ? sf::String() : displayString(name + " : "));
+    lineText->setText(line, lineDelay);
+    visible = true;
+}
+
+bool MessageBox::isLineComplete() const
+{
+    return lineText->isComplete();
+}
+
+void MessageBox::completeLine()
+{
+    lineText->complete();
+}
+
+void MessageBox::update()
+{
+    lineText->update();
+}
+
+void MessageBox::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    if (!visible)
+        return;
+    target.draw(box, sf::RenderStates::Default);
+    target.draw(*lineText, sf::RenderStates::Default);
+    if (!nameLabel.getString().isEmpty())
+        target.draw(nameLabel, sf::RenderStates::Default);
+    else
+        target.draw(icon, sf::RenderStates::Default);
+}

@@ -1,0 +1,81 @@
+#include "items/Object.h"
+
+#include "core/FrameTimeManager.h"
+#include "core/GameManager.h"
+#include "core/GameWindow.h"
+#include "core/MgnController.h"
+#include "game/HUD.h"
+#include "game/MouseManager.h"
+#include "items/A_InventoryObject.h"
+#include "items/Inventory.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <cmath>
+
+namespace
+{
+// Where the bag's button stands; objects fly there.
+constexpr double targetX = 1855.0;
+constexpr double targetY = 75.0;
+constexpr float flightSpeed = 800.f;
+
+bool underPointer(const sf::Sprite& sprite)
+{
+    return sprite.getGlobalBounds().contains(GameManager::getInstance()->window->pointer());
+}
+} // namespace
+
+Object::Object(int id)
+    : itemId(id)
+{
+    if (const sf::Texture* texture =
+            TextureManager::getTexture(A_InventoryObject::nameOf(id), "map game texture"))
+        sprite.setTexture(*texture);
+    const sf::FloatRect bounds = sprite.getLocalBounds();
+    sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
+}
+
+void Object::handleInput()
+{
+    if (active && !flying && underPointer(sprite) && MgnController::getInstance()->freshLeftClick())
+        launch();
+}
+
+void Object::update()
+{
+    if (!active)
+        return;
+    if (underPointer(sprite))
+        MouseManager::getInstance()->showMagnifier();
+    if (HUD::getInstance()->inventoryButton->intersects(sprite.getGlobalBounds()))
+    {
+        Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(itemId));
+        active = false;
+        return;
+    }
+    if (flying)
+        sprite.move(direction * (flightSpeed * FrameTimeManager::getDeltaTime()));
+}
+
+// The direction is fixed at launch: the object flies straight, it does not home in.
+void Object::launch()
+{
+    flying = true;
+    const sf::Vector2f position = sprite.getPosition();
+    angle = static_cast<float>(std::atan2(targetY - position.y, targetX - position.x));
+    direction = {std::cos(angle), std::sin(angle)};
+}
+
+void Object::launchOnce()
+{
+    if (!flying)
+        launch();
+}
+
+void Object::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    if (active)
+        target.draw(sprite, sf::RenderStates::Default);
+}
