@@ -1,0 +1,124 @@
+#include "Plate.h"
+
+#include <cmath>
+
+PlateStyle nightPlate()
+{
+    return {hex(0x2b3152), hex(0x12152a), hex(0xc9a45c), 1.0, 14.0, 4.0};
+}
+
+PlateStyle paperPlate()
+{
+    return {hex(0xf3e6c4), hex(0xd9c291), hex(0x7a5a2e), 1.0, 12.0, 4.0};
+}
+
+namespace
+{
+void stud(const Canvas& canvas, double x, double y, double radius, Rgb rim)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* shine = cairo_pattern_create_radial(x - radius / 3, y - radius / 3, 0, x, y, radius);
+    const Rgb light = mix(rim, hex(0xffffff), 0.6);
+    const Rgb dark = mix(rim, hex(0x000000), 0.55);
+    cairo_pattern_add_color_stop_rgb(shine, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(shine, 1, dark.r, dark.g, dark.b);
+    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    cairo_set_source(cr, shine);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shine);
+}
+} // namespace
+
+void drawPlate(const Canvas& canvas, double x, double y, double width, double height, const PlateStyle& style)
+{
+    cairo_t* cr = canvas.cr();
+    const double inset = style.rimWidth * 1.5;
+    // A soft shadow under the plate, inside the picture's own rectangle.
+    for (int i = 3; i >= 1; --i)
+    {
+        canvas.roundedRect(x + i, y + i * 1.5, width - i, height - i * 1.5, style.radius);
+        canvas.colour(hex(0x000000), 0.12 * style.alpha);
+        cairo_fill(cr);
+    }
+    const double bx = x + inset / 2, by = y + inset / 2, bw = width - inset - 4, bh = height - inset - 4;
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, by, 0, by + bh);
+    cairo_pattern_add_color_stop_rgba(body, 0, style.top.r, style.top.g, style.top.b, style.alpha);
+    cairo_pattern_add_color_stop_rgba(body, 1, style.bottom.r, style.bottom.g, style.bottom.b, style.alpha);
+    canvas.roundedRect(bx, by, bw, bh, style.radius);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    // The dark outline, then the metal rim, then a thin inner line that catches the light.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    canvas.colour(hex(0x0a0910), 0.9);
+    cairo_set_line_width(cr, style.rimWidth + 3);
+    cairo_stroke_preserve(cr);
+    canvas.colour(style.rim);
+    cairo_set_line_width(cr, style.rimWidth);
+    cairo_stroke(cr);
+    const double gap = style.rimWidth * 2.2;
+    canvas.roundedRect(bx + gap, by + gap, bw - 2 * gap, bh - 2 * gap, std::max(2.0, style.radius - gap / 2));
+    canvas.colour(mix(style.rim, hex(0xffffff), 0.25), 0.55);
+    cairo_set_line_width(cr, std::max(1.0, style.rimWidth / 3));
+    cairo_stroke(cr);
+    // A highlight along the top edge: the light comes from above.
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, by, 0, by + bh * 0.5);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.10 * style.alpha);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0);
+    canvas.roundedRect(bx + gap, by + gap, bw - 2 * gap, bh * 0.5, std::max(2.0, style.radius - gap / 2));
+    cairo_set_source(cr, sheen);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+    const double r = std::max(2.5, style.rimWidth * 1.1);
+    const double off = style.rimWidth + r * 0.8;
+    if (bw > 6 * off && bh > 4 * off)
+    {
+        stud(canvas, bx + off + gap / 2, by + off + gap / 2, r, style.rim);
+        stud(canvas, bx + bw - off - gap / 2, by + off + gap / 2, r, style.rim);
+        stud(canvas, bx + off + gap / 2, by + bh - off - gap / 2, r, style.rim);
+        stud(canvas, bx + bw - off - gap / 2, by + bh - off - gap / 2, r, style.rim);
+    }
+}
+
+double fittedSize(const Canvas& canvas, const std::string& utf8, double size, double maxWidth,
+                  const char* family, bool bold)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    return extents.width <= maxWidth ? size : size * maxWidth / extents.width;
+}
+
+void engravedText(const Canvas& canvas, const std::string& utf8, double x, double y, double size, Rgb fill,
+                  const char* family, bool bold)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    const double left = x - extents.width / 2 - extents.x_bearing;
+    const double baseline = y - extents.height / 2 - extents.y_bearing;
+    const double drop = std::max(1.0, size / 24);
+    cairo_move_to(cr, left + drop, baseline + drop);
+    cairo_text_path(cr, utf8.c_str());
+    canvas.colour(hex(0x000000), 0.55);
+    cairo_fill(cr);
+    cairo_move_to(cr, left, baseline);
+    cairo_text_path(cr, utf8.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    canvas.colour(hex(0x0a0910));
+    cairo_set_line_width(cr, std::max(2.0, size / 14));
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, baseline + extents.y_bearing, 0, baseline);
+    const Rgb deep = mix(fill, hex(0x000000), 0.25);
+    cairo_pattern_add_color_stop_rgb(shade, 0, fill.r, fill.g, fill.b);
+    cairo_pattern_add_color_stop_rgb(shade, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+}
