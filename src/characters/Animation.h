@@ -11,8 +11,8 @@
 class Animation : public sf::Transformable, public sf::Drawable
 {
 public:
-    Animation(const sf::Texture& texture, int frameWidth, int frameHeight, float frameDuration, int frameCount,
-              sf::Vector2f position, sf::Vector2f origin);
+    Animation(const sf::Texture& texture, int frameWidth, int frameHeight, float frameDuration,
+              int frameCount, sf::Vector2f position, sf::Vector2f origin);
 
     void update();
 

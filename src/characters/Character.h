@@ -1,9 +1,25 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Layout.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+
+#include <string>
+
+// One line of a character's script: who says it, what it says, and the sound that goes with it.
+struct ScriptLine
+{
+    // The speaker's icon, or Character::unnamed for a stage direction shown without a speaker.
+    int speaker = 0;
+    const char* text = "";
+    const char* sound = nullptr;
+    // The speaker's talking animation starts with the line.
+    bool animate = false;
+    // The line ends the story badly: the death scene follows once it is closed.
+    bool fatal = false;
+};
 
 // Someone Hansel meets in the streets: a picture, a little dialogue script and maybe a question.
 class Character : public sf::Drawable
@@ -20,6 +36,11 @@ public:
     bool isPointerOver() const;
     // Shows the magnifier while the pointer is over the character.
     void hover() const;
+    // Shows frame n of a row of the character's sheet.
+    void showFrame(const layout::streets::SheetRow& row, int n);
+
+    static constexpr int hansel = 0;
+    static constexpr int unnamed = -1;
 
     int dialogueStep = 0;
     bool answer = false;
@@ -32,4 +53,28 @@ public:
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+    // A click in conversation: with no line showing, a click on the character is his to answer
+    // (onClicked) and a click elsewhere is left alone; while a line shows, a click anywhere
+    // completes it or, once it is whole, goes on with the script (onLineRead). A click he takes
+    // is latched; one that touches a line also drops the item in hand.
+    void handleConversationClick();
+    virtual void onClicked() {}
+    virtual void onLineRead() {}
+
+    // Shows a line in the message box and plays its sound.
+    void say(const ScriptLine& line) const;
+    void takeFloor() const;
+    // Closes the box and lets the others talk again.
+    void giveFloorBack() const;
+    // The same, but a question still waiting for its answer keeps the floor.
+    void giveFloorBackUnlessAsking() const;
+    // Puts a question to Hansel in the answer box; the room hands the choice back.
+    void ask(const std::string& question, const std::string& firstAnswer,
+             const std::string& secondAnswer) const;
+    // One step of a talking animation through a row of the sheet, when the step is due; it ends
+    // back on frame 0.
+    void playTalk(bool& animating, const layout::streets::SheetRow& row, bool stepDue);
+    // Whether the room has handed over a choice; reading it closes the question for good.
+    bool takeAnswer();
 };

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 // Owns the characters 2 to 9 for the whole run, knows who is talking, and turns a character's
 // fatal choice into the death scene.
@@ -12,14 +13,16 @@ class CharacterManager : public Singleton<CharacterManager>
 {
 public:
     Character* get(int characterId);
-    template <class T>
-    T* getAs(int characterId)
-    {
-        return static_cast<T*>(get(characterId));
-    }
+    template <class T> T* getAs(int characterId) { return static_cast<T*>(get(characterId)); }
     // Runs one character's update; a death it asked for becomes room 12 once no line shows.
     void updateCharacter(int characterId, int& roomNumber);
     void resetAll();
+    // Whether a character may run: nobody else is in conversation.
+    bool mayTalk(int characterId) const { return speakingId == 0 || speakingId == characterId; }
+    // A fresh click on an answer of the pending question hands the choice (true for the first
+    // answer) to the character who asked, closes the question and takes the click. Nothing
+    // happens, and nothing is returned, for a click beside the answers.
+    std::optional<bool> deliverAnswer();
 
     int speakingId = 0;
     bool answerPending = false;

@@ -1,8 +1,28 @@
 #pragma once
 
-#include "rooms/EmptyRoom.h"
+#include "game/GameScene.h"
 
-// Room 3 (its behaviour comes with its own work).
-class Intersection_1 : public EmptyRoom
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+// Room 3, the first crossing: the coachwoman and Slayer, one talking at a time.
+class Intersection_1 : public GameScene
 {
+public:
+    Intersection_1();
+
+    void update() override;
+    // Closes Hansel's opening line.
+    void handleInput() override;
+    void handleEvent(sf::Event) override {}
+
+    sf::Sprite background;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void routeAnswer();
+
+    sf::Texture backgroundTexture;
 };

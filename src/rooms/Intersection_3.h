@@ -1,8 +1,37 @@
 #pragma once
 
-#include "rooms/EmptyRoom.h"
+#include "game/GameScene.h"
+#include "items/Object.h"
 
-// Room 7 (its behaviour comes with its own work).
-class Intersection_3 : public EmptyRoom
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+// Room 7, the third crossing: the cat in boots, the piper and his rats, and a flute on a poster.
+class Intersection_3 : public GameScene
 {
+public:
+    Intersection_3();
+
+    void update() override;
+    // Lets the flute be launched by a click on it.
+    void handleInput() override;
+    void handleEvent(sf::Event) override {}
+
+    sf::Sprite background;
+    sf::Sprite poster;
+    Object fluteObject;
+    bool posterTorn = false;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void routeAnswer();
+    void runCharacters();
+    void giveFlute();
+    void playPiper();
+    void tearPoster();
+
+    sf::Texture backgroundTexture;
+    sf::Texture posterTexture;
 };

@@ -1,8 +1,32 @@
 #pragma once
 
-#include "rooms/EmptyRoom.h"
+#include "game/GameScene.h"
 
-// Room 6 (its behaviour comes with its own work).
-class Petit_chaperon_rouge : public EmptyRoom
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+// Room 6, the grandmothers' street: a chorus of four, and only one knows the way.
+class Petit_chaperon_rouge : public GameScene
 {
+public:
+    Petit_chaperon_rouge();
+
+    void update() override;
+    void handleInput() override {}
+    void handleEvent(sf::Event) override {}
+
+    sf::Sprite background;
+    // Where the opening dialogue stands; at dialogueOver the grandmothers take over.
+    int step = 0;
+    static constexpr int dialogueOver = 5;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void playOpening();
+    void runGrandmothers();
+    void routeAnswer();
+
+    sf::Texture backgroundTexture;
 };

@@ -1,0 +1,109 @@
+#include "characters/CH_Cendrillon.h"
+
+#include <map>
+
+namespace
+{
+constexpr int coachwoman = 2;
+// Once the receipt has been shown she offers the ride, and offers it again after a refusal.
+constexpr int offerStep = 3;
+
+// The line said when a whole line is read at a step; the step then moves on by one.
+const std::map<int, ScriptLine> script = {
+    {0, {Character::hansel, "Ils sont dans le monde des rêves, Madame !"}},
+    {1, {Character::hansel, "Je cherche ma soeur, elle est à cette adresse regardez !"}},
+    {2, {Character::hansel, "\"montre le ticket de caisse\""}},
+    {4, {coachwoman, "\"monte dans le carrosse\"", "Carosse", true}},
+    {5, {coachwoman, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro", nullptr, true}},
+    {6, {coachwoman, "SPLASH", nullptr, false, true}},
+};
+
+const ScriptLine greeting{coachwoman,
+                          "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?"};
+const ScriptLine accepted{Character::hansel, "Oh c'est très gentil madame !"};
+} // namespace
+
+CH_Cendrillon::CH_Cendrillon()
+    : Character(coachwoman)
+{
+}
+
+void CH_Cendrillon::update()
+{
+    hover();
+    handleConversationClick();
+    animate();
+    readAnswer();
+}
+
+void CH_Cendrillon::reset()
+{
+    Character::reset();
+    animating = false;
+}
+
+void CH_Cendrillon::onClicked()
+{
+    if (dialogueStep == 0)
+    {
+        say(greeting);
+        takeFloor();
+        animating = true;
+    }
+    else if (dialogueStep == offerStep)
+    {
+        takeFloor();
+        offerRide();
+    }
+}
+
+void CH_Cendrillon::onLineRead()
+{
+    if (dialogueStep == offerStep)
+    {
+        offerRide();
+        return;
+    }
+    const auto line = script.find(dialogueStep);
+    if (line == script.end())
+    {
+        giveFloorBackUnlessAsking();
+        return;
+    }
+    say(line->second);
+    animating = animating || line->second.animate;
+    deathRequested = deathRequested || line->second.fatal;
+    ++dialogueStep;
+}
+
+void CH_Cendrillon::offerRide() const
+{
+    ask("Mais c'est là où je travaille! Viens dans mon carrosse, je t'y emmène !", "OUI", "NON");
+}
+
+void CH_Cendrillon::animate()
+{
+    const layout::streets::SheetRow& row = layout::streets::coachwomanTalk;
+    if (animating)
+    {
+        playTalk(animating, row, frameClock.getElapsedTime().asSeconds() > 0.1f);
+        return;
+    }
+    frame = 0;
+    showFrame(row, 0);
+}
+
+void CH_Cendrillon::readAnswer()
+{
+    if (!takeAnswer() || dialogueStep != offerStep)
+        return;
+    if (answer)
+    {
+        say(accepted);
+        dialogueStep = 4;
+    }
+    else
+    {
+        giveFloorBack();
+    }
+}

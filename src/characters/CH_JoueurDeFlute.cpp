@@ -1,0 +1,147 @@
+#include "characters/CH_JoueurDeFlute.h"
+
+#include "core/FrameTimeManager.h"
+#include "resources/ResourcePath.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <map>
+
+namespace streets = layout::streets;
+
+namespace
+{
+constexpr int piper = 9;
+constexpr int leavingStep = 5;
+constexpr float ratSpeed = 300.f;
+
+// The line said when a whole line is read at a step; the step then moves on by one. The
+// receipt is shown without a speaker: the box keeps the last speaker's icon.
+const std::map<int, ScriptLine> script = {
+    {1, {Character::hansel, "Oui monsieur,j'aimerais aller ici"}},
+    {2, {Character::unnamed, "\"Montre le ticket de caisse\""}},
+    {3, {Character::hansel, "Ma soeur est là-bas et je dois la ramener à la maison !"}},
+    {4, {piper, "D'accord mon garçon, je te montre le chemin !"}},
+};
+
+const ScriptLine complaint{
+    piper, "Ces satanés rats me volent ma came !\nSi seulement j'avais ma flùte pour les faire partir !"};
+} // namespace
+
+const char* const CH_JoueurDeFlute::thanks =
+    "Merci petit, avec ça, mon stock est en sécurité ! Puis-je t'aider ?";
+
+CH_JoueurDeFlute::CH_JoueurDeFlute()
+    : Character(piper)
+{
+    showFrame(streets::piperIdle, 0);
+    sprite.setPosition(static_cast<float>(streets::piper.x), static_cast<float>(streets::piper.y));
+    ratsTexture.loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/Charactere/rats.png"));
+    for (std::size_t i = 0; i < rats.size(); ++i)
+    {
+        // The rectangle comes with the first update.
+        rats[i].setTexture(ratsTexture, false);
+        rats[i].setTextureRect({});
+        rats[i].setPosition(static_cast<float>(streets::rats[i].x), static_cast<float>(streets::rats[i].y));
+    }
+}
+
+void CH_JoueurDeFlute::update()
+{
+    hover();
+    handleConversationClick();
+    // While he plays, the room moves him and his charmed rats.
+    if (playing)
+        return;
+    idle();
+    runRats();
+}
+
+void CH_JoueurDeFlute::reset()
+{
+    Character::reset();
+    fluteReceived = false;
+    leaving = false;
+    playing = false;
+}
+
+void CH_JoueurDeFlute::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    target.draw(sprite, sf::RenderStates::Default);
+    for (const sf::Sprite& rat : rats)
+        target.draw(rat, sf::RenderStates::Default);
+}
+
+void CH_JoueurDeFlute::onClicked()
+{
+    if (dialogueStep != 0)
+        return;
+    say(complaint);
+    takeFloor();
+}
+
+void CH_JoueurDeFlute::onLineRead()
+{
+    if (dialogueStep == 0)
+    {
+        giveFloorBackUnlessAsking();
+        return;
+    }
+    if (dialogueStep == leavingStep)
+    {
+        giveFloorBackUnlessAsking();
+        leaving = true;
+        return;
+    }
+    const auto line = script.find(dialogueStep);
+    if (line == script.end())
+        return;
+    say(line->second);
+    ++dialogueStep;
+}
+
+void CH_JoueurDeFlute::idle()
+{
+    if (frameClock.getElapsedTime().asSeconds() < 0.2f)
+        return;
+    frame = (frame + 1) % streets::piperIdle.frames;
+    showFrame(streets::piperIdle, frame);
+    frameClock.restart();
+}
+
+void CH_JoueurDeFlute::runRats()
+{
+    if (ratClock.getElapsedTime().asSeconds() >= 0.1f)
+    {
+        ratFrame = (ratFrame + 1) % streets::ratsRunning.frames;
+        ratClock.restart();
+    }
+    const float step = ratSpeed * FrameTimeManager::getDeltaTime();
+    const float left = sprite.getPosition().x;
+    const float reach = sprite.getGlobalBounds().width;
+    for (std::size_t i = 0; i < rats.size(); ++i)
+    {
+        sf::Sprite& rat = rats[i];
+        // The picture faces left; a rat running right is mirrored.
+        if (ratGoingLeft[i])
+        {
+            rat.move(-step, 0.f);
+            if (rat.getPosition().x < left - reach)
+            {
+                ratGoingLeft[i] = false;
+                rat.setScale(-1.f, 1.f);
+            }
+        }
+        else
+        {
+            rat.move(step, 0.f);
+            if (rat.getPosition().x > left + reach)
+            {
+                ratGoingLeft[i] = true;
+                rat.setScale(1.f, 1.f);
+            }
+        }
+        const streets::SheetRow& row = streets::ratsRunning;
+        rat.setTextureRect({ratFrame * row.frameWidth, row.top, row.frameWidth, row.frameHeight});
+    }
+}

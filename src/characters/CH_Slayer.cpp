@@ -1,0 +1,102 @@
+#include "characters/CH_Slayer.h"
+
+#include "resources/SoundManager.h"
+
+#include <map>
+
+namespace
+{
+constexpr int slayer = 3;
+// After Hansel's third line he offers, without a word, to be followed; again after a refusal.
+constexpr int offerStep = 4;
+constexpr int followedStep = 5;
+
+// The line said when a whole line is read at a step; the step then moves on by one.
+const std::map<int, ScriptLine> script = {
+    {0, {slayer, "GRmph...", "Slayer", true}},
+    {1, {Character::hansel, "Vous connaissez cette endroit ?"}},
+    {2, {slayer, "GRRRRRRRmph...", "Slayer", true}},
+    {3, {Character::hansel, "Il me fait un petit peu peur"}},
+};
+
+const ScriptLine greeting{Character::hansel, "Bonsoir Monsieur !"};
+} // namespace
+
+CH_Slayer::CH_Slayer()
+    : Character(slayer)
+{
+}
+
+void CH_Slayer::update()
+{
+    hover();
+    handleConversationClick();
+    animate();
+    readAnswer();
+}
+
+void CH_Slayer::reset()
+{
+    Character::reset();
+    animating = false;
+}
+
+void CH_Slayer::onClicked()
+{
+    if (dialogueStep == 0)
+    {
+        say(greeting);
+        takeFloor();
+    }
+    else if (dialogueStep == offerStep)
+    {
+        offerToFollow();
+    }
+}
+
+void CH_Slayer::onLineRead()
+{
+    if (dialogueStep == offerStep)
+    {
+        offerToFollow();
+        return;
+    }
+    const auto line = script.find(dialogueStep);
+    if (line == script.end())
+    {
+        giveFloorBackUnlessAsking();
+        return;
+    }
+    say(line->second);
+    animating = animating || line->second.animate;
+    ++dialogueStep;
+}
+
+void CH_Slayer::offerToFollow() const
+{
+    // No question line: only the two answers show.
+    ask("", "Le suivre", "Ne pas le suivre");
+    SoundManager::getInstance()->playSound("Slayer");
+}
+
+void CH_Slayer::animate()
+{
+    const layout::streets::SheetRow& row = layout::streets::slayerGrowl;
+    if (animating)
+    {
+        playTalk(animating, row, frameClock.getElapsedTime().asSeconds() > 0.1f);
+        return;
+    }
+    frame = 0;
+    showFrame(row, 0);
+}
+
+void CH_Slayer::readAnswer()
+{
+    if (!takeAnswer() || dialogueStep != offerStep)
+        return;
+    if (answer)
+        dialogueStep = followedStep;
+    else
+        giveFloorBack();
+}

@@ -1,0 +1,78 @@
+#include "characters/Grandmother.h"
+
+#include "core/MgnController.h"
+#include "items/Inventory.h"
+
+namespace
+{
+// The rest between two idle cycles.
+constexpr float restSeconds = 2.f;
+} // namespace
+
+Grandmother::Grandmother(int characterId, const layout::streets::SheetRow& idleRow, float stepSeconds)
+    : Character(characterId)
+    , row(idleRow)
+    , stepTime(stepSeconds)
+{
+}
+
+void Grandmother::update()
+{
+    hover();
+    handleClick();
+    animate();
+    readAnswer();
+}
+
+void Grandmother::reset()
+{
+    Character::reset();
+    pause = false;
+}
+
+void Grandmother::handleClick() const
+{
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->freshLeftClick() || !isPointerOver())
+        return;
+    // Their dialogueStep never leaves 0: each click asks again.
+    if (dialogueStep == 0)
+        ask("Suis-moi mon petit,tu dois me faire confiance !", "La suivre", "Ne pas la suivre");
+    Inventory::getInstance()->deselectAll();
+    latches->latchLeftClick();
+}
+
+void Grandmother::animate()
+{
+    if (pause)
+    {
+        pause = false;
+        return;
+    }
+    // The frame clock runs all through the rest, so a cycle's first step comes at once.
+    if (idleClock.getElapsedTime().asSeconds() < restSeconds ||
+        frameClock.getElapsedTime().asSeconds() <= stepTime)
+        return;
+    stepIdle();
+    showFrame(row, frame);
+    frameClock.restart();
+}
+
+void Grandmother::stepIdle()
+{
+    if (++frame == row.frames)
+    {
+        frame = 0;
+        idleClock.restart();
+    }
+}
+
+void Grandmother::readAnswer()
+{
+    if (!takeAnswer() || dialogueStep != 0)
+        return;
+    if (answer)
+        followed();
+    else
+        giveFloorBack();
+}

@@ -1,0 +1,130 @@
+#include "rooms/Petit_chaperon_rouge.h"
+
+#include "characters/CharacterManager.h"
+#include "characters/Grandmother.h"
+#include "core/MgnController.h"
+#include "dialogue/MessageBox.h"
+#include "items/Inventory.h"
+#include "resources/ResourcePath.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <iostream>
+#include <map>
+
+namespace
+{
+// The grandmothers in the order they are run and drawn.
+constexpr int grandmothers[] = {5, 7, 4, 6};
+// The only one who knows the way.
+constexpr int normalGrandmother = 7;
+constexpr int thirdCrossing = 7;
+const char* const chorus = "Les mamies en choeur";
+
+// A line of the opening dialogue: said by Hansel, or by the grandmothers in chorus.
+struct OpeningLine
+{
+    const char* text;
+    bool inChorus;
+};
+
+// The line shown when a whole line is read at a step; the step then moves on by one.
+const std::map<int, OpeningLine> opening = {
+    {0, {"Bonsoir mon petit !", true}},
+    {1,
+     {"Savez-vous où je dois aller pour me rendre à cette adresse ?\n\t\tMa soeur y est et je dois la "
+      "ramener à la "
+      "maison !",
+      false}},
+    {2, {"Oh oui JE sais, suis-MOI !", true}},
+    {3, {"Mais qui dois-je suivre ?", false}},
+};
+
+bool isGrandmother(int characterId)
+{
+    for (const int grandmother : grandmothers)
+        if (grandmother == characterId)
+            return true;
+    return false;
+}
+} // namespace
+
+Petit_chaperon_rouge::Petit_chaperon_rouge()
+{
+    std::cout << "petit chaperon rouge constructor" << std::endl;
+    backgroundTexture.loadFromFile(
+        ResourcePath::resolve("../Resources/_Game/Textures/Background/Petit_chaperon_rougeBackground.png"));
+    background.setTexture(backgroundTexture);
+    CharacterManager::getInstance()->speakingId = 0;
+    MessageBox::getInstance()->showWithIcon(0, "Bonsoir mesdames !");
+}
+
+void Petit_chaperon_rouge::update()
+{
+    if (step != dialogueOver || Inventory::getInstance()->open)
+        playOpening();
+    else if (CharacterManager::getInstance()->answerPending)
+        routeAnswer();
+    else
+        runGrandmothers();
+}
+
+void Petit_chaperon_rouge::playOpening()
+{
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->freshLeftClick())
+        return;
+    MessageBox* box = MessageBox::getInstance();
+    if (!box->isLineComplete())
+    {
+        box->completeLine();
+    }
+    else if (const auto line = opening.find(step); line != opening.end())
+    {
+        if (line->second.inChorus)
+        {
+            box->showWithName(line->second.text, chorus);
+            // Their chorus holds the grandmothers still for a step.
+            for (const int grandmother : grandmothers)
+                CharacterManager::getInstance()->getAs<Grandmother>(grandmother)->pause = true;
+        }
+        else
+        {
+            box->showWithIcon(0, line->second.text);
+        }
+        ++step;
+    }
+    else if (step < dialogueOver)
+    {
+        box->visible = false;
+        step = dialogueOver;
+    }
+    latches->latchLeftClick();
+}
+
+void Petit_chaperon_rouge::runGrandmothers()
+{
+    CharacterManager* manager = CharacterManager::getInstance();
+    for (const int grandmother : grandmothers)
+        if (manager->mayTalk(grandmother))
+            manager->updateCharacter(grandmother, roomNumber);
+}
+
+void Petit_chaperon_rouge::routeAnswer()
+{
+    CharacterManager* manager = CharacterManager::getInstance();
+    const int asker = manager->speakingId;
+    if (!isGrandmother(asker))
+        return;
+    const std::optional<bool> choice = manager->deliverAnswer();
+    // Following the one who knows the way leaves in the same frame.
+    if (asker == normalGrandmother && choice.value_or(false))
+        roomNumber = thirdCrossing;
+}
+
+void Petit_chaperon_rouge::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    target.draw(background, sf::RenderStates::Default);
+    for (const int grandmother : grandmothers)
+        target.draw(*CharacterManager::getInstance()->get(grandmother), sf::RenderStates::Default);
+}
