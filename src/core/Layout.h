@@ -41,6 +41,29 @@ constexpr int dialogHeight = 250;
 // Every speaker icon has this size; its top stands 66 px above the dialogue frame.
 constexpr int iconSize = 200;
 constexpr int iconOverhang = 66;
+// The bag's panel, centred on the view, and its twelve slots: two blocks of two columns and
+// three rows, given by their centres in the view.
+constexpr int inventoryWidth = 1100;
+constexpr int inventoryHeight = 760;
+constexpr double inventoryCentreX = 960;
+constexpr double inventoryCentreY = 540;
+constexpr double slotBlockLeft[2] = {620, 1100};
+constexpr double slotTop = 328;
+constexpr double slotStepX = 199.5;
+constexpr double slotStepY = 156;
+// Every item picture fits inside its slot with this much room.
+constexpr int itemMaxWidth = 170;
+constexpr int itemMaxHeight = 130;
+// The "RETOUR" plate of the panel: the word's centre and its click zone.
+constexpr double returnLabelX = 1335;
+constexpr double returnLabelY = 800;
+constexpr double returnZoneLeft = 1268;
+constexpr double returnZoneTop = 764;
+constexpr double returnZoneWidth = 128;
+constexpr double returnZoneHeight = 68;
+// The description strip under the panel.
+constexpr int descriptionWidth = 1500;
+constexpr int descriptionHeight = 130;
 } // namespace frame
 
 namespace house
