@@ -1,23 +1,252 @@
 #include "platform/sfe/Movie.h"
 
-// Placeholder until the movie player is built: every movie is stopped.
+#include "core/Clock.h"
+#include "platform/sfe/AudioDecoder.h"
+#include "platform/sfe/Demuxer.h"
+#include "platform/sfe/MovieSound.h"
+#include "platform/sfe/VideoDecoder.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <vector>
+
+namespace
+{
+// How far ahead of the picture the sound is decoded, so that SFML's streaming thread always
+// finds the samples it is about to play.
+constexpr double soundLead = 0.5;
+// Picture packets kept ready for the decoder's threads, and the most that reading ahead for the
+// sound may pile up.
+constexpr std::size_t readyPictures = 8;
+constexpr std::size_t mostQueuedPictures = 64;
+// A bound on the file reading done in one frame.
+constexpr int mostReadsPerUpdate = 96;
+// A movie whose timestamps are damaged still ends this long after its stated duration.
+constexpr double endGrace = 1.0;
+} // namespace
+
 namespace sfe
 {
+// The decoding state of one movie: everything happens on the game's thread, in update, except
+// the sound, which SFML's streaming thread takes from MovieSound.
 class Movie::Player
 {
+public:
+    bool open(const std::string& path);
+    void setVolume(float value);
+    void play();
+    void update();
+    Status status() const { return state; }
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const;
+
+private:
+    void readAhead(double now);
+    bool needsPackets(double now) const;
+    // Decodes at most one picture, and shows the latest picture that is due.
+    void advancePicture(double now);
+    void upload();
+    bool finished(double now) const;
+    void stop();
+
+    Demuxer demuxer;
+    VideoDecoder video;
+    AudioDecoder audio;
+    std::unique_ptr<MovieSound> sound;
+    std::deque<PacketHandle> videoPackets;
+    std::vector<std::uint8_t> pixels;
+    sf::Texture texture;
+    sf::Sprite sprite;
+    Clock clock;
+    Status state = Stopped;
+    float volume = 100.f;
+    bool opened = false;
+    bool started = false;
+    bool fileEnded = false;
+    bool videoEnded = false;
+    bool pictureWaiting = false;
+    bool hasPicture = false;
+    double lastPictureEnd = 0.0;
+    double latestEnd = std::numeric_limits<double>::infinity();
 };
-Movie::Movie() = default;
-Movie::~Movie() = default;
-bool Movie::openFromFile(const std::string&)
+
+bool Movie::Player::open(const std::string& path)
 {
-    return false;
+    if (opened || !demuxer.open(path))
+        return false;
+    const double start = demuxer.startSeconds();
+    if (!video.open(*demuxer.videoStream(), start) || !texture.create(video.width(), video.height()))
+        return false;
+    sprite.setTexture(texture, true);
+    const AVStream* soundStream = demuxer.audioStream();
+    if (soundStream && audio.open(*soundStream, start))
+    {
+        sound = std::make_unique<MovieSound>(audio.channels(), audio.sampleRate());
+        sound->setVolume(volume);
+    }
+    if (demuxer.durationSeconds() > 0.0)
+        latestEnd = demuxer.durationSeconds() + endGrace;
+    opened = true;
+    return true;
 }
-void Movie::setVolume(float) {}
-void Movie::play() {}
-void Movie::update() {}
+
+void Movie::Player::setVolume(float value)
+{
+    volume = std::clamp(value, 0.f, 100.f);
+    if (sound)
+        sound->setVolume(volume);
+}
+
+void Movie::Player::play()
+{
+    // A movie plays once, and one that failed to open stays stopped.
+    if (!opened || started)
+        return;
+    started = true;
+    state = Playing;
+    clock.restart();
+    readAhead(0.0);
+    advancePicture(0.0);
+    if (sound)
+        sound->play();
+}
+
+void Movie::Player::update()
+{
+    if (state != Playing)
+        return;
+    const double now = clock.getElapsedTime().asSeconds();
+    readAhead(now);
+    advancePicture(now);
+    if (finished(now))
+        stop();
+}
+
+bool Movie::Player::needsPackets(double now) const
+{
+    if (fileEnded || videoPackets.size() >= mostQueuedPictures)
+        return false;
+    const bool soundBehind =
+        sound && sound->queuedUntil() < static_cast<std::int64_t>((now + soundLead) * audio.sampleRate());
+    return videoPackets.size() < readyPictures || soundBehind;
+}
+
+void Movie::Player::readAhead(double now)
+{
+    for (int reads = 0; reads < mostReadsPerUpdate && needsPackets(now); ++reads)
+    {
+        PacketHandle packet = demuxer.read();
+        if (!packet)
+        {
+            fileEnded = true;
+            if (sound)
+            {
+                audio.decode(nullptr, *sound);
+                sound->finish();
+            }
+        }
+        else if (demuxer.isVideo(*packet))
+        {
+            videoPackets.push_back(std::move(packet));
+        }
+        else if (sound)
+        {
+            audio.decode(packet.get(), *sound);
+        }
+    }
+}
+
+void Movie::Player::advancePicture(double now)
+{
+    bool decoded = false;
+    while (true)
+    {
+        if (!pictureWaiting)
+        {
+            if (decoded || videoEnded)
+                return;
+            decoded = true;
+            const VideoDecoder::Result result = video.decode(videoPackets, fileEnded);
+            if (result == VideoDecoder::Result::Ended)
+                videoEnded = true;
+            if (result != VideoDecoder::Result::Picture)
+                return;
+            pictureWaiting = true;
+            lastPictureEnd = std::max(lastPictureEnd, video.pictureTime() + video.pictureDuration());
+        }
+        if (video.pictureTime() > now)
+            return;
+        pictureWaiting = false;
+        // A picture whose successor is already due is skipped, so a late movie catches up.
+        if (video.pictureTime() + video.pictureDuration() > now)
+            upload();
+    }
+}
+
+void Movie::Player::upload()
+{
+    if (!video.convert(pixels))
+        return;
+    texture.update(pixels.data());
+    hasPicture = true;
+}
+
+bool Movie::Player::finished(double now) const
+{
+    return (videoEnded && !pictureWaiting && now >= lastPictureEnd) || now >= latestEnd;
+}
+
+void Movie::Player::stop()
+{
+    state = Stopped;
+    if (sound)
+        sound->stop();
+}
+
+void Movie::Player::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    if (hasPicture)
+        target.draw(sprite, states);
+}
+
+Movie::Movie()
+    : player(std::make_unique<Player>())
+{
+}
+
+Movie::~Movie() = default;
+
+bool Movie::openFromFile(const std::string& path)
+{
+    return player->open(path);
+}
+
+void Movie::setVolume(float volume)
+{
+    player->setVolume(volume);
+}
+
+void Movie::play()
+{
+    player->play();
+}
+
+void Movie::update()
+{
+    player->update();
+}
+
 Status Movie::getStatus() const
 {
-    return Stopped;
+    return player->status();
 }
-void Movie::draw(sf::RenderTarget&, sf::RenderStates) const {}
+
+void Movie::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    player->draw(target, states);
+}
 } // namespace sfe

@@ -1,0 +1,76 @@
+#include "platform/sfe/AudioDecoder.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+// Timestamps that stray less than this from the running sample count are taken as rounding, so
+// the sound stays seamless.
+constexpr double toleratedJitter = 0.05;
+} // namespace
+
+namespace sfe
+{
+bool AudioDecoder::open(const AVStream& stream, double movieStart)
+{
+    codec = openDecoder(stream, 1);
+    frame.reset(av_frame_alloc());
+    if (!codec || !frame || codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
+        return false;
+    outputChannels = codec->ch_layout.nb_channels >= 2 ? 2 : 1;
+    AVChannelLayout output;
+    av_channel_layout_default(&output, static_cast<int>(outputChannels));
+    SwrContext* made = nullptr;
+    if (swr_alloc_set_opts2(&made, &output, AV_SAMPLE_FMT_S16, codec->sample_rate, &codec->ch_layout,
+                            codec->sample_fmt, codec->sample_rate, 0, nullptr) < 0)
+        return false;
+    resampler.reset(made);
+    timeBase = stream.time_base;
+    start = movieStart;
+    return swr_init(resampler.get()) >= 0;
+}
+
+unsigned AudioDecoder::sampleRate() const
+{
+    return static_cast<unsigned>(codec->sample_rate);
+}
+
+void AudioDecoder::decode(const AVPacket* packet, MovieSound& sound)
+{
+    // A damaged packet is refused and simply not heard.
+    if (avcodec_send_packet(codec.get(), packet) < 0 && packet)
+        return;
+    drain(sound);
+}
+
+void AudioDecoder::drain(MovieSound& sound)
+{
+    while (avcodec_receive_frame(codec.get(), frame.get()) == 0)
+    {
+        const int capacity = swr_get_out_samples(resampler.get(), frame->nb_samples);
+        converted.resize(static_cast<std::size_t>(capacity > 0 ? capacity : 0) * outputChannels);
+        auto* out = reinterpret_cast<std::uint8_t*>(converted.data());
+        const int made =
+            swr_convert(resampler.get(), &out, capacity,
+                        const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
+        if (made > 0)
+        {
+            const std::int64_t first = firstFrameOf(*frame);
+            sound.push(first, converted.data(), static_cast<std::size_t>(made));
+            nextFrame = first + made;
+        }
+        av_frame_unref(frame.get());
+    }
+}
+
+std::int64_t AudioDecoder::firstFrameOf(const AVFrame& decoded)
+{
+    if (decoded.best_effort_timestamp == AV_NOPTS_VALUE)
+        return nextFrame;
+    const double seconds = static_cast<double>(decoded.best_effort_timestamp) * av_q2d(timeBase) - start;
+    const auto stamped = static_cast<std::int64_t>(std::llround(seconds * codec->sample_rate));
+    const auto jitter = static_cast<std::int64_t>(toleratedJitter * codec->sample_rate);
+    return std::llabs(stamped - nextFrame) <= jitter ? nextFrame : stamped;
+}
+} // namespace sfe

@@ -1,0 +1,128 @@
+#include "platform/sfe/VideoDecoder.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace
+{
+// A few decoding threads keep up with a 1080p film without holding many pictures in flight.
+constexpr unsigned decodingThreads = 4;
+// Beyond the pictures the threads hold, a damaged stream may swallow packets without giving a
+// picture; one decode call stops after this many and tries again on the next frame.
+constexpr int extraPacketsPerPicture = 8;
+
+int colourMatrix(const AVFrame& frame)
+{
+    switch (frame.colorspace)
+    {
+    case AVCOL_SPC_BT709: return SWS_CS_ITU709;
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M: return SWS_CS_ITU601;
+    default: return frame.height >= 720 ? SWS_CS_ITU709 : SWS_CS_ITU601;
+    }
+}
+
+bool fullRange(const AVFrame& frame)
+{
+    const auto format = static_cast<AVPixelFormat>(frame.format);
+    return frame.color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P ||
+           format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P;
+}
+} // namespace
+
+namespace sfe
+{
+bool VideoDecoder::open(const AVStream& stream, double movieStart)
+{
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, decodingThreads);
+    codec = openDecoder(stream, static_cast<int>(threads));
+    frame.reset(av_frame_alloc());
+    if (!codec || !frame)
+        return false;
+    timeBase = stream.time_base;
+    start = movieStart;
+    const AVRational rate = stream.avg_frame_rate.num > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
+    if (rate.num > 0 && rate.den > 0)
+        frameStep = av_q2d(av_inv_q(rate));
+    return true;
+}
+
+unsigned VideoDecoder::width() const
+{
+    return static_cast<unsigned>(codec->width);
+}
+
+unsigned VideoDecoder::height() const
+{
+    return static_cast<unsigned>(codec->height);
+}
+
+VideoDecoder::Result VideoDecoder::decode(std::deque<PacketHandle>& packets, bool fileEnded)
+{
+    int budget = codec->thread_count + extraPacketsPerPicture;
+    while (true)
+    {
+        const int received = avcodec_receive_frame(codec.get(), frame.get());
+        if (received == 0)
+        {
+            stampPicture();
+            return Result::Picture;
+        }
+        if (received != AVERROR(EAGAIN))
+            return Result::Ended;
+        if (!packets.empty())
+        {
+            if (budget-- == 0)
+                return Result::NeedPackets;
+            // A packet the decoder refuses is damaged: it is dropped, and the pictures go on.
+            avcodec_send_packet(codec.get(), packets.front().get());
+            packets.pop_front();
+        }
+        else if (fileEnded && !flushed)
+        {
+            avcodec_send_packet(codec.get(), nullptr);
+            flushed = true;
+        }
+        else
+        {
+            return fileEnded ? Result::Ended : Result::NeedPackets;
+        }
+    }
+}
+
+void VideoDecoder::stampPicture()
+{
+    const double step =
+        frame->pkt_duration > 0 ? static_cast<double>(frame->pkt_duration) * av_q2d(timeBase) : frameStep;
+    // A picture without a timestamp follows the one before it.
+    time = frame->best_effort_timestamp == AV_NOPTS_VALUE
+               ? time + duration
+               : static_cast<double>(frame->best_effort_timestamp) * av_q2d(timeBase) - start;
+    duration = step;
+}
+
+bool VideoDecoder::convert(std::vector<std::uint8_t>& rgba)
+{
+    if (frame->width != codec->width || frame->height != codec->height)
+        return false;
+    SwsContext* previous = scaler.release();
+    scaler.reset(sws_getCachedContext(previous, frame->width, frame->height,
+                                      static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!scaler)
+        return false;
+    describeColours();
+    rgba.resize(static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4);
+    std::uint8_t* planes[1] = {rgba.data()};
+    const int strides[1] = {frame->width * 4};
+    return sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) ==
+           frame->height;
+}
+
+void VideoDecoder::describeColours()
+{
+    const int* table = sws_getCoefficients(colourMatrix(*frame));
+    sws_setColorspaceDetails(scaler.get(), table, fullRange(*frame) ? 1 : 0,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+}
+} // namespace sfe
