@@ -1,0 +1,186 @@
+#include "Harness.h"
+
+#include "core/Layout.h"
+#include "dialogue/MessageBox.h"
+#include "items/Inventory.h"
+#include "screens/Menu.h"
+#include "screens/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// What a player sees of the front end and of the game's frame: the pictures stand where the
+// screens put them, the marks and knobs line up, and nothing that should show is black.
+namespace
+{
+namespace lf = layout::frame;
+
+float brightness(sf::Color c)
+{
+    return (c.r + c.g + c.b) / (3.f * 255.f);
+}
+
+// The mean brightness of a rectangle of the captured picture.
+float meanBrightness(const sf::Image& image, sf::IntRect area)
+{
+    float sum = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            sum += brightness(image.getPixel(x, y));
+    return sum / static_cast<float>(area.width * area.height);
+}
+
+int lightPixels(const sf::Image& image, sf::IntRect area)
+{
+    int count = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            count += brightness(image.getPixel(x, y)) > 0.7f ? 1 : 0;
+    return count;
+}
+
+// Warm light (the lanterns, the knob) is much redder than it is blue.
+bool warm(sf::Color c)
+{
+    return c.r > 150 && c.r > c.b + 60;
+}
+
+Menu& readyMenu(Harness& harness)
+{
+    harness.showScreen(1);
+    EXPECT_TRUE(harness.runUntil([&] { return !harness.screenAs<Menu>().isLoading(); }));
+    harness.frame();
+    return harness.screenAs<Menu>();
+}
+} // namespace
+
+TEST(FrontEndScreensStory, TheMenuShowsItsNightSceneAndALanternBesideTheHoveredButton)
+{
+    Harness harness;
+    readyMenu(harness);
+    harness.moveTo(1000, 600);
+    harness.frame();
+    const sf::Image calm = harness.capture();
+    harness.moveTo(400, 171);
+    harness.frame();
+    const sf::Image hovered = harness.capture();
+    harness.screenshot("front-end-menu-hover-play");
+
+    // The night sky of the left third is dark blue, not black, and bluer than it is red.
+    for (const sf::Vector2u point : {sf::Vector2u(100, 400), sf::Vector2u(700, 80), sf::Vector2u(1000, 700)})
+    {
+        const sf::Color sky = hovered.getPixel(point.x, point.y);
+        EXPECT_GT(brightness(sky), 0.03f) << point.x << ", " << point.y;
+        EXPECT_GT(sky.b, sky.r) << point.x << ", " << point.y;
+    }
+    // Each button's light letters stand out of the calm sky around it.
+    for (const int top : {123, 440, 756})
+    {
+        EXPECT_GT(lightPixels(hovered, {210, top + 5, 380, 85}), 400) << "button at y " << top;
+        EXPECT_LT(lightPixels(hovered, {210, top - 60, 380, 40}), 40) << "sky above the button at y " << top;
+    }
+    // The lantern beside "JOUER" lights up on hover, centred on the button's height, and only there.
+    const sf::IntRect playMark(622, 23, 286, 293);
+    EXPECT_GT(meanBrightness(hovered, playMark), meanBrightness(calm, playMark) + 0.05f);
+    EXPECT_TRUE(warm(hovered.getPixel(622 + 125, 123 + 47)))
+        << "the lantern's pane beside the button's middle";
+    EXPECT_TRUE(warm(hovered.getPixel(622 + 50, 123 + 47))) << "its arrow points at the button's middle";
+    const sf::IntRect optionsMark(622, 340, 286, 293);
+    EXPECT_NEAR(meanBrightness(hovered, optionsMark), meanBrightness(calm, optionsMark), 0.01f);
+    // The pointer's tip is its top-left pixel: the arrow's pale body starts right at the mouse.
+    EXPECT_GT(brightness(hovered.getPixel(406, 186)), 0.6f);
+}
+
+TEST(FrontEndScreensStory, TheOptionsShowTwoSlidersWithKnobsHangingFromTheirMiddle)
+{
+    Harness harness;
+    readyMenu(harness);
+    harness.showScreen(3);
+    harness.moveTo(960, 560);
+    harness.frames(2);
+    const sf::Image options = harness.capture();
+    harness.screenshot("front-end-options");
+
+    const Options& screen = harness.screenAs<Options>();
+    for (const sf::Sprite* bar : {&screen.musicBar, &screen.soundBar})
+    {
+        const sf::FloatRect bounds = bar->getGlobalBounds();
+        EXPECT_EQ(bounds.width, layout::menu::soundBarWidth);
+        const int middle = static_cast<int>(bounds.top + bounds.height / 2);
+        // At 50 % the knob's lantern hangs under the bar's middle, warm against the night.
+        const int knobX = static_cast<int>(bounds.left + bounds.width / 2);
+        EXPECT_TRUE(warm(options.getPixel(knobX, middle + 62))) << "knob under the bar at y " << bounds.top;
+        // The groove runs along the middle line: darker than the plate just above it.
+        EXPECT_LT(brightness(options.getPixel(knobX - 300, middle)),
+                  brightness(options.getPixel(knobX - 300, middle - 12)));
+    }
+    // The two titles and the back button carry light letters on their plates.
+    EXPECT_GT(meanBrightness(options, {230, 130, 540, 90}), 0.15f) << "MUSIQUE";
+    EXPECT_GT(meanBrightness(options, {230, 630, 540, 90}), 0.15f) << "EFFETS SONORES";
+    EXPECT_GT(meanBrightness(options, {1560, 68, 184, 74}), 0.15f) << "RETOUR";
+}
+
+TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleReturnPlate)
+{
+    Harness harness;
+    harness.startGame();
+    harness.tapKey(sf::Keyboard::A);
+    harness.tapKey(sf::Keyboard::I);
+    const Inventory* bag = Inventory::getInstance();
+    ASSERT_TRUE(bag->open);
+    ASSERT_EQ(bag->items.size(), 12u);
+    harness.moveTo(820, 484);
+    harness.frames(2);
+    const sf::Image picture = harness.capture();
+    harness.screenshot("front-end-inventory");
+
+    EXPECT_EQ(bag->panel.getGlobalBounds(), sf::FloatRect(410, 160, lf::inventoryWidth, lf::inventoryHeight));
+    // Every item lies inside its pocket, which is a little smaller than its slot.
+    const float pocketHalfWidth = (lf::slotStepX - 16) / 2, pocketHalfHeight = (lf::slotStepY - 14) / 2;
+    for (const auto& item : bag->items)
+    {
+        const sf::FloatRect bounds = item->sprite.getGlobalBounds();
+        const sf::Vector2f centre = item->sprite.getPosition();
+        EXPECT_GT(bounds.width, 0) << item->name;
+        EXPECT_GE(bounds.left, centre.x - pocketHalfWidth) << item->name;
+        EXPECT_LE(bounds.left + bounds.width, centre.x + pocketHalfWidth) << item->name;
+        EXPECT_GE(bounds.top, centre.y - pocketHalfHeight) << item->name;
+        EXPECT_LE(bounds.top + bounds.height, centre.y + pocketHalfHeight) << item->name;
+    }
+    // Between two pockets the leather shows, darker than an item's picture in its pocket.
+    EXPECT_GT(meanBrightness(picture, {580, 300, 80, 56}), meanBrightness(picture, {713, 300, 6, 56}));
+    // The "RETOUR" zone is a pale plate with the black word on it.
+    const sf::IntRect zone(1268, 764, 128, 68);
+    EXPECT_GT(meanBrightness(picture, zone), 0.55f);
+    float darkest = 1;
+    for (int x = 1290; x < 1380; ++x)
+        darkest = std::min(darkest, brightness(picture.getPixel(x, 800)));
+    EXPECT_LT(darkest, 0.2f) << "the black word across the plate's middle";
+    // The hovered rope's description stands on the strip under the panel, in white letters.
+    ASSERT_NE(bag->hoveredDescription, nullptr);
+    EXPECT_GT(meanBrightness(picture, {300, 930, 1320, 40}), meanBrightness(picture, {300, 1000, 1320, 30}));
+}
+
+TEST(FrontEndScreensStory, ALineInTheDialogueBoxWithHanselsPortraitAboveItsCorner)
+{
+    Harness harness;
+    harness.startGame();
+    MessageBox* box = MessageBox::getInstance();
+    box->showWithIcon(0, "Il faut que je retrouve Grethel avant le lever du jour.");
+    box->completeLine();
+    harness.frame();
+    const sf::Image picture = harness.capture();
+    harness.screenshot("front-end-dialogue");
+
+    const sf::FloatRect frame = box->box.getGlobalBounds();
+    EXPECT_EQ(frame, sf::FloatRect(110, 830, lf::dialogWidth, lf::dialogHeight));
+    const sf::FloatRect icon = box->icon.getGlobalBounds();
+    EXPECT_EQ(icon, sf::FloatRect(110, 764, lf::iconSize, lf::iconSize));
+    // The brass frame of the portrait, and the warm face inside it.
+    EXPECT_GT(brightness(picture.getPixel(115, 860)), 0.4f);
+    EXPECT_TRUE(warm(picture.getPixel(210, 870))) << "Hansel's face";
+    // The line's white letters stand out of the dark box along its middle row.
+    EXPECT_GT(meanBrightness(picture, {500, 935, 900, 40}),
+              1.5f * meanBrightness(picture, {500, 1030, 900, 30}));
+}
