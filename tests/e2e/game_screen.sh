@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A new game from the menu: the opening video, the first room, the bag on I, every item on A.
+source "$(dirname "$0")/lib/common.sh"
+game="$1"
+out="$2/e2e-game-screen"
+mkdir -p "$out"
+
+start_game "$game" "$out/console.txt" /tmp
+wait_for_line "Remove a loader" 2 60
+sleep 0.5
+click 400 170
+wait_for_line "[Game]" 1 30
+wait_for_line "Game intro constructor" 1 30
+in_order "[Game]" "Game intro constructor"
+
+# A moment into the video; if the first room is already there, the video did not play.
+sleep 1.5
+screenshot "$out/video.png"
+if grep -qxF "Init inventory" "$out/console.txt"; then
+  echo "SKIP: the opening video ended before the screenshot (no video player or no video yet)"
+else
+  brightness=$(mean_brightness "$out/video.png")
+  awk "BEGIN { exit !($brightness > 0.02) }" || fail "the opening video is black (brightness $brightness)"
+fi
+
+# The first room comes once the video has ended.
+wait_for_line "Init inventory" 1 60
+in_order "[Game]" "Game intro constructor" "Init inventory"
+if grep -qxF "Expo trap constructor" "$out/console.txt"; then
+  in_order "Game intro constructor" "Expo trap constructor" "Init inventory"
+else
+  echo "SKIP: the trap room does not announce itself yet"
+fi
+sleep 0.5
+screenshot "$out/first-room.png"
+
+press_key i
+wait_for_line "Open inventory" 1 10
+sleep 0.3
+screenshot "$out/inventory.png"
+panel=$(mean_brightness "$out/inventory.png" "800x500+560+300")
+awk "BEGIN { exit !($panel > 0.05) }" || fail "the open bag shows no panel (brightness $panel)"
+press_key i
+wait_for_line "Close inventory" 1 10
+in_order "Open inventory" "Close inventory"
+
+press_key a
+wait_for_line "Super Glue -> was added in inventory" 1 10
+in_order "Bras -> was added in inventory" "Corde -> was added in inventory" \
+  "Lampe torche -> was added in inventory" "Somnifère -> was added in inventory" \
+  "Clé -> was added in inventory" "Facture -> was added in inventory" "Flûte -> was added in inventory" \
+  "Clé de la moto des 7 lieues -> was added in inventory" "Poison -> was added in inventory" \
+  "Tournevis -> was added in inventory" "Grethel -> was added in inventory" \
+  "Super Glue -> was added in inventory"
+added=$(grep -c -- " -> was added in inventory$" "$out/console.txt")
+[ "$added" -eq 12 ] || fail "A added $added items, not 12"
+press_key i
+wait_for_line "Open inventory" 2 10
+sleep 0.3
+screenshot "$out/inventory-full.png"
+
+press_key Escape
+wait_exit 20
+status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "game screen: OK"

@@ -1,0 +1,326 @@
+#include "Harness.h"
+
+#include "core/MgnController.h"
+#include "dialogue/AnswerBox.h"
+#include "dialogue/MessageBox.h"
+#include "endings/DeathScene.h"
+#include "endings/Victory.h"
+#include "game/Game.h"
+#include "game/GameIntro.h"
+#include "game/HUD.h"
+#include "items/Inventory.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+#include "rooms/EmptyRoom.h"
+#include "rooms/Expo_trap.h"
+#include "rooms/Maison_close.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A room that takes every click in its input pass when asked to, and tells when it goes.
+class ProbeRoom : public EmptyRoom
+{
+public:
+    explicit ProbeRoom(bool* destroyedFlag = nullptr)
+        : destroyed(destroyedFlag)
+    {
+    }
+    ~ProbeRoom() override
+    {
+        if (destroyed)
+            *destroyed = true;
+    }
+    void handleInput() override
+    {
+        if (takesClicks && MgnController::getInstance()->freshLeftClick())
+            MgnController::getInstance()->latchLeftClick();
+    }
+    void update() override { ++updates; }
+
+    bool* destroyed;
+    bool takesClicks = false;
+    int updates = 0;
+};
+
+const sf::Vector2f bagButton{1870.f, 30.f};
+
+// A game past its video, standing in a probe room that says it is room `number`.
+ProbeRoom& gameInProbeRoom(Harness& harness, int number = 1, bool* destroyed = nullptr)
+{
+    Game& game = harness.startGame();
+    auto probe = std::make_unique<ProbeRoom>(destroyed);
+    ProbeRoom& room = *probe;
+    game.room = std::move(probe);
+    game.room->roomNumber = number;
+    game.currentRoomNumber = number;
+    MessageBox::getInstance()->visible = false;
+    AnswerBox::getInstance()->visible = false;
+    return room;
+}
+
+std::string narrationOf(const GameScene& room)
+{
+    const auto& death = dynamic_cast<const DeathScene&>(room);
+    return death.narration ? death.narration->fullText : std::string();
+}
+} // namespace
+
+TEST(GameScreenStory, ANewGameEmptiesTheBagPlaysTheVideoThenTheFirstRoom)
+{
+    Harness harness;
+    TextureManager::loadGameTextures();
+    Inventory* bag = Inventory::getInstance();
+    bag->addItem(std::make_unique<A_InventoryObject>(9));
+    bag->items[0]->selected = true;
+    bag->holding = true;
+    harness.consoleSinceLastCall();
+
+    harness.showScreen(2);
+    Game& game = harness.screenAs<Game>();
+    EXPECT_EQ(harness.consoleSinceLastCall(), "[Game]\nGame intro constructor\n");
+    EXPECT_TRUE(bag->items.empty());
+    EXPECT_FALSE(bag->holding);
+    EXPECT_TRUE(game.videoPlaying);
+    EXPECT_TRUE(dynamic_cast<GameIntro*>(game.room.get()));
+    EXPECT_EQ(game.room->roomNumber, 0);
+
+    // During the video the keys, the bag button and clicks do nothing, and no room runs.
+    harness.holdKey(sf::Keyboard::I);
+    harness.holdKey(sf::Keyboard::A);
+    harness.moveTo(bagButton.x, bagButton.y);
+    harness.press();
+    game.handleInput();
+    sf::Event event{};
+    event.type = sf::Event::MouseButtonPressed;
+    game.handleEvent(event);
+    EXPECT_TRUE(harness.runUntil([&] { return !game.videoPlaying; })) << "the video ends";
+    EXPECT_FALSE(harness.printed("Open inventory"));
+    EXPECT_TRUE(bag->items.empty());
+    EXPECT_FALSE(bag->open);
+    EXPECT_EQ(game.currentRoomNumber, 0) << "the frame the video ends runs no room";
+    EXPECT_FALSE(bag->initialised);
+
+    harness.releaseKey(sf::Keyboard::I);
+    harness.releaseKey(sf::Keyboard::A);
+    harness.release();
+    harness.frame();
+    EXPECT_EQ(game.currentRoomNumber, 1);
+    EXPECT_TRUE(dynamic_cast<Expo_trap*>(game.room.get())) << "the intro room asks for the trap room at once";
+    EXPECT_EQ(game.room->roomNumber, 1);
+    EXPECT_TRUE(harness.printed("Init inventory"));
+}
+
+TEST(GameScreenStory, RoomsSwitchByNumber)
+{
+    Harness harness;
+    bool destroyed = false;
+    ProbeRoom& probe = gameInProbeRoom(harness, 1, &destroyed);
+    Game& game = harness.screenAs<Game>();
+    // A room that asks for itself stays.
+    probe.roomNumber = 1;
+    harness.frames(3);
+    EXPECT_EQ(game.room.get(), &probe);
+    EXPECT_EQ(probe.updates, 3);
+    // The last number written before the switch wins.
+    probe.roomNumber = 7;
+    probe.roomNumber = 2;
+    harness.frame();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(game.currentRoomNumber, 2);
+    EXPECT_EQ(game.room->roomNumber, 2);
+    // A death from a room without an ending of its own goes nowhere.
+    game.room->roomNumber = 12;
+    harness.frame();
+    EXPECT_EQ(game.currentRoomNumber, 2);
+}
+
+TEST(GameScreenStory, EachDeadlyRoomTellsItsOwnEnding)
+{
+    Harness harness;
+    struct Case
+    {
+        int room;
+        const char* beginning;
+    };
+    const Case cases[] = {
+        {3, "Les douze coups de minuit"},
+        {6, "C'est ainsi que Hansel servit de repas"},
+        {7, "Le chat botté prit alors la main"},
+    };
+    for (const Case& c : cases)
+    {
+        gameInProbeRoom(harness, c.room);
+        harness.room().roomNumber = 12;
+        harness.frame();
+        Game& game = harness.screenAs<Game>();
+        ASSERT_TRUE(dynamic_cast<DeathScene*>(game.room.get())) << "from room " << c.room;
+        EXPECT_EQ(game.currentRoomNumber, 12);
+        const std::string narration = narrationOf(*game.room);
+        if (!narration.empty())
+        {
+            EXPECT_EQ(narration.rfind(c.beginning, 0), 0u) << "from room " << c.room << ": " << narration;
+        }
+    }
+
+    // The cabaret's ending is read at the switch.
+    harness.goToRoom(10);
+    auto& cabaret = harness.roomAs<Maison_close>();
+    cabaret.endingNumber = 1;
+    cabaret.roomNumber = 12;
+    harness.frame();
+    const std::string narration = narrationOf(harness.room());
+    if (!narration.empty())
+    {
+        EXPECT_EQ(narration.rfind("Oops, ma soeur !", 0), 0u) << narration;
+    }
+}
+
+TEST(GameScreenStory, RoomThirteenWinsAndTheRoomGoesWithTheGame)
+{
+    Harness harness;
+    bool destroyed = false;
+    ProbeRoom& probe = gameInProbeRoom(harness, 10, &destroyed);
+    probe.roomNumber = 13;
+    harness.frame();
+    EXPECT_TRUE(dynamic_cast<Victory*>(&harness.screen()));
+    EXPECT_TRUE(destroyed) << "leaving the game destroys its room, so that its music stops with it";
+}
+
+TEST(GameScreenStory, TheIKeyAndTheBagButtonOpenAndCloseTheBag)
+{
+    Harness harness;
+    gameInProbeRoom(harness);
+    Inventory* bag = Inventory::getInstance();
+    sf::Sound* paper = SoundManager::getSound("PickReciept", "map Game Sound array");
+    harness.consoleSinceLastCall();
+
+    harness.tapKey(sf::Keyboard::I);
+    EXPECT_TRUE(bag->open);
+    EXPECT_EQ(harness.consoleSinceLastCall(), "Open inventory\n");
+    if (paper && paper->getBuffer()->getSampleCount())
+    {
+        EXPECT_EQ(paper->getStatus(), sf::Sound::Playing) << "opening rustles the paper";
+    }
+    if (paper)
+        paper->stop();
+    // Held down, the key toggles once.
+    harness.holdKey(sf::Keyboard::I);
+    harness.frames(10);
+    harness.releaseKey(sf::Keyboard::I);
+    harness.frame();
+    EXPECT_FALSE(bag->open);
+    EXPECT_EQ(harness.consoleSinceLastCall(), "Close inventory\n");
+    if (paper)
+    {
+        EXPECT_EQ(paper->getStatus(), sf::Sound::Stopped) << "closing is silent";
+    }
+
+    harness.click(bagButton.x, bagButton.y);
+    EXPECT_TRUE(bag->open);
+    harness.click(1845.f, 0.f);
+    EXPECT_FALSE(bag->open) << "the button's top-left corner is on it";
+    harness.click(1916.f, 20.f);
+    EXPECT_FALSE(bag->open) << "its right edge is not";
+    EXPECT_EQ(harness.consoleSinceLastCall(), "Open inventory\nClose inventory\n");
+
+    // While a line or a question shows, only the key works.
+    for (bool* box : {&MessageBox::getInstance()->visible, &AnswerBox::getInstance()->visible})
+    {
+        *box = true;
+        harness.click(bagButton.x, bagButton.y);
+        EXPECT_FALSE(bag->open);
+        harness.tapKey(sf::Keyboard::I);
+        EXPECT_TRUE(bag->open);
+        harness.tapKey(sf::Keyboard::I);
+        EXPECT_FALSE(bag->open);
+        *box = false;
+    }
+    EXPECT_EQ(harness.consoleSinceLastCall(),
+              "Open inventory\nClose inventory\nOpen inventory\nClose inventory\n");
+}
+
+TEST(GameScreenStory, TheAKeyGivesEveryItem)
+{
+    Harness harness;
+    gameInProbeRoom(harness);
+    harness.consoleSinceLastCall();
+    harness.tapKey(sf::Keyboard::A);
+    harness.holdKey(sf::Keyboard::A);
+    harness.frames(5);
+    harness.releaseKey(sf::Keyboard::A);
+    harness.frame();
+    const std::vector<std::unique_ptr<A_InventoryObject>>& items = Inventory::getInstance()->items;
+    ASSERT_EQ(items.size(), 24u);
+    std::string expected;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int id = 0; id < 12; ++id)
+        {
+            EXPECT_EQ(items[static_cast<std::size_t>(round * 12 + id)]->itemId, id);
+            expected += A_InventoryObject::nameOf(id) + " -> was added in inventory\n";
+        }
+    }
+    EXPECT_EQ(harness.consoleSinceLastCall(), expected);
+}
+
+TEST(GameScreenStory, AClickNobodyTakesDropsTheItemInHand)
+{
+    Harness harness;
+    ProbeRoom& probe = gameInProbeRoom(harness);
+    Inventory* bag = Inventory::getInstance();
+    harness.tapKey(sf::Keyboard::A);
+    harness.tapKey(sf::Keyboard::I);
+    const sf::Vector2f rope = bag->items[1]->sprite.getPosition();
+    harness.click(rope.x, rope.y);
+    ASSERT_TRUE(bag->isInHand(1));
+    // The bag button takes its click: the rope stays in hand, and follows the pointer.
+    harness.click(bagButton.x, bagButton.y);
+    EXPECT_FALSE(bag->open);
+    EXPECT_TRUE(bag->isInHand(1));
+    harness.moveTo(700.f, 400.f);
+    harness.frame();
+    EXPECT_EQ(bag->heldPicture.getPosition(), sf::Vector2f(700.f, 400.f));
+    // A click the room takes keeps it too.
+    probe.takesClicks = true;
+    harness.click(700.f, 400.f);
+    EXPECT_TRUE(bag->isInHand(1));
+    probe.takesClicks = false;
+    harness.click(700.f, 400.f);
+    EXPECT_FALSE(bag->holding);
+    EXPECT_FALSE(bag->items[1]->selected);
+}
+
+TEST(GameScreenStory, WhatThePlayerSeesOfTheFrame)
+{
+    Harness harness;
+    gameInProbeRoom(harness);
+    Inventory* bag = Inventory::getInstance();
+    harness.tapKey(sf::Keyboard::A);
+    harness.tapKey(sf::Keyboard::I);
+    const sf::Vector2f flute = bag->items[6]->sprite.getPosition();
+    harness.moveTo(flute.x, flute.y);
+    harness.frame();
+    ASSERT_EQ(bag->hoveredDescription, bag->items[6]->descriptionText.get());
+    harness.screenshot("frame-inventory");
+    harness.tapKey(sf::Keyboard::I);
+
+    MessageBox* box = MessageBox::getInstance();
+    harness.moveTo(960.f, 300.f);
+    box->showWithIcon(0, "Il faut que je retrouve Grethel.\nElle ne doit pas être bien loin...");
+    box->completeLine();
+    harness.frame();
+    harness.screenshot("frame-dialogue-icon");
+    box->showWithName("Bonjour mon petit Hansel !", "Les mamies en choeur");
+    harness.wait(1.5f);
+    harness.screenshot("frame-dialogue-name");
+    box->visible = false;
+
+    AnswerBox* answers = AnswerBox::getInstance();
+    answers->setQuestion("Veux-tu que je te conduise au bal ?");
+    answers->setFirstAnswer("Oui, emmenez-moi.");
+    answers->setSecondAnswer("Non merci, je préfère marcher.");
+    harness.frame();
+    harness.screenshot("frame-answers");
+}

@@ -1,0 +1,251 @@
+#include "Harness.h"
+#include "ItemPictures.h"
+
+#include "core/MgnController.h"
+#include "items/Inventory.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+// A bag fresh from its first frame, with stand-in pictures where the art is missing.
+class InventoryTest : public ::testing::Test
+{
+protected:
+    InventoryTest()
+    {
+        loadItemPictures();
+        bag->init();
+    }
+
+    void add(std::initializer_list<int> ids)
+    {
+        for (int id : ids)
+            bag->addItem(std::make_unique<A_InventoryObject>(id));
+    }
+
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> result;
+        for (const auto& item : bag->items)
+            result.push_back(item->name);
+        return result;
+    }
+
+    // The panel's turn in a frame: the pointer at a place, the left button down or not.
+    void point(sf::Vector2f at, bool pressed)
+    {
+        harness.moveTo(at.x, at.y);
+        if (pressed)
+            harness.press();
+        else
+            harness.release();
+        MgnController::getInstance()->update();
+        bag->update();
+    }
+
+    sf::Vector2f centreOf(std::size_t slot) const { return bag->items[slot]->sprite.getPosition(); }
+
+    Harness harness;
+    Inventory* bag = Inventory::getInstance();
+};
+} // namespace
+
+TEST_F(InventoryTest, InitBuildsThePanelOnce)
+{
+    EXPECT_TRUE(harness.printed("Init inventory"));
+    bag->init();
+    EXPECT_EQ(harness.console().find("Init inventory"), harness.console().rfind("Init inventory"));
+    EXPECT_EQ(bag->panel.getPosition(), sf::Vector2f(960.f, 540.f));
+    EXPECT_EQ(bag->descriptionPanel.getPosition(), sf::Vector2f(960.f, 980.f));
+    EXPECT_EQ(bag->returnLabel.getString(), sf::String("RETOUR"));
+    EXPECT_EQ(bag->returnLabel.getFillColor(), sf::Color::Black);
+    EXPECT_EQ(bag->returnLabel.getPosition(), sf::Vector2f(1335.f, 800.f));
+    EXPECT_EQ(bag->returnZone.getGlobalBounds(), sf::FloatRect(1268.f, 764.f, 128.f, 68.f));
+    EXPECT_FALSE(bag->open);
+}
+
+TEST_F(InventoryTest, SlotsInTwoBlocksAndTheThirteenthKeepsItsPlace)
+{
+    add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 3});
+    const sf::Vector2f slots[] = {{620.f, 328.f},  {819.5f, 328.f},  {620.f, 484.f},  {819.5f, 484.f},
+                                  {620.f, 640.f},  {819.5f, 640.f},  {1100.f, 328.f}, {1299.5f, 328.f},
+                                  {1100.f, 484.f}, {1299.5f, 484.f}, {1100.f, 640.f}, {1299.5f, 640.f}};
+    for (std::size_t slot = 0; slot < 12; ++slot)
+        EXPECT_EQ(centreOf(slot), slots[slot]) << "slot " << slot;
+    EXPECT_EQ(centreOf(12), sf::Vector2f(0.f, 0.f));
+    // The items move up when one before them leaves.
+    bag->removeItem(0);
+    EXPECT_EQ(centreOf(0), slots[0]);
+    EXPECT_EQ(bag->items[0]->name, "Corde");
+    EXPECT_EQ(centreOf(11), slots[11]) << "the thirteenth now has the last slot";
+}
+
+TEST_F(InventoryTest, AddFindAndRemoveActOnTheFirstOfDuplicates)
+{
+    add({5, 2, 5});
+    EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
+    EXPECT_TRUE(harness.printed("Lampe torche -> was added in inventory"));
+    A_InventoryObject* first = bag->items[0].get();
+    A_InventoryObject* second = bag->items[2].get();
+    EXPECT_EQ(bag->findItem(5), first);
+    EXPECT_EQ(bag->findItem(9), nullptr);
+    first->selected = true;
+    EXPECT_TRUE(bag->isInHand(5));
+    second->selected = true;
+    first->selected = false;
+    EXPECT_FALSE(bag->isInHand(5)) << "only the first of an id counts";
+
+    bag->removeItem(5);
+    EXPECT_TRUE(harness.printed("Facture was delete from inventory"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lampe torche", "Facture"}));
+    EXPECT_EQ(bag->findItem(5), second);
+    EXPECT_FALSE(second->selected) << "a removal drops the item in hand";
+    EXPECT_FALSE(bag->holding);
+    bag->removeItem(9);
+    EXPECT_EQ(bag->items.size(), 2u) << "an id that is not there changes nothing";
+}
+
+TEST_F(InventoryTest, HoverShowsTheDescriptionAndTheEarliestItemWins)
+{
+    add({0, 2});
+    bag->open = true;
+    point(centreOf(1), false);
+    EXPECT_EQ(bag->hoveredDescription, bag->items[1]->descriptionText.get());
+    EXPECT_TRUE(bag->hovering);
+    point({960.f, 100.f}, false);
+    EXPECT_EQ(bag->hoveredDescription, nullptr);
+    EXPECT_FALSE(bag->hovering);
+
+    // A thirteenth item laid over the first slot: the first item takes the hover and the click.
+    add({3, 4, 5, 6, 7, 8, 9, 10, 11, 1, 5});
+    ASSERT_EQ(bag->items.size(), 13u);
+    bag->items[12]->sprite.setPosition(centreOf(0));
+    point(centreOf(0), true);
+    EXPECT_EQ(bag->hoveredDescription, bag->items[0]->descriptionText.get());
+    EXPECT_TRUE(bag->items[0]->selected);
+    EXPECT_FALSE(bag->items[12]->selected);
+
+    bag->open = false;
+    point(centreOf(3), false);
+    EXPECT_EQ(bag->hoveredDescription, bag->items[0]->descriptionText.get())
+        << "a closed panel looks at nothing";
+}
+
+TEST_F(InventoryTest, ClickTakesAnItemInHandAndReturnClosesThePanel)
+{
+    add({2, 5});
+    bag->open = true;
+    harness.consoleSinceLastCall();
+    point(centreOf(1), true);
+    A_InventoryObject& receipt = *bag->items[1];
+    EXPECT_TRUE(receipt.selected);
+    EXPECT_TRUE(bag->holding);
+    EXPECT_EQ(bag->heldPicture.getTexture(), &receipt.picture);
+    EXPECT_EQ(bag->heldPicture.getTextureRect(),
+              sf::IntRect(0, 0, receipt.picture.getSize().x, receipt.picture.getSize().y));
+    EXPECT_EQ(harness.consoleSinceLastCall(), "Close inventory\n");
+    EXPECT_TRUE(bag->open) << "taking an item leaves the panel open";
+    EXPECT_FALSE(MgnController::getInstance()->freshLeftClick()) << "the click is taken";
+
+    // Another item replaces the one in hand.
+    point(centreOf(0), false);
+    point(centreOf(0), true);
+    EXPECT_TRUE(bag->items[0]->selected);
+    EXPECT_FALSE(receipt.selected);
+
+    point({1300.f, 790.f}, false);
+    point({1300.f, 790.f}, true);
+    EXPECT_FALSE(bag->open);
+    EXPECT_TRUE(bag->holding) << "the item stays in hand";
+    EXPECT_FALSE(MgnController::getInstance()->freshLeftClick());
+}
+
+TEST_F(InventoryTest, GlueInHandPutsTheArmBack)
+{
+    add({0, 11});
+    bag->open = true;
+    // Glue in the bag but not in hand: the arm is just taken in hand.
+    point(centreOf(0), true);
+    EXPECT_TRUE(bag->isInHand(0));
+    point(centreOf(1), false);
+    point(centreOf(1), true);
+    ASSERT_TRUE(bag->isInHand(11));
+
+    harness.consoleSinceLastCall();
+    point(centreOf(0), false);
+    point(centreOf(0), true);
+    EXPECT_EQ(harness.consoleSinceLastCall(), "Bras was delete from inventory\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Super Glue"})) << "the glue stays";
+    EXPECT_FALSE(bag->holding);
+    EXPECT_FALSE(bag->items[0]->selected);
+    EXPECT_FALSE(MgnController::getInstance()->freshLeftClick());
+    // The arm's description went with the arm; the panel draws without it.
+    EXPECT_EQ(bag->hoveredDescription, nullptr);
+    harness.capture();
+}
+
+TEST_F(InventoryTest, RestoreAfterDeathAndANewGame)
+{
+    add({1, 4, 7});
+    bag->items[0]->selected = true;
+    bag->holding = true;
+    harness.consoleSinceLastCall();
+    bag->restoreAfterDeath();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lampe torche", "Facture"}));
+    EXPECT_EQ(harness.consoleSinceLastCall(),
+              "Lampe torche -> was added in inventory\nFacture -> was added in inventory\n")
+        << "the old items go without a word";
+    EXPECT_FALSE(bag->holding);
+
+    add({0});
+    bag->removeItem(0);
+    bag->restoreAfterDeath();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bras", "Lampe torche", "Facture"}))
+        << "an arm once torn off comes back";
+    for (const auto& item : bag->items)
+        EXPECT_FALSE(item->selected);
+
+    // A new game empties the bag, and Hansel has both arms again.
+    bag->items[0]->selected = true;
+    bag->holding = true;
+    bag->clear();
+    EXPECT_TRUE(bag->items.empty());
+    EXPECT_FALSE(bag->holding);
+    bag->restoreAfterDeath();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lampe torche", "Facture"}));
+}
+
+TEST(InventoryItem, TheTwelveItems)
+{
+    Harness harness;
+    TextureManager::loadGameTextures();
+    const char* const names[] = {"Bras",   "Corde",     "Lampe torche", "Somnifère",
+                                 "Clé",    "Facture",   "Flûte",        "Clé de la moto des 7 lieues",
+                                 "Poison", "Tournevis", "Grethel",      "Super Glue"};
+    const std::set<std::string> twoLines = {"Bras", "Corde", "Somnifère", "Facture", "Flûte", "Super Glue"};
+    for (int id = 0; id < 12; ++id)
+    {
+        const A_InventoryObject item(id);
+        EXPECT_EQ(item.name, names[id]);
+        EXPECT_EQ(item.itemId, id);
+        EXPECT_FALSE(item.selected);
+        EXPECT_EQ(item.sprite.getTexture(), TextureManager::getTexture(item.name, "map game texture"))
+            << item.name;
+        EXPECT_EQ(item.picture.getSize(), item.sprite.getTexture()->getSize())
+            << "the item keeps its own copy";
+        const sf::Text& text = *item.descriptionText;
+        EXPECT_EQ(text.getString(), sf::String(item.description));
+        const bool twoLine = item.description.find(L'\n') != std::wstring::npos;
+        EXPECT_EQ(twoLine, twoLines.count(item.name) == 1) << item.name;
+        EXPECT_EQ(text.getPosition(), sf::Vector2f(960.f, twoLine ? 950.f : 980.f)) << item.name;
+        EXPECT_EQ(text.getCharacterSize(), 25u);
+        EXPECT_FLOAT_EQ(text.getOutlineThickness(), 2.f);
+        EXPECT_EQ(text.getOutlineColor(), sf::Color::Black);
+        EXPECT_EQ(text.getOrigin(), textCentre(text));
+    }
+    EXPECT_EQ(A_InventoryObject(7).description, L"C'est la clé de la moto de 7 lieues !");
+    EXPECT_EQ(A_InventoryObject(3).description.substr(0, 5), L"Ils m");
+}

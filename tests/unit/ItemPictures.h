@@ -1,0 +1,23 @@
+#pragma once
+
+#include "items/A_InventoryObject.h"
+#include "resources/TextureManager.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+// Loads the game pictures and gives every item a plain stand-in picture where its file is not
+// drawn yet, so that hit tests on the bag and on room objects have something to hit.
+inline void loadItemPictures()
+{
+    TextureManager::loadGameTextures();
+    for (int id = 0; id < 12; ++id)
+    {
+        sf::Texture* texture = TextureManager::getTexture(A_InventoryObject::nameOf(id), "map game texture");
+        if (texture && texture->getSize().x == 0)
+        {
+            sf::Image image;
+            image.create(120, 100, sf::Color(200, 120, 40));
+            texture->loadFromImage(image);
+        }
+    }
+}
