@@ -1,0 +1,262 @@
+#include "StreetsPaint.h"
+
+#include <cmath>
+
+namespace
+{
+const Rgb ink = hex(0x0d0b12);
+
+// Catmull-Rom through the points as cubic Bézier segments.
+void curveThrough(cairo_t* cr, const std::vector<Pt>& p, bool closed)
+{
+    const int n = static_cast<int>(p.size());
+    auto at = [&](int i)
+    {
+        if (closed)
+            return p[static_cast<std::size_t>((i % n + n) % n)];
+        return p[static_cast<std::size_t>(i < 0 ? 0 : (i >= n ? n - 1 : i))];
+    };
+    cairo_move_to(cr, p[0].x, p[0].y);
+    const int segments = closed ? n : n - 1;
+    for (int i = 0; i < segments; ++i)
+    {
+        const Pt a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
+        cairo_curve_to(cr, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6,
+                       c.y - (d.y - b.y) / 6, c.x, c.y);
+    }
+    if (closed)
+        cairo_close_path(cr);
+}
+} // namespace
+
+void polygonPath(cairo_t* cr, const std::vector<Pt>& points)
+{
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+}
+
+void smoothPath(cairo_t* cr, const std::vector<Pt>& points)
+{
+    curveThrough(cr, points, true);
+}
+
+void smoothStroke(const Canvas& canvas, const std::vector<Pt>& points, Rgb c, double width, double alpha)
+{
+    cairo_t* cr = canvas.cr();
+    curveThrough(cr, points, false);
+    canvas.colour(c, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void fillShaded(const Canvas& canvas, Pt from, Rgb a, Pt to, Rgb b, double line)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    cairo_pattern_add_color_stop_rgb(pattern, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(pattern, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, pattern);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pattern);
+    if (line > 0)
+    {
+        canvas.colour(ink);
+        cairo_set_line_width(cr, line);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+    else
+        cairo_new_path(cr);
+}
+
+void fillFlat(const Canvas& canvas, Rgb c, double line)
+{
+    if (line > 0)
+        canvas.fillAndOutline(c, line, ink);
+    else
+    {
+        canvas.colour(c);
+        cairo_fill(canvas.cr());
+    }
+}
+
+void groundShadow(const Canvas& canvas, double cx, double cy, double rx, double ry, double alpha)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, ry / rx);
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, 0, 0, 0.02, alpha);
+    cairo_pattern_add_color_stop_rgba(pattern, 0.6, 0, 0, 0.02, alpha * 0.7);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, 0, 0, 0.02, 0);
+    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+}
+
+void nightSky(const Canvas& canvas, double horizon, Pt moon, unsigned seed)
+{
+    cairo_t* cr = canvas.cr();
+    canvas.fillAll(hex(0x2a2d5c));
+    canvas.verticalGradient(0, 0, canvas.width(), horizon, hex(0x0a0c24), hex(0x2a2d5c));
+    Rng rng(seed);
+    for (int i = 0; i < 160; ++i)
+    {
+        const double x = rng.range(0, canvas.width());
+        const double y = rng.range(0, horizon * 0.8);
+        const double r = rng.range(0.6, 1.9);
+        canvas.colour(hex(0xe8e6ff), rng.range(0.3, 0.9) * (1 - y / horizon));
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    canvas.glow(moon.x, moon.y, 260, hex(0x8d93d8), 0.35);
+    canvas.glow(moon.x, moon.y, 120, hex(0xdad8ff), 0.35);
+    canvas.ellipse(moon.x, moon.y, 62, 62);
+    canvas.colour(hex(0xf4eed2));
+    cairo_fill(cr);
+    // The shadowed side and two craters keep the moon from being a flat disc.
+    canvas.ellipse(moon.x + 22, moon.y + 6, 52, 58);
+    canvas.colour(hex(0xc9c2a6), 0.45);
+    cairo_fill(cr);
+    canvas.ellipse(moon.x - 18, moon.y - 14, 11, 9);
+    canvas.ellipse(moon.x + 10, moon.y + 22, 8, 7);
+    canvas.colour(hex(0xb8b196), 0.6);
+    cairo_fill(cr);
+}
+
+void cobbles(const Canvas& canvas, double top, double bottom, Rgb stone, unsigned seed)
+{
+    cairo_t* cr = canvas.cr();
+    canvas.verticalGradient(0, top, canvas.width(), bottom - top, mix(stone, hex(0x0b0c18), 0.5), stone);
+    Rng rng(seed);
+    double y = top;
+    double rowHeight = 10;
+    int row = 0;
+    while (y < bottom)
+    {
+        const double width = rowHeight * 2.6;
+        for (double x = (row % 2) * width / 2 - width; x < canvas.width() + width; x += width)
+        {
+            const double shade = rng.range(-0.06, 0.06);
+            canvas.roundedRect(x + 2, y + 1.5, width - 4, rowHeight - 3, rowHeight * 0.35);
+            const Rgb c = mix(stone, hex(0x0b0c18), 0.45 - (y - top) / (bottom - top) * 0.4 + shade);
+            canvas.colour(c);
+            cairo_fill_preserve(cr);
+            canvas.colour(hex(0x05050c), 0.5);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+        y += rowHeight;
+        rowHeight *= 1.12;
+        ++row;
+    }
+}
+
+void streetLamp(const Canvas& canvas, double x, double groundY, double top)
+{
+    cairo_t* cr = canvas.cr();
+    canvas.glow(x, top + 40, 380, hex(0xffb347), 0.22);
+    canvas.glow(x, top + 40, 140, hex(0xffd27a), 0.45);
+    // Post and foot.
+    polygonPath(cr, {{x - 7, top + 80}, {x + 7, top + 80}, {x + 10, groundY - 40}, {x - 10, groundY - 40}});
+    fillShaded(canvas, {x - 10, 0}, hex(0x3a3a4a), {x + 10, 0}, hex(0x15151f), 3);
+    polygonPath(cr, {{x - 22, groundY - 40}, {x + 22, groundY - 40}, {x + 28, groundY}, {x - 28, groundY}});
+    fillShaded(canvas, {x - 28, 0}, hex(0x3a3a4a), {x + 28, 0}, hex(0x15151f), 3);
+    // The lantern: a cap, a glowing cage, a finial.
+    polygonPath(cr, {{x - 30, top + 18}, {x + 30, top + 18}, {x + 20, top + 76}, {x - 20, top + 76}});
+    fillShaded(canvas, {x, top + 18}, hex(0xfff1b8), {x, top + 76}, hex(0xffa53a), 3);
+    cairo_move_to(cr, x, top + 18);
+    cairo_line_to(cr, x, top + 76);
+    canvas.colour(ink, 0.8);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    polygonPath(cr, {{x - 40, top + 20}, {x, top - 6}, {x + 40, top + 20}});
+    fillFlat(canvas, hex(0x22222e), 3);
+    canvas.ellipse(x, top - 10, 6, 6);
+    fillFlat(canvas, hex(0x22222e), 2);
+    polygonPath(cr, {{x - 16, top + 76}, {x + 16, top + 76}, {x + 9, top + 86}, {x - 9, top + 86}});
+    fillFlat(canvas, hex(0x22222e), 3);
+}
+
+void litWindow(const Canvas& canvas, double x, double y, double width, double height, bool lit)
+{
+    cairo_t* cr = canvas.cr();
+    if (lit)
+        canvas.glow(x + width / 2, y + height / 2, width * 1.3, hex(0xffb347), 0.22);
+    cairo_rectangle(cr, x - 6, y - 6, width + 12, height + 12);
+    fillFlat(canvas, hex(0x1b1b28), 0);
+    cairo_rectangle(cr, x, y, width, height);
+    if (lit)
+        fillShaded(canvas, {x, y}, hex(0xffd98a), {x, y + height}, hex(0xe0841e), 0);
+    else
+        fillShaded(canvas, {x, y}, hex(0x1d2240), {x, y + height}, hex(0x0e1024), 0);
+    canvas.colour(hex(0x141420));
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, x + width / 2, y);
+    cairo_line_to(cr, x + width / 2, y + height);
+    cairo_move_to(cr, x, y + height * 0.45);
+    cairo_line_to(cr, x + width, y + height * 0.45);
+    cairo_stroke(cr);
+    // A sill.
+    cairo_rectangle(cr, x - 10, y + height + 4, width + 20, 8);
+    fillFlat(canvas, hex(0x3b3d52), 2);
+}
+
+void houseFront(const Canvas& canvas, double x, double ground, double width, double height, Rgb wall,
+                unsigned seed)
+{
+    cairo_t* cr = canvas.cr();
+    Rng rng(seed);
+    const double top = ground - height;
+    const double roof = std::min(width * 0.45, 180.0);
+    polygonPath(cr,
+                {{x, ground}, {x, top}, {x + width / 2, top - roof}, {x + width, top}, {x + width, ground}});
+    fillShaded(canvas, {x, top - roof}, mix(wall, hex(0x8790c0), 0.15), {x + width, ground},
+               mix(wall, hex(0x06060e), 0.5), 4);
+    // The roof: dark slates overhanging the gable.
+    polygonPath(cr, {{x - 16, top + 8},
+                     {x + width / 2, top - roof - 10},
+                     {x + width + 16, top + 8},
+                     {x + width + 16, top + 22},
+                     {x + width / 2, top - roof + 8},
+                     {x - 16, top + 22}});
+    fillFlat(canvas, hex(0x15131f), 3);
+    // A chimney on the right slope.
+    cairo_rectangle(cr, x + width * 0.7, top - roof * 0.75, 26, roof * 0.5);
+    fillFlat(canvas, mix(wall, hex(0x06060e), 0.35), 3);
+    // Windows in rows, a few lit.
+    const int columns = std::max(1, static_cast<int>(width / 150));
+    const double cell = width / columns;
+    for (double wy = top + 30; wy + 110 < ground - 150; wy += 170)
+        for (int c = 0; c < columns; ++c)
+            litWindow(canvas, x + c * cell + cell / 2 - 34, wy, 68, 96, rng.uniform() < 0.45);
+    // The gable window.
+    canvas.ellipse(x + width / 2, top - roof * 0.4, 18, 18);
+    fillFlat(canvas, rng.uniform() < 0.5 ? hex(0xffc66b) : hex(0x15183a), 3);
+    // A door.
+    const double doorX = x + width * (0.2 + rng.uniform() * 0.5);
+    cairo_move_to(cr, doorX, ground);
+    cairo_line_to(cr, doorX, ground - 130);
+    cairo_arc(cr, doorX + 36, ground - 130, 36, M_PI, 2 * M_PI);
+    cairo_line_to(cr, doorX + 72, ground);
+    cairo_close_path(cr);
+    fillShaded(canvas, {doorX, ground - 160}, hex(0x3b2418), {doorX + 72, ground}, hex(0x1a0f0a), 3);
+}
+
+void streetPlate(const Canvas& canvas, const char* utf8, double cx, double cy, double width)
+{
+    canvas.roundedRect(cx - width / 2, cy - 22, width, 44, 8);
+    fillShaded(canvas, {cx, cy - 22}, hex(0x2c4a8e), {cx, cy + 22}, hex(0x18295a), 3);
+    canvas.roundedRect(cx - width / 2 + 5, cy - 17, width - 10, 34, 6);
+    canvas.colour(hex(0xe8e8f0), 0.9);
+    cairo_set_line_width(canvas.cr(), 2);
+    cairo_stroke(canvas.cr());
+    canvas.text(utf8, cx, cy, 22, hex(0xf2f2f8), true, "EB Garamond", true);
+}
