@@ -1,0 +1,377 @@
+#include "StreetStory.h"
+
+#include "characters/CH_Cendrillon.h"
+#include "characters/CH_Chat_Botte.h"
+#include "characters/CH_JoueurDeFlute.h"
+#include "characters/CH_Slayer.h"
+#include "endings/DeathScene.h"
+#include "rooms/Intersection_1.h"
+#include "rooms/Intersection_3.h"
+#include "rooms/Petit_chaperon_rouge.h"
+
+namespace
+{
+constexpr int coachwoman = 2;
+constexpr int slayer = 3;
+constexpr int cat = 8;
+constexpr int piper = 9;
+constexpr int hansel = Character::hansel;
+
+const Question ride{"Mais c'est là où je travaille! Viens dans mon carrosse, je t'y emmène !", "OUI", "NON"};
+const Question follow{"", "Le suivre", "Ne pas le suivre"};
+const Question lead{"Ma que ! Bien-sûr que je sais où c'est ! Suis-moi mon garçon !", "Le suivre",
+                    "Ne pas le suivre"};
+const Question none{"", "", ""};
+
+const char* const coachwomanGreeting =
+    "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?";
+const char* const catGreeting = "Holà, pequeño ! Como tu te prénommes ?";
+const char* const piperComplaint =
+    "Ces satanés rats me volent ma came !\nSi seulement j'avais ma flùte pour les faire partir !";
+} // namespace
+
+// The frames a character shows, one entry per change, while frames run.
+template <class Frame> std::vector<int> framesSeen(Harness& harness, Frame frame, int count)
+{
+    std::vector<int> seen;
+    for (int i = 0; i < count; ++i)
+    {
+        harness.frame();
+        if (seen.empty() || seen.back() != frame())
+            seen.push_back(frame());
+    }
+    return seen;
+}
+
+class FirstCrossingStory : public StreetStory
+{
+protected:
+    void SetUp() override
+    {
+        StreetStory::SetUp();
+        enter(3);
+        closeLine();
+    }
+};
+
+class ThirdCrossingStory : public StreetStory
+{
+protected:
+    void SetUp() override
+    {
+        StreetStory::SetUp();
+        enter(7);
+    }
+};
+
+TEST_F(FirstCrossingStory, TheCoachwomanTakesHimForARideToTheDeathScene)
+{
+    play(coachwoman,
+         {
+             {Click::OnCharacter, 0, coachwomanGreeting, coachwoman},
+             {Click::Anywhere, 1, "Ils sont dans le monde des rêves, Madame !", hansel},
+             {Click::Anywhere, 2, "Je cherche ma soeur, elle est à cette adresse regardez !", hansel},
+             {Click::Anywhere, 3, "\"montre le ticket de caisse\"", hansel},
+             {Click::Anywhere, 3, nullptr, 0, nullptr, true},
+             {Click::FirstAnswer, 4, "Oh c'est très gentil madame !", hansel},
+             {Click::Anywhere, 5, "\"monte dans le carrosse\"", coachwoman, "Carosse"},
+             {Click::Anywhere, 6, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro",
+              coachwoman},
+             {Click::Anywhere, 7, "SPLASH", coachwoman},
+         },
+         ride);
+    EXPECT_TRUE(character(coachwoman).deathRequested);
+    harness.wait(1.f);
+    EXPECT_NO_THROW(harness.roomAs<Intersection_1>()) << "the crossing stays while SPLASH shows";
+
+    harness.press();
+    harness.frame();
+    EXPECT_NO_THROW(harness.roomAs<DeathScene>()) << "closing SPLASH is the end";
+    EXPECT_EQ(character(coachwoman).dialogueStep, 0) << "every character is reset on a death";
+    EXPECT_FALSE(character(coachwoman).deathRequested);
+}
+
+TEST_F(FirstCrossingStory, SlayerGrowlsAndOffersToBeFollowed)
+{
+    play(slayer,
+         {
+             {Click::OnCharacter, 0, "Bonsoir Monsieur !", hansel},
+             {Click::Anywhere, 1, "GRmph...", slayer, "Slayer"},
+             {Click::Anywhere, 2, "Vous connaissez cette endroit ?", hansel},
+             {Click::Anywhere, 3, "GRRRRRRRmph...", slayer, "Slayer"},
+             {Click::Anywhere, 4, "Il me fait un petit peu peur", hansel},
+             {Click::Anywhere, 4, nullptr, 0, "Slayer", true},
+         },
+         follow);
+    // Following him leaves for the grandmothers' street in the frame of the click.
+    harness.moveTo(centreOf(answers().firstAnswer.getGlobalBounds()).x,
+                   centreOf(answers().firstAnswer.getGlobalBounds()).y);
+    harness.press();
+    harness.frame();
+    EXPECT_NO_THROW(harness.roomAs<Petit_chaperon_rouge>());
+    EXPECT_TRUE(character(slayer).answered && character(slayer).answer);
+    EXPECT_FALSE(answers().visible);
+}
+
+TEST_F(ThirdCrossingStory, TheCatLeadsHimUnderACar)
+{
+    play(cat,
+         {
+             {Click::OnCharacter, 1, catGreeting, cat, "Cat"},
+             {Click::Anywhere, 2,
+              "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?",
+              hansel},
+             {Click::Anywhere, 3, nullptr, 0, "Cat", true},
+             {Click::SecondAnswer, 2},
+             {Click::OnCharacter, 3, nullptr, 0, "Cat", true},
+             {Click::FirstAnswer, 3, "D'accord je vous suis monsieur le chat !", hansel},
+         },
+         lead);
+    EXPECT_TRUE(character(cat).deathRequested);
+    EXPECT_NO_THROW(harness.roomAs<Intersection_3>()) << "the death waits for the line to close";
+    clickBeside();
+    EXPECT_NO_THROW(harness.roomAs<DeathScene>());
+}
+
+TEST_F(ThirdCrossingStory, ThePiperComplainsThenTakesHisFluteAndShowsTheWay)
+{
+    play(piper,
+         {
+             {Click::OnCharacter, 0, piperComplaint, piper},
+             {Click::Anywhere, 0},
+             {Click::WithFlute, 1, CH_JoueurDeFlute::thanks, piper},
+             {Click::Anywhere, 2, "Oui monsieur,j'aimerais aller ici", hansel},
+             {Click::Anywhere, 3, "\"Montre le ticket de caisse\"", Character::unnamed},
+             {Click::Anywhere, 4, "Ma soeur est là-bas et je dois la ramener à la maison !", hansel},
+             {Click::Anywhere, 5, "D'accord mon garçon, je te montre le chemin !", piper},
+         },
+         none);
+    EXPECT_EQ(cast().speakingId, piper);
+    // The last click, far from him, leaves for the cabaret.
+    clickBeside();
+    EXPECT_EQ(harness.screenAs<Game>().currentRoomNumber, 10);
+    EXPECT_FALSE(box().visible);
+    EXPECT_EQ(cast().speakingId, 0);
+}
+
+TEST_F(ThirdCrossingStory, TheStageDirectionKeepsTheLastSpeakersIcon)
+{
+    takeInHand(6);
+    clickBeside();
+    closeLine();
+    readLine();
+    clickBeside();
+    EXPECT_EQ(line(), "\"Montre le ticket de caisse\"");
+    EXPECT_EQ(displayString(line()).getSize(), 28u);
+    EXPECT_TRUE(box().nameLabel.getString().isEmpty());
+    EXPECT_EQ(box().icon.getTexture(), box().speakerIcons[hansel].get()) << "Hansel spoke last";
+}
+
+// A click while a character's line still types completes it; only the next one goes on.
+struct FirstLine
+{
+    int room;
+    int characterId;
+    const char* first;
+    const char* second; // null when the next click closes the box
+};
+
+class ACompletingClick : public StreetStory, public ::testing::WithParamInterface<FirstLine>
+{
+};
+
+TEST_P(ACompletingClick, DoesNotAdvanceTheScript)
+{
+    const FirstLine& lines = GetParam();
+    enter(lines.room);
+    if (box().visible)
+        closeLine();
+    clickOn(character(lines.characterId));
+    const int step = character(lines.characterId).dialogueStep;
+    ASSERT_EQ(line(), lines.first);
+    ASSERT_FALSE(box().isLineComplete());
+    clickBeside();
+    EXPECT_EQ(line(), lines.first);
+    EXPECT_TRUE(box().isLineComplete());
+    EXPECT_EQ(character(lines.characterId).dialogueStep, step);
+    clickBeside();
+    if (lines.second)
+    {
+        EXPECT_EQ(line(), lines.second);
+    }
+    else
+    {
+        EXPECT_FALSE(box().visible);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTalker, ACompletingClick,
+    ::testing::Values(
+        FirstLine{3, coachwoman, coachwomanGreeting, "Ils sont dans le monde des rêves, Madame !"},
+        FirstLine{3, slayer, "Bonsoir Monsieur !", "GRmph..."},
+        FirstLine{7, cat, catGreeting,
+                  "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où "
+                  "c'est ?"},
+        FirstLine{7, piper, piperComplaint, nullptr}));
+
+// A click on nobody while no line shows is nobody's: no one answers and the click stays free.
+TEST_F(StreetStory, AClickOnNobodyIsLeftFree)
+{
+    for (const int room : {3, 6, 7})
+    {
+        SCOPED_TRACE("room " + std::to_string(room));
+        enter(room);
+        while (box().visible)
+            closeLine();
+        harness.moveTo(besideX, besideY);
+        harness.press();
+        harness.frame();
+        EXPECT_FALSE(isLatched());
+        EXPECT_FALSE(box().visible);
+        EXPECT_FALSE(answers().visible);
+        EXPECT_EQ(cast().speakingId, 0);
+        harness.release();
+        harness.frame();
+    }
+}
+
+// After a refusal a click on the character asks the same question again, with no line first.
+struct Refusal
+{
+    int room;
+    int characterId;
+    int clicksToQuestion; // clicks on complete lines after the first click on the character
+    const char* sound;
+};
+
+class ARefusal : public StreetStory, public ::testing::WithParamInterface<Refusal>
+{
+};
+
+TEST_P(ARefusal, LetsTheOfferBeMadeAgain)
+{
+    const Refusal& refusal = GetParam();
+    enter(refusal.room);
+    while (box().visible)
+        closeLine();
+    Character& who = character(refusal.characterId);
+    clickOn(who);
+    for (int i = 0; i < refusal.clicksToQuestion; ++i)
+        closeLine();
+    ASSERT_TRUE(answers().visible);
+    const sf::String question = answers().question.getString();
+    clickAnswer(false);
+    EXPECT_FALSE(answers().visible);
+    EXPECT_FALSE(box().visible);
+    EXPECT_EQ(cast().speakingId, 0);
+    EXPECT_FALSE(cast().answerPending);
+
+    if (refusal.sound)
+        stopSound(refusal.sound);
+    clickOn(who);
+    EXPECT_TRUE(answers().visible);
+    EXPECT_FALSE(box().visible) << "no line before the question";
+    EXPECT_EQ(answers().question.getString(), question);
+    EXPECT_EQ(cast().speakingId, refusal.characterId);
+    if (refusal.sound)
+    {
+        EXPECT_TRUE(isPlaying(refusal.sound));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryQuestion, ARefusal,
+                         ::testing::Values(Refusal{3, coachwoman, 4, nullptr},
+                                           Refusal{3, slayer, 5, "Slayer"}, Refusal{7, cat, 2, "Cat"},
+                                           Refusal{6, 5, 0, nullptr}, Refusal{6, 7, 0, nullptr}));
+
+TEST_F(FirstCrossingStory, TheCoachwomanTalksFifteenFramesThenStandsStill)
+{
+    CH_Cendrillon& her = characterAs<CH_Cendrillon>(coachwoman);
+    clickOn(her);
+    EXPECT_TRUE(her.animating);
+    const std::vector<int> seen = framesSeen(
+        harness, [&] { return her.frame; }, 200);
+    std::vector<int> expected;
+    for (int n = 1; n < 15; ++n)
+        expected.push_back(n);
+    expected.push_back(0);
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(her.animating);
+    EXPECT_EQ(her.sprite.getTextureRect(), sf::IntRect(0, 346, 206, 346));
+}
+
+TEST_F(FirstCrossingStory, AGrowlRunsToItsEndThroughTheNextLine)
+{
+    CH_Slayer& him = characterAs<CH_Slayer>(slayer);
+    clickOn(him);
+    closeLine();
+    ASSERT_EQ(line(), "GRmph...");
+    ASSERT_TRUE(him.animating);
+    clickBeside();
+    clickBeside();
+    EXPECT_EQ(line(), "Vous connaissez cette endroit ?");
+    EXPECT_TRUE(him.animating) << "the growl goes on under Hansel's line";
+    const std::vector<int> seen = framesSeen(
+        harness, [&] { return him.frame; }, 60);
+    EXPECT_EQ(seen.back(), 0);
+    EXPECT_FALSE(him.animating);
+    EXPECT_EQ(him.sprite.getTextureRect(), sf::IntRect(0, 0, 230, 554));
+}
+
+TEST_F(ThirdCrossingStory, TheCatTalksSixteenFramesOnlyForHisGreeting)
+{
+    CH_Chat_Botte& him = characterAs<CH_Chat_Botte>(cat);
+    // Long after his clock started, the first step comes with the click.
+    harness.wait(1.f);
+    clickOn(him);
+    const std::vector<int> seen = framesSeen(
+        harness, [&] { return him.frame; }, 200);
+    ASSERT_EQ(seen.size(), 16u) << ::testing::PrintToString(seen);
+    EXPECT_EQ(seen.front(), 1);
+    EXPECT_EQ(seen[14], 15);
+    EXPECT_EQ(seen.back(), 0);
+    closeLine();
+    closeLine();
+    EXPECT_EQ(him.sprite.getTextureRect(), sf::IntRect(0, 0, 182, 248)) << "resting on the first frame";
+    EXPECT_FALSE(him.animating);
+}
+
+TEST_F(ThirdCrossingStory, TheRatsRunBackAndForthAroundThePiper)
+{
+    CH_JoueurDeFlute& him = characterAs<CH_JoueurDeFlute>(piper);
+    const float left = him.sprite.getPosition().x - 427.f;
+    const float right = him.sprite.getPosition().x + 427.f;
+    bool turnedLeft = false;
+    bool turnedRight = false;
+    std::vector<int> idleFrames;
+    for (int i = 0; i < 60 * 8; ++i)
+    {
+        const bool wasLeft = him.ratGoingLeft[0];
+        harness.frame();
+        for (const sf::Sprite& rat : him.rats)
+        {
+            EXPECT_GE(rat.getPosition().x, left - 6.f);
+            EXPECT_LE(rat.getPosition().x, right + 6.f);
+            EXPECT_EQ(rat.getTextureRect().width, 193);
+            EXPECT_LT(rat.getTextureRect().left, 3 * 193) << "three running frames";
+        }
+        if (wasLeft && !him.ratGoingLeft[0])
+        {
+            turnedRight = true;
+            EXPECT_EQ(him.rats[0].getScale(), sf::Vector2f(-1.f, 1.f)) << "mirrored to run right";
+        }
+        if (!wasLeft && him.ratGoingLeft[0])
+        {
+            turnedLeft = true;
+            EXPECT_EQ(him.rats[0].getScale(), sf::Vector2f(1.f, 1.f));
+        }
+        if (idleFrames.empty() || idleFrames.back() != him.frame)
+            idleFrames.push_back(him.frame);
+    }
+    EXPECT_TRUE(turnedLeft);
+    EXPECT_TRUE(turnedRight);
+    // Six idle frames a fifth of a second apart: eight seconds run through them several times.
+    EXPECT_GE(idleFrames.size(), 30u);
+    EXPECT_EQ(*std::max_element(idleFrames.begin(), idleFrames.end()), 5);
+}
