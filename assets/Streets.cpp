@@ -1,4 +1,5 @@
 #include "Generator.h"
+#include "Portrait.h"
 
 #include "StreetFolk.h"
 #include "StreetScenes.h"
@@ -154,6 +155,38 @@ void writePoster(const std::string& path)
     writeSheet(path, {streets::SheetRow{0, w, streets::posterFrameHeight, 2}},
                [](const Canvas& c, int f) { paintPoster(c, f == 0); });
 }
+
+// A speaker icon: the character's own painting, moved and enlarged so that the face fills the
+// portrait's opening.
+struct IconShot
+{
+    const char* file;
+    Rgb backdrop;
+    double scale;
+    Pt face; // the point of the character's frame that lands on the icon's centre
+    void (*paint)(const Canvas&);
+};
+
+void writeIcon(const std::string& path, const IconShot& shot)
+{
+    writePortrait(path, shot.backdrop,
+                  [&shot](const Canvas& c)
+                  {
+                      const double centre = layout::frame::iconSize / 2.0;
+                      cairo_translate(c.cr(), centre - shot.face.x * shot.scale,
+                                      centre - shot.face.y * shot.scale);
+                      cairo_scale(c.cr(), shot.scale, shot.scale);
+                      shot.paint(c);
+                  });
+}
+
+const IconShot iconShots[] = {
+    {"Cendrillon", hex(0xb8601e), 1.2, {103, 80}, [](const Canvas& c) { paintCoachwoman(c, {}); }},
+    {"Slayer", hex(0x5a1a1a), 0.9, {98, 112}, [](const Canvas& c) { paintSlayer(c, 0.3, 0); }},
+    {"Gm", hex(0x6a5a8a), 1.3, {70, 98}, [](const Canvas& c) { paintGrandmother(c, Grandmother::Kind, {}); }},
+    {"Chat_botte", hex(0x3a6a4a), 1.15, {92, 78}, [](const Canvas& c) { paintCat(c, {}); }},
+    {"Joueur_de_flute", hex(0x8a6a2a), 1.0, {204, 118}, [](const Canvas& c) { paintPiper(c, {}); }},
+};
 } // namespace
 
 void registerStreets(Generator& generator)
@@ -180,4 +213,7 @@ void registerStreets(Generator& generator)
     generator.add(characters + "Chat_botte.png", writeCat);
     generator.add(characters + "Joueur de flute.png", writePiper);
     generator.add(characters + "rats.png", writeRats);
+    for (const IconShot& shot : iconShots)
+        generator.add(std::string("_Game/Textures/Icon/") + shot.file + ".png",
+                      [&shot](const std::string& p) { writeIcon(p, shot); });
 }
