@@ -68,6 +68,39 @@ constexpr int descriptionHeight = 130;
 
 namespace house
 {
+struct Point
+{
+    float x;
+    float y;
+};
+
+// The trap room: one sheet of Hansel's frames, drawn centred on the view over a black room.
+constexpr int hanselFrameWidth = 746;
+constexpr int hanselFrameHeight = 528;
+constexpr int hanselColumns = 6;
+constexpr int hanselRows = 3;
+constexpr Point hanselCentre{960, 540};
+// The frame's top-left corner in the view: the trap mask is drawn in view pixels from it.
+constexpr float hanselLeft = hanselCentre.x - hanselFrameWidth / 2.f;
+constexpr float hanselTop = hanselCentre.y - hanselFrameHeight / 2.f;
+// Where the rope falls when the arm comes out of it.
+constexpr Point fallenRope{960, 830};
+
+// The living room: where the things the player picks up lie (their pictures' centres).
+constexpr Point flashlight{1550, 600};
+constexpr Point receipt{500, 650};
+constexpr Point chestKey{1120, 450};
+
+// The chest's lock close-up: the picture centred on the view, three wheels with an arrow above
+// and below, the digits drawn by the game under the wheels, and the confirm button.
+constexpr Point chestCentre{960, 540};
+constexpr float wheelX[3] = {845, 960, 1075};
+constexpr float arrowUpY = 275;
+constexpr float arrowDownY = 570;
+constexpr float digitX[3] = {840, 955, 1070};
+constexpr float digitY = 749;
+constexpr unsigned digitSize = 150;
+constexpr Point chestButton{960, 690};
 } // namespace house
 
 namespace streets

@@ -1,8 +1,96 @@
 #pragma once
 
-#include "rooms/EmptyRoom.h"
+#include "core/Layout.h"
+#include "game/GameScene.h"
+#include "items/Object.h"
 
-// Room 2 (its behaviour comes with its own work).
-class Expo_livingRoom : public EmptyRoom
+#include <SFML/Graphics/Glsl.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Room 2, the dark living room: the flashlight, the receipt, the chest with its code lock and
+// the front door, while the parents sleep on the sofa.
+class Expo_livingRoom : public GameScene
 {
+public:
+    // The number the mother wrote on her arm opens the chest.
+    static constexpr std::array<int, 3> chestCode{7, 4, 9};
+
+    Expo_livingRoom();
+    ~Expo_livingRoom() override;
+
+    // The announcement, the light's uniforms, then the lock's button or the objects.
+    void update() override;
+    // The line, the objects, the zones of the mask, the chest view's closing and its wheels.
+    void handleInput() override;
+    void handleEvent(sf::Event) override {}
+
+    void buildChestView();
+    void turnWheels();
+    void checkCode();
+
+    sf::Sprite background;
+    sf::Sprite darkBackground;
+    std::vector<std::unique_ptr<Object>> objects;
+    sf::Sprite chest;
+    std::array<sf::Sprite, 3> arrowsUp;
+    std::array<sf::Sprite, 3> arrowsDown;
+    sf::Sprite chestButton;
+    std::array<int, 3> digits{};
+    std::array<sf::Text, 3> digitTexts;
+    bool announced = false;
+    bool chestOpen = false;
+    bool chestSolved = false;
+    bool receiptFound = false;
+    bool lightOn = false;
+    sf::Image collider;
+    sf::Shader lightShader;
+    sf::Glsl::Vec3 ambientLight{0.f, 0.f, 0.f};
+    sf::Glsl::Vec3 lightPosition{1.f, 1.f, 1.f};
+    sf::Glsl::Vec3 lightColor{1.f, 1.f, 1.f};
+    float lightRadius = 50.f;
+    float lightFalloff = 0.1f;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    // A coloured zone of the mask, what it does on a click and whether it listens at all.
+    struct Zone
+    {
+        sf::Color colour;
+        bool (Expo_livingRoom::*listening)() const;
+        void (Expo_livingRoom::*action)();
+    };
+    static const std::array<Zone, 6> litZones;
+    static const Zone flashlightZone;
+
+    void testZones();
+    // Hovers a listening zone under the pointer and runs its action on a fresh click.
+    void actOn(const Zone& zone);
+    std::optional<sf::Color> maskColourUnderPointer() const;
+    void closeChestView();
+    void announce();
+    void setLightUniforms();
+
+    bool always() const { return true; }
+    bool receiptLies() const { return !receiptFound; }
+    bool chestLocked() const { return !chestOpen && !chestSolved; }
+    void takeFlashlight();
+    void findReceipt();
+    void openChest();
+    void readArm();
+    void lookAtParents();
+    void lookAtSleepingAid();
+    void tryDoor();
+
+    Object& place(int itemId, layout::house::Point at);
+    void drawChestView(sf::RenderTarget& target) const;
 };

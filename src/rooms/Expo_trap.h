@@ -1,8 +1,54 @@
 #pragma once
 
-#include "rooms/EmptyRoom.h"
+#include "game/GameScene.h"
+#include "items/Object.h"
 
-// Room 1 (its behaviour comes with its own work).
-class Expo_trap : public EmptyRoom
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Room 1, where Hansel wakes up tied to a chair: he gnaws the rope or tears his arm off.
+class Expo_trap : public GameScene
 {
+public:
+    Expo_trap();
+
+    // The click on a showing line.
+    void update() override;
+    // The room's state machine; nothing moves while a line is showing.
+    void handleInput() override;
+    void handleEvent(sf::Event) override {}
+
+    std::vector<std::unique_ptr<Object>> objects;
+    sf::Image collider;
+    sf::Sprite hanselSprite;
+    sf::IntRect frameRect;
+    int frameColumn = 0;
+    int frameRow = 0;
+    float frameTimer = 0.f;
+    int state = 0;
+
+protected:
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+
+private:
+    void tiedUp();
+    void gnawing();
+    void freed();
+    void tearingArmOff();
+    void armTornOff();
+    void boundUp();
+
+    // True once 0.3 s have gathered since the last animation step.
+    bool stepDue();
+    bool pointerOnHansel() const;
+    std::optional<sf::Color> maskColourUnderPointer() const;
+    // A click on Hansel leaves for the living room.
+    void leaveOnClick();
+    void armComesOff();
+    void showFrame();
 };

@@ -1,0 +1,345 @@
+#include "rooms/Expo_livingRoom.h"
+
+#include "core/GameManager.h"
+#include "core/GameWindow.h"
+#include "core/InputDevice.h"
+#include "core/MgnController.h"
+#include "items/HitMask.h"
+#include "items/Inventory.h"
+#include "resources/FontManager.h"
+#include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+#include "rooms/HouseScript.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <string>
+
+namespace lh = layout::house;
+
+namespace
+{
+constexpr int flashlight = 2;
+constexpr int key = 4;
+constexpr int receipt = 5;
+constexpr int firstCrossing = 3;
+// The light's height above the picture, in window pixels.
+constexpr float lightHeight = 10.f;
+
+const char* const openingLine = "Enfin libéré ! Mais il fait trop sombre, Papa et Maman n'ont toujours pas "
+                                "changé l'ampoule,\nje dois trouver un moyen d'y voir plus clair !";
+const char* const flashlightLine = "ça fera l'affaire !";
+const char* const receiptLine =
+    "C'est le ticket de caisse de ma soeur !\nL'adresse de la boutique est dessus, "
+    "c'est exactement ce qu'il me fallait !";
+const char* const armLine = "Le bras de Maman dépasse du canapé, on peut voir qu'elle y a noté '749',\n"
+                            "je me demande ce que ça représente.";
+const char* const parentsLine =
+    "Ils doivent encore être dans le monde des rêves, tous les soirs c'est pareil.";
+const char* const sleepingAidLine =
+    "C'est ce qui sert à Papa et Maman aller dans le monde des rêves.\n"
+    "Ils m'ont toujours dit de ne pas y toucher car ils n'en ont pas beaucoup\n"
+    "et qu'ils ne veulent pas partager.";
+const char* const noKeyLine = "Sans la clé, je ne peux pas l'ouvrir...";
+const char* const nowhereToGoLine = "Je ne sais même pas où aller, il doit bien y avoir quelque chose ici\n"
+                                    "qui me permettrait de savoir ou a été emmenée ma soeur !";
+const char* const useKeyLine = "Je devrais utiliser la clé pour ouvrir la porte...";
+const char* const readyLine = "Je peux maintenant aller chercher ma soeur !";
+const char* const keyFoundLine = "ça doit être les clefs de la maison !";
+
+const sf::Texture* gameTexture(const char* key)
+{
+    return TextureManager::getTexture(key, "map game texture");
+}
+
+// A sprite of a catalogue picture, its origin at the picture's centre.
+void centredSprite(sf::Sprite& sprite, const char* texture, float x, float y)
+{
+    if (const sf::Texture* picture = gameTexture(texture))
+        sprite.setTexture(*picture);
+    const sf::FloatRect bounds = sprite.getGlobalBounds();
+    sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
+    sprite.setPosition(x, y);
+}
+
+// A fresh click, latched when taken.
+bool takeClick()
+{
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->freshLeftClick())
+        return false;
+    latches->latchLeftClick();
+    return true;
+}
+} // namespace
+
+const std::array<Expo_livingRoom::Zone, 6> Expo_livingRoom::litZones{{
+    {{0, 255, 0, 255}, &Expo_livingRoom::receiptLies, &Expo_livingRoom::findReceipt},
+    {{0, 0, 255, 255}, &Expo_livingRoom::chestLocked, &Expo_livingRoom::openChest},
+    {{255, 0, 255, 255}, &Expo_livingRoom::always, &Expo_livingRoom::readArm},
+    {{255, 255, 255, 255}, &Expo_livingRoom::always, &Expo_livingRoom::lookAtParents},
+    {{0, 255, 255, 255}, &Expo_livingRoom::always, &Expo_livingRoom::lookAtSleepingAid},
+    {{255, 0, 0, 255}, &Expo_livingRoom::always, &Expo_livingRoom::tryDoor},
+}};
+
+const Expo_livingRoom::Zone Expo_livingRoom::flashlightZone{
+    {255, 255, 0, 255}, &Expo_livingRoom::always, &Expo_livingRoom::takeFlashlight};
+
+Expo_livingRoom::Expo_livingRoom()
+{
+    collider.loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/LivingRoom/collider.psd"));
+    buildChestView();
+    if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
+        background.setTexture(*lit);
+    if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
+        darkBackground.setTexture(*dark);
+    lightShader.loadFromFile(ResourcePath::resolve("../Resources/Shaders/LightShader.frag"),
+                             sf::Shader::Fragment);
+    house::hanselSays(openingLine);
+}
+
+// The house's music has played since the trap room; it ends when Hansel steps outside.
+Expo_livingRoom::~Expo_livingRoom()
+{
+    SoundManager::stopMusic("House");
+}
+
+void Expo_livingRoom::buildChestView()
+{
+    centredSprite(chest, "Chest", lh::chestCentre.x, lh::chestCentre.y);
+    centredSprite(chestButton, "Bouton coffre", lh::chestButton.x, lh::chestButton.y);
+    for (std::size_t i = 0; i < arrowsUp.size(); ++i)
+        centredSprite(arrowsUp[i], "ArrowUp", lh::wheelX[i], lh::arrowUpY);
+    for (std::size_t i = 0; i < arrowsDown.size(); ++i)
+        centredSprite(arrowsDown[i], "ArrowDown", lh::wheelX[i], lh::arrowDownY);
+    for (std::size_t i = 0; i < digitTexts.size(); ++i)
+        digitTexts[i] = TextureManager::makeText(FontManager::textFont(), sf::Color::White, lh::digitSize,
+                                                 true, {lh::digitX[i], lh::digitY}, "0");
+    digits = {0, 0, 0};
+}
+
+void Expo_livingRoom::handleInput()
+{
+    if (house::lineShowing())
+    {
+        house::answerLineClick();
+        return;
+    }
+    for (const auto& object : objects)
+        object->handleInput();
+    testZones();
+    closeChestView();
+    turnWheels();
+}
+
+void Expo_livingRoom::testZones()
+{
+    const std::optional<sf::Color> colour = maskColourUnderPointer();
+    if (!colour)
+        return;
+    if (!lightOn)
+    {
+        if (*colour == flashlightZone.colour)
+            actOn(flashlightZone);
+        return;
+    }
+    for (const Zone& zone : litZones)
+        if (*colour == zone.colour)
+        {
+            actOn(zone);
+            return;
+        }
+}
+
+void Expo_livingRoom::actOn(const Zone& zone)
+{
+    if (!(this->*zone.listening)())
+        return;
+    house::hover();
+    if (takeClick())
+        (this->*zone.action)();
+}
+
+// Only points strictly inside the mask are read: its first row and column never answer.
+std::optional<sf::Color> Expo_livingRoom::maskColourUnderPointer() const
+{
+    const sf::Vector2i point = maskPoint(collider, house::pointer());
+    const sf::Vector2u size = collider.getSize();
+    if (point.x <= 0 || point.y <= 0 || point.x >= static_cast<int>(size.x) ||
+        point.y >= static_cast<int>(size.y))
+        return std::nullopt;
+    return collider.getPixel(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+}
+
+void Expo_livingRoom::closeChestView()
+{
+    if (!chestOpen)
+        return;
+    MgnController* latches = MgnController::getInstance();
+    if (latches->isFresh(sf::Mouse::Right))
+    {
+        chestOpen = false;
+        latches->latch(sf::Mouse::Right);
+    }
+    else if (Inventory::getInstance()->open)
+        chestOpen = false;
+}
+
+void Expo_livingRoom::takeFlashlight()
+{
+    house::hanselSays(flashlightLine);
+    place(flashlight, lh::flashlight).launch();
+    lightOn = true;
+}
+
+void Expo_livingRoom::findReceipt()
+{
+    SoundManager::getInstance()->playSound("PickReciept");
+    place(receipt, lh::receipt);
+    receiptFound = true;
+    house::hanselSays(receiptLine);
+}
+
+void Expo_livingRoom::openChest()
+{
+    chestOpen = true;
+}
+
+void Expo_livingRoom::readArm()
+{
+    house::hanselSays(armLine);
+}
+
+void Expo_livingRoom::lookAtParents()
+{
+    house::hanselSays(parentsLine);
+}
+
+void Expo_livingRoom::lookAtSleepingAid()
+{
+    house::hanselSays(sleepingAidLine);
+}
+
+// The door wants the key in hand, and the receipt to know where to go.
+void Expo_livingRoom::tryDoor()
+{
+    Inventory* inventory = Inventory::getInstance();
+    const A_InventoryObject* heldKey = inventory->findItem(key);
+    if (!heldKey)
+        house::hanselSays(noKeyLine);
+    else if (!inventory->findItem(receipt))
+        house::hanselSays(nowhereToGoLine);
+    else if (!heldKey->selected)
+        house::hanselSays(useKeyLine);
+    else
+    {
+        inventory->removeItem(key);
+        roomNumber = firstCrossing;
+    }
+}
+
+void Expo_livingRoom::turnWheels()
+{
+    if (!chestOpen || chestSolved)
+        return;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+    {
+        if (house::pointerInside(arrowsUp[i].getGlobalBounds()) && takeClick())
+        {
+            digits[i] = (digits[i] + 1) % 10;
+            digitTexts[i].setString(std::to_string(digits[i]));
+        }
+        if (house::pointerInside(arrowsDown[i].getGlobalBounds()) && takeClick())
+        {
+            digits[i] = (digits[i] + 9) % 10;
+            digitTexts[i].setString(std::to_string(digits[i]));
+        }
+    }
+}
+
+void Expo_livingRoom::checkCode()
+{
+    if (!chestOpen || chestSolved || digits != chestCode)
+        return;
+    if (!house::pointerInside(chestButton.getGlobalBounds()) ||
+        !MgnController::getInstance()->freshLeftClick())
+        return;
+    chestOpen = false;
+    chestSolved = true;
+    house::hanselSays(keyFoundLine);
+    place(key, lh::chestKey);
+    MgnController::getInstance()->latchLeftClick();
+}
+
+void Expo_livingRoom::update()
+{
+    announce();
+    setLightUniforms();
+    if (chestOpen)
+        checkCode();
+    else
+        for (const auto& object : objects)
+            object->update();
+}
+
+// Said once, as soon as both the key and the receipt are in the bag and nothing else is said.
+void Expo_livingRoom::announce()
+{
+    Inventory* inventory = Inventory::getInstance();
+    if (announced || house::lineShowing() || !inventory->findItem(receipt) || !inventory->findItem(key))
+        return;
+    house::hanselSays(readyLine);
+    announced = true;
+}
+
+// Fragment coordinates count window pixels upwards from the bottom edge, so the mouse's y turns.
+void Expo_livingRoom::setLightUniforms()
+{
+    const sf::RenderWindow& window = GameManager::getInstance()->window->renderWindow;
+    const sf::Vector2i mouse = InputDevice::current().getPosition(window);
+    lightPosition = {static_cast<float>(mouse.x), static_cast<float>(window.getSize().y) - mouse.y,
+                     lightHeight};
+    lightShader.setUniform("LightRadius", lightRadius);
+    lightShader.setUniform("AmbientLight", ambientLight);
+    lightShader.setUniform("LightPosition", lightPosition);
+    lightShader.setUniform("LightColor", lightColor);
+    lightShader.setUniform("LightFalloff", lightFalloff);
+    lightShader.setUniform("texture", sf::Shader::CurrentTexture);
+}
+
+Object& Expo_livingRoom::place(int itemId, lh::Point at)
+{
+    auto object = std::make_unique<Object>(itemId);
+    object->sprite.setPosition(at.x, at.y);
+    objects.push_back(std::move(object));
+    return *objects.back();
+}
+
+void Expo_livingRoom::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    const sf::RenderStates lit(&lightShader);
+    if (lightOn)
+        target.draw(background, lit);
+    else
+        target.draw(darkBackground, sf::RenderStates::Default);
+    if (chestOpen)
+    {
+        drawChestView(target);
+        return;
+    }
+    for (const auto& object : objects)
+        target.draw(*object, lit);
+}
+
+void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
+{
+    target.draw(chest, sf::RenderStates::Default);
+    target.draw(chestButton, sf::RenderStates::Default);
+    for (std::size_t i = 0; i < digits.size(); ++i)
+    {
+        target.draw(arrowsUp[i], sf::RenderStates::Default);
+        target.draw(arrowsDown[i], sf::RenderStates::Default);
+        target.draw(digitTexts[i], sf::RenderStates::Default);
+    }
+}

@@ -1,0 +1,222 @@
+#include "rooms/Expo_trap.h"
+
+#include "core/FrameTimeManager.h"
+#include "core/Layout.h"
+#include "core/MgnController.h"
+#include "items/A_InventoryObject.h"
+#include "items/HitMask.h"
+#include "items/Inventory.h"
+#include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
+#include "rooms/HouseScript.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <iostream>
+
+namespace lh = layout::house;
+
+namespace
+{
+constexpr int arm = 0;
+constexpr int rope = 1;
+constexpr int livingRoom = 2;
+constexpr float stepTime = 0.3f;
+constexpr int lastTearingFrame = 5;
+
+const sf::Color armZone{255, 0, 0, 255};
+const sf::Color ropeZone{0, 0, 255, 255};
+
+// The room's states, in the order Hansel goes through them.
+namespace states
+{
+constexpr int gnawing = 1;
+constexpr int freed = 2;
+constexpr int tearingArmOff = 3;
+constexpr int armTornOff = 4;
+constexpr int boundUp = 5;
+} // namespace states
+
+const char* const openingLine = "Je dois trouver un moyen de sortir de là, pour sauver ma pauvre soeur !\n"
+                                "Comment puis-je faire pour me détacher ?";
+const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y passer !\n"
+                                 "Peut-être que quelque-chose peut me servir de garrot ?";
+const char* const tourniquetLine =
+    "Peut-être que si j'avais coupé la corde en premier j'aurais été moins embêté.";
+
+void playSound(const char* key)
+{
+    SoundManager::getInstance()->playSound(key);
+}
+} // namespace
+
+Expo_trap::Expo_trap()
+{
+    std::cout << "Expo trap constructor" << std::endl;
+    SoundManager::getInstance()->playMusic("House");
+    if (const sf::Texture* sheet = TextureManager::characterTexture(0))
+        hanselSprite.setTexture(*sheet);
+    showFrame();
+    const sf::FloatRect bounds = hanselSprite.getGlobalBounds();
+    hanselSprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
+    hanselSprite.setPosition(lh::hanselCentre.x, lh::hanselCentre.y);
+    collider.loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/Trap/collider.psd"));
+    house::hanselSays(openingLine);
+}
+
+void Expo_trap::update()
+{
+    house::answerLineClick();
+}
+
+void Expo_trap::handleInput()
+{
+    using Step = void (Expo_trap::*)();
+    static constexpr Step steps[] = {&Expo_trap::tiedUp,        &Expo_trap::gnawing,    &Expo_trap::freed,
+                                     &Expo_trap::tearingArmOff, &Expo_trap::armTornOff, &Expo_trap::boundUp};
+    if (!house::lineShowing())
+        (this->*steps[state])();
+    showFrame();
+}
+
+void Expo_trap::tiedUp()
+{
+    if (!pointerOnHansel())
+        return;
+    const std::optional<sf::Color> colour = maskColourUnderPointer();
+    if (!colour || (*colour != armZone && *colour != ropeZone))
+        return;
+    house::hover();
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->freshLeftClick())
+        return;
+    state = *colour == armZone ? states::tearingArmOff : states::gnawing;
+    latches->latchLeftClick();
+}
+
+void Expo_trap::gnawing()
+{
+    frameRow = 1;
+    if (!stepDue())
+        return;
+    playSound("PlayerEating2");
+    if (frameColumn == 0)
+    {
+        frameColumn = 1;
+        return;
+    }
+    frameRow = 0;
+    frameColumn = 0;
+    state = states::freed;
+}
+
+void Expo_trap::freed()
+{
+    frameColumn = 1;
+    frameRow = 0;
+    leaveOnClick();
+}
+
+void Expo_trap::tearingArmOff()
+{
+    frameRow = 2;
+    if (!stepDue())
+        return;
+    if (frameColumn < lastTearingFrame)
+        ++frameColumn;
+    else
+        armComesOff();
+}
+
+void Expo_trap::armComesOff()
+{
+    frameRow = 0;
+    frameColumn = 0;
+    auto fallen = std::make_unique<Object>(rope);
+    fallen->sprite.setPosition(lh::fallenRope.x, lh::fallenRope.y);
+    objects.push_back(std::move(fallen));
+    house::hanselSays(bleedingLine);
+    Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(arm));
+    state = states::armTornOff;
+}
+
+void Expo_trap::armTornOff()
+{
+    frameColumn = 3;
+    frameRow = 0;
+    for (const auto& object : objects)
+    {
+        object->handleInput();
+        object->update();
+    }
+    Inventory* inventory = Inventory::getInstance();
+    const A_InventoryObject* held = inventory->findItem(rope);
+    if (!held || !held->selected || !pointerOnHansel() || inventory->open)
+        return;
+    house::hover();
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->freshLeftClick())
+        return;
+    inventory->removeItem(rope);
+    latches->latchLeftClick();
+    house::hanselSays(tourniquetLine);
+    state = states::boundUp;
+}
+
+void Expo_trap::boundUp()
+{
+    frameColumn = 2;
+    frameRow = 0;
+    leaveOnClick();
+}
+
+void Expo_trap::leaveOnClick()
+{
+    if (!pointerOnHansel())
+        return;
+    house::hover();
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->freshLeftClick())
+        return;
+    roomNumber = livingRoom;
+    latches->latchLeftClick();
+}
+
+bool Expo_trap::stepDue()
+{
+    frameTimer += FrameTimeManager::getDeltaTime();
+    if (frameTimer <= stepTime)
+        return false;
+    frameTimer = 0.f;
+    return true;
+}
+
+bool Expo_trap::pointerOnHansel() const
+{
+    return house::pointerInside(hanselSprite.getGlobalBounds());
+}
+
+std::optional<sf::Color> Expo_trap::maskColourUnderPointer() const
+{
+    const sf::Vector2i point = maskPoint(collider, house::pointer());
+    const sf::Vector2u size = collider.getSize();
+    if (point.x < 0 || point.y < 0 || point.x >= static_cast<int>(size.x) ||
+        point.y >= static_cast<int>(size.y))
+        return std::nullopt;
+    return collider.getPixel(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+}
+
+void Expo_trap::showFrame()
+{
+    frameRect = {frameColumn * lh::hanselFrameWidth, frameRow * lh::hanselFrameHeight, lh::hanselFrameWidth,
+                 lh::hanselFrameHeight};
+    hanselSprite.setTextureRect(frameRect);
+}
+
+void Expo_trap::draw(sf::RenderTarget& target, sf::RenderStates) const
+{
+    target.draw(hanselSprite, sf::RenderStates::Default);
+    for (const auto& object : objects)
+        target.draw(*object, sf::RenderStates::Default);
+}

@@ -1,0 +1,53 @@
+#include "rooms/HouseScript.h"
+
+#include "core/GameManager.h"
+#include "core/GameWindow.h"
+#include "core/MgnController.h"
+#include "dialogue/MessageBox.h"
+#include "game/MouseManager.h"
+
+namespace house
+{
+namespace
+{
+constexpr int hanselIcon = 0;
+} // namespace
+
+void hanselSays(const std::string& line)
+{
+    MessageBox::getInstance()->showWithIcon(hanselIcon, line);
+}
+
+bool lineShowing()
+{
+    return MessageBox::getInstance()->visible;
+}
+
+void answerLineClick()
+{
+    MgnController* latches = MgnController::getInstance();
+    MessageBox* box = MessageBox::getInstance();
+    if (!box->visible || !latches->freshLeftClick())
+        return;
+    if (box->isLineComplete())
+        box->visible = false;
+    else
+        box->completeLine();
+    latches->latchLeftClick();
+}
+
+sf::Vector2f pointer()
+{
+    return GameManager::getInstance()->window->pointer();
+}
+
+bool pointerInside(const sf::FloatRect& bounds)
+{
+    return bounds.contains(pointer());
+}
+
+void hover()
+{
+    MouseManager::getInstance()->showMagnifier();
+}
+} // namespace house
