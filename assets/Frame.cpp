@@ -96,8 +96,9 @@ void writeDialogBox(const std::string& path)
     for (const double sx : {1.0, -1.0})
         for (const double sy : {1.0, -1.0})
             cornerCurl(c, sx > 0 ? 22 : w - 26, sy > 0 ? 22 : h - 26, sx, sy);
-    // Small diamonds in the middle of the top and bottom edges.
-    for (const double y : {9.0, h - 13.0})
+    // A small diamond in the middle of the bottom edge (the answer box's question stands just
+    // under the top edge's middle).
+    for (const double y : {h - 13.0})
     {
         cairo_t* cr = c.cr();
         cairo_move_to(cr, w / 2.0 - 14, y);

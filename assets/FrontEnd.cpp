@@ -362,7 +362,7 @@ void lantern(const Canvas& c, double x0, bool pressed)
     // The arrow points along the frame's middle line, which is the button's.
     cairo_translate(cr, 0, lm::markFrameHeight / 2.0 - 160);
     const double cx = x0 + (pressed ? 126 : 140), cy = 160;
-    c.glow(cx, cy, pressed ? 150 : 110, sodium, pressed ? 0.55 : 0.32);
+    c.glow(cx, cy, pressed ? 120 : 110, sodium, pressed ? 0.6 : 0.32);
     // The wrought-iron bracket comes in from the right and curls.
     c.colour(ink);
     cairo_set_line_width(cr, 9);

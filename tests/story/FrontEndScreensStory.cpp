@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "core/Layout.h"
+#include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
 #include "screens/Menu.h"
@@ -31,12 +32,12 @@ float meanBrightness(const sf::Image& image, sf::IntRect area)
     return sum / static_cast<float>(area.width * area.height);
 }
 
-int lightPixels(const sf::Image& image, sf::IntRect area)
+int lightPixels(const sf::Image& image, sf::IntRect area, float threshold = 0.7f)
 {
     int count = 0;
     for (int y = area.top; y < area.top + area.height; ++y)
         for (int x = area.left; x < area.left + area.width; ++x)
-            count += brightness(image.getPixel(x, y)) > 0.7f ? 1 : 0;
+            count += brightness(image.getPixel(x, y)) > threshold ? 1 : 0;
     return count;
 }
 
@@ -90,6 +91,34 @@ TEST(FrontEndScreensStory, TheMenuShowsItsNightSceneAndALanternBesideTheHoveredB
     EXPECT_NEAR(meanBrightness(hovered, optionsMark), meanBrightness(calm, optionsMark), 0.01f);
     // The pointer's tip is its top-left pixel: the arrow's pale body starts right at the mouse.
     EXPECT_GT(brightness(hovered.getPixel(406, 186)), 0.6f);
+
+    // A press flares the lantern up for the moment before the options open.
+    harness.moveTo(400, 487);
+    harness.frame();
+    const sf::Image optionsHovered = harness.capture();
+    harness.press();
+    harness.frame();
+    ASSERT_NE(dynamic_cast<Menu*>(&harness.screen()), nullptr);
+    const sf::Image pressed = harness.capture();
+    harness.screenshot("front-end-menu-pressed-options");
+    EXPECT_GT(meanBrightness(pressed, optionsMark), meanBrightness(optionsHovered, optionsMark) + 0.03f);
+}
+
+TEST(FrontEndScreensStory, TheIntroShowsTheLogoCentredOnBlack)
+{
+    Harness harness;
+    harness.showScreen(0);
+    harness.frame();
+    const sf::Image picture = harness.capture();
+    harness.screenshot("front-end-intro");
+    EXPECT_EQ(picture.getPixel(100, 100), sf::Color::Black);
+    EXPECT_EQ(picture.getPixel(1800, 1000), sf::Color::Black);
+    // The emblem on the left, the word "Verk" on the right, both inside the logo's 600 x 330
+    // (the pointer stands in the top-left corner).
+    EXPECT_GT(lightPixels(picture, {660, 375, 300, 330}, 0.3f), 10000) << "the emblem";
+    EXPECT_GT(lightPixels(picture, {960, 375, 300, 330}, 0.3f), 5000) << "the word";
+    EXPECT_EQ(lightPixels(picture, {0, 100, 650, 980}, 0.3f), 0);
+    EXPECT_EQ(lightPixels(picture, {1270, 0, 650, 1080}, 0.3f), 0);
 }
 
 TEST(FrontEndScreensStory, TheOptionsShowTwoSlidersWithKnobsHangingFromTheirMiddle)
@@ -183,4 +212,28 @@ TEST(FrontEndScreensStory, ALineInTheDialogueBoxWithHanselsPortraitAboveItsCorne
     // The line's white letters stand out of the dark box along its middle row.
     EXPECT_GT(meanBrightness(picture, {500, 935, 900, 40}),
               1.5f * meanBrightness(picture, {500, 1030, 900, 30}));
+}
+
+TEST(FrontEndScreensStory, AQuestionAndItsTwoAnswersStandInsideTheDialogueFrame)
+{
+    Harness harness;
+    harness.startGame();
+    AnswerBox* answers = AnswerBox::getInstance();
+    answers->setQuestion("Tu viens avec moi, petit ?");
+    answers->setFirstAnswer("Oui, je vous suis.");
+    answers->setSecondAnswer("Non merci, je préfère marcher.");
+    harness.frame();
+    const sf::Image picture = harness.capture();
+    harness.screenshot("front-end-answers");
+
+    // The brass rim is about 16 px deep: every text stands on the box's dark body.
+    const sf::FloatRect body(110 + 16, 830 + 4, lf::dialogWidth - 32, lf::dialogHeight - 20);
+    for (const sf::Text* text : {&answers->question, &answers->firstAnswer, &answers->secondAnswer})
+    {
+        const sf::FloatRect bounds = text->getGlobalBounds();
+        EXPECT_TRUE(body.contains(bounds.left, bounds.top) &&
+                    body.contains(bounds.left + bounds.width, bounds.top + bounds.height))
+            << std::string(text->getString());
+    }
+    EXPECT_GT(lightPixels(picture, {400, 840, 1120, 220}), 300) << "white letters on the dark box";
 }
