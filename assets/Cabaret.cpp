@@ -714,14 +714,14 @@ void stage(const Canvas& c)
 void shelves(const Canvas& c)
 {
     rect(c, 1772, 300, 160, 600, hex(0x2a140c), 4);
-    for (const double y : {cabaret::poison.y + 66, cabaret::glueTube.y + 28, cabaret::screwdriver.y + 54})
+    for (const double y : {cabaret::poison.y + 66, cabaret::glueTube.y + 28, cabaret::screwdriver.y + 64})
     {
         rect(c, 1766, y, 170, 16, hex(0x6a3c22), 3);
         polygon(c, {{1790, y + 16}, {1812, y + 16}, {1790, y + 40}});
         c.fillAndOutline(hex(0x4a2616), 2);
     }
     // A crate on the floor for the pill bottle.
-    const double crateTop = cabaret::sleepingPill.y + 58;
+    const double crateTop = cabaret::sleepingPill.y + 64;
     rect(c, 1752, crateTop, 140, 1010 - crateTop, hex(0x7a5230), 4);
     line(c, 1752, crateTop + 8, 1892, 1002, 4, hex(0x4a3018));
     // Dust rings on the empty places.

@@ -1,0 +1,636 @@
+#include "CabaretStory.h"
+
+#include "core/GameManager.h"
+#include "core/MgnController.h"
+#include "endings/DeathScene.h"
+#include "endings/Victory.h"
+#include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+namespace
+{
+namespace cabaret = layout::cabaret;
+
+constexpr int arm = 0;
+constexpr int sleepingPill = 3;
+constexpr int motorbikeKey = 7;
+constexpr int poison = 8;
+constexpr int screwdriver = 9;
+constexpr int grethel = 10;
+constexpr int glue = 11;
+
+const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
+const std::string armRemark =
+    "J'ai besoin de mes deux bras pour conduire cette moto, je dois trouver une solution !";
+const std::string secondQuestion =
+    "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…";
+
+// A game standing in front of the cabaret with an empty bag.
+class CabaretStory : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        harness.startGame();
+        harness.goToRoom(10);
+        Inventory::getInstance()->clear();
+        harness.consoleSinceLastCall();
+    }
+    // The game goes before the process ends, so that its video's sound stream is not left
+    // running while the audio device is torn down.
+    void TearDown() override { GameManager::getInstance()->scene.reset(); }
+
+    Maison_close& room() const { return player.cabaret(); }
+    static std::string shown(const sf::Text& text)
+    {
+        const auto bytes = text.getString().toUtf8();
+        return {bytes.begin(), bytes.end()};
+    }
+    static std::string question() { return shown(CabaretPlayer::answers().question); }
+    static std::string shownLine() { return CabaretPlayer::box().lineText->fullText; }
+    static std::string deathNarration(GameScene& scene)
+    {
+        return dynamic_cast<DeathScene&>(scene).narration->fullText;
+    }
+    static sf::Music* music(const char* key) { return SoundManager::getMusic(key, "map Game Music array"); }
+
+    Harness harness;
+    CabaretPlayer player{harness};
+};
+
+// ---- The motorbike ----
+
+enum class Choice
+{
+    first,
+    second,
+    nowhere
+};
+
+// One row of the escape table: what Hansel carries, what he holds, and what the first question's
+// answer then does.
+struct EscapeCase
+{
+    const char* name;
+    std::vector<int> carried;
+    int inHand; // -1: nothing in hand
+    bool grethelSeated;
+    Choice choice;
+    int stateAfter;
+    const std::string* remark; // the remark Hansel makes, if any
+    bool secondQuestionOpen;
+    bool questionStillOpen;
+    int roomAfter;
+};
+
+void PrintTo(const EscapeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MotorbikeEscape : public CabaretStory, public ::testing::WithParamInterface<EscapeCase>
+{
+};
+
+TEST_P(MotorbikeEscape, TheFirstQuestionIsAnsweredByTheTable)
+{
+    const EscapeCase& row = GetParam();
+    for (const int item : row.carried)
+        CabaretPlayer::give(item);
+    if (row.inHand >= 0)
+        player.select(row.inHand);
+    room().grethelOnBike = row.grethelSeated;
+
+    player.askMotorbike();
+    EXPECT_TRUE(CabaretPlayer::answers().visible);
+    EXPECT_EQ(question(), "WOW ! C'est la fameuse moto des septs lieues !\n"
+                          "On raconte qu'elle va jusqu'à septs lieues à l'heure !");
+    EXPECT_EQ(shown(CabaretPlayer::answers().firstAnswer), "Partir avec la moto");
+    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Attendre");
+    if (row.inHand >= 0)
+    {
+        ASSERT_TRUE(CabaretPlayer::bag().isInHand(row.inHand))
+            << "the motorbike click keeps the item in hand";
+    }
+
+    switch (row.choice)
+    {
+    case Choice::first: player.clickFirstAnswer(); break;
+    case Choice::second: player.clickSecondAnswer(); break;
+    case Choice::nowhere: player.clickNowhere(); break;
+    }
+
+    if (row.roomAfter == 13)
+    {
+        EXPECT_TRUE(dynamic_cast<Victory*>(&harness.screen())) << "the good ending";
+        return;
+    }
+    EXPECT_EQ(room().motorbikeState, row.stateAfter);
+    EXPECT_EQ(CabaretPlayer::box().visible, row.remark != nullptr);
+    if (row.remark)
+    {
+        EXPECT_EQ(shownLine(), *row.remark);
+        EXPECT_TRUE(CabaretPlayer::box().nameLabel.getString().isEmpty()) << "Hansel speaks with his icon";
+    }
+    EXPECT_EQ(CabaretPlayer::answers().visible, row.secondQuestionOpen || row.questionStillOpen);
+    if (row.secondQuestionOpen)
+    {
+        EXPECT_EQ(question(), secondQuestion);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabaret, MotorbikeEscape,
+    ::testing::Values(
+        EscapeCase{"NothingInHand", {}, -1, false, Choice::first, 3, &keysRemark, false, false, 10},
+        EscapeCase{"KeyCarriedNotInHand",
+                   {motorbikeKey},
+                   -1,
+                   false,
+                   Choice::first,
+                   3,
+                   &keysRemark,
+                   false,
+                   false,
+                   10},
+        EscapeCase{"AnotherItemInHand",
+                   {motorbikeKey, poison},
+                   poison,
+                   false,
+                   Choice::first,
+                   3,
+                   &keysRemark,
+                   false,
+                   false,
+                   10},
+        EscapeCase{"KeyWithTheArmStillCarried",
+                   {arm, motorbikeKey},
+                   motorbikeKey,
+                   false,
+                   Choice::first,
+                   3,
+                   &armRemark,
+                   false,
+                   false,
+                   10},
+        EscapeCase{"TheArmRefusesTheRideEvenWithGrethelSeated",
+                   {arm, motorbikeKey},
+                   motorbikeKey,
+                   true,
+                   Choice::first,
+                   3,
+                   &armRemark,
+                   false,
+                   false,
+                   10},
+        EscapeCase{"KeyWithoutGrethelAsksAgain",
+                   {motorbikeKey},
+                   motorbikeKey,
+                   false,
+                   Choice::first,
+                   2,
+                   nullptr,
+                   true,
+                   false,
+                   10},
+        EscapeCase{"KeyWithGrethelSeatedWins",
+                   {motorbikeKey},
+                   motorbikeKey,
+                   true,
+                   Choice::first,
+                   0,
+                   nullptr,
+                   false,
+                   false,
+                   13},
+        EscapeCase{"GrethelAlreadySeatedIsNoKey",
+                   {grethel},
+                   grethel,
+                   true,
+                   Choice::first,
+                   3,
+                   &keysRemark,
+                   false,
+                   false,
+                   10},
+        EscapeCase{"Wait", {motorbikeKey}, motorbikeKey, false, Choice::second, 0, nullptr, false, false, 10},
+        EscapeCase{"NoAnswerKeepsTheQuestion",
+                   {motorbikeKey},
+                   motorbikeKey,
+                   false,
+                   Choice::nowhere,
+                   1,
+                   nullptr,
+                   false,
+                   true,
+                   10}),
+    [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CabaretStory, SeatingGrethelTakesNoClickAndLeavesTheMotorbikeIdle)
+{
+    CabaretPlayer::give(grethel);
+    player.select(grethel);
+    player.askMotorbike();
+
+    // Hold the press on the answer: seating her leaves it fresh, and off the motorbike it opens nothing.
+    const sf::Vector2f answer =
+        CabaretPlayer::centreOf(CabaretPlayer::answers().firstAnswer.getGlobalBounds());
+    harness.moveTo(answer.x, answer.y);
+    harness.press();
+    harness.frame();
+    EXPECT_TRUE(room().grethelOnBike);
+    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+    EXPECT_EQ(CabaretPlayer::bag().findItem(grethel), nullptr);
+    EXPECT_TRUE(harness.printed("Grethel was delete from inventory"));
+    EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);
+    harness.frames(3);
+    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+    EXPECT_FALSE(CabaretPlayer::box().visible);
+    harness.release();
+    harness.frame();
+    harness.screenshot("cabaret-grethel-on-the-motorbike");
+
+    // Seated, she stays there: the motorbike asks again.
+    player.askMotorbike();
+}
+
+TEST_F(CabaretStory, TheMotorbikeAgainWhileItsQuestionOrARemarkShowsOnlyTakesTheClick)
+{
+    player.askMotorbike();
+    player.clickZone(cabaret::motorbike);
+    EXPECT_EQ(room().motorbikeState, 1);
+    player.clickFirstAnswer();
+    ASSERT_EQ(room().motorbikeState, 3);
+    player.clickZone(cabaret::motorbike);
+    EXPECT_EQ(room().motorbikeState, 3);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+
+    // A remark closes in two clicks: the first completes it, the second closes it.
+    ASSERT_FALSE(CabaretPlayer::box().isLineComplete());
+    player.clickNowhere();
+    EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
+    EXPECT_EQ(room().motorbikeState, 3);
+    player.clickNowhere();
+    EXPECT_FALSE(CabaretPlayer::box().visible);
+    EXPECT_EQ(room().motorbikeState, 0);
+}
+
+TEST_F(CabaretStory, TheSecondQuestionEndsInTheDeathSceneOrGoesBackToIdle)
+{
+    CabaretPlayer::give(motorbikeKey);
+    player.select(motorbikeKey);
+    player.askMotorbike();
+    player.clickFirstAnswer();
+    ASSERT_EQ(room().motorbikeState, 2);
+    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Rester");
+
+    // "Rester" and a click elsewhere both put the idea away.
+    player.clickSecondAnswer();
+    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+
+    player.select(motorbikeKey);
+    player.askMotorbike();
+    player.clickFirstAnswer();
+    ASSERT_EQ(room().motorbikeState, 2);
+    player.clickNowhere();
+    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+}
+
+TEST_F(CabaretStory, RidingAloneIsEndingOne)
+{
+    CabaretPlayer::give(motorbikeKey);
+    player.select(motorbikeKey);
+    player.askMotorbike();
+    player.clickFirstAnswer();
+    ASSERT_EQ(room().motorbikeState, 2);
+    // The doubt ends on an ellipsis, not on an invisible control character.
+    const auto doubt = CabaretPlayer::answers().question.getString().toUtf32();
+    EXPECT_EQ(doubt.back(), 0x2026u);
+    EXPECT_EQ(doubt.size(), 74u);
+
+    player.clickFirstAnswer();
+    ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
+    EXPECT_EQ(deathNarration(harness.room()), "Oops, ma soeur !\n Tant pit.");
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+}
+
+// ---- The door and the narration ----
+
+TEST_F(CabaretStory, TheDoorIsTakenWhileAQuestionIsOpenAndTheQuestionWaitsOutside)
+{
+    player.askMotorbike();
+    player.clickZone(cabaret::door);
+    EXPECT_TRUE(room().inside);
+    EXPECT_EQ(room().motorbikeState, 1);
+    EXPECT_TRUE(CabaretPlayer::answers().visible);
+    ASSERT_TRUE(harness.runUntil([&] { return room().narrationDone; }, 2000));
+
+    // Inside, clicks mean nothing to the motorbike.
+    player.clickNowhere();
+    EXPECT_EQ(room().motorbikeState, 1);
+    EXPECT_TRUE(CabaretPlayer::answers().visible);
+    player.leaveBar();
+    player.clickSecondAnswer();
+    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+}
+
+TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
+{
+    harness.screenshot("cabaret-street");
+    sf::Music* bar = music("Bar");
+    sf::Music* street = music("Street");
+    street->play();
+
+    player.clickZone(cabaret::door);
+    ASSERT_TRUE(room().inside);
+    TextManager& narration = *room().narration;
+    EXPECT_EQ(narration.fullText,
+              "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
+              "Hansel rentre à l'intérieur...");
+    EXPECT_FLOAT_EQ(narration.delay, 0.05f);
+    EXPECT_EQ(street->getStatus(), sf::Music::Stopped);
+    if (bar->getDuration() > sf::Time::Zero)
+    {
+        EXPECT_EQ(bar->getStatus(), sf::Music::Playing);
+    }
+
+    // One character every 0.05 s at most one a frame, no click needed: 105 characters.
+    int frames = 0;
+    while (!room().narrationDone && frames < 2000)
+    {
+        harness.frame();
+        ++frames;
+        if (frames == 60)
+        {
+            EXPECT_FALSE(narration.isComplete());
+            harness.screenshot("cabaret-narration");
+        }
+    }
+    EXPECT_GE(frames * harness.step, 105 * 0.05f - 0.05f);
+    EXPECT_LE(frames * harness.step, 105 * (0.05f + harness.step) + 0.05f);
+    harness.frame();
+    harness.screenshot("cabaret-bar-with-the-bears");
+
+    player.leaveBar();
+    EXPECT_EQ(bar->getStatus(), sf::Music::Stopped);
+    if (street->getDuration() > sf::Time::Zero)
+    {
+        EXPECT_EQ(street->getStatus(), sf::Music::Playing);
+    }
+
+    player.clickZone(cabaret::door);
+    EXPECT_TRUE(room().inside);
+    EXPECT_TRUE(room().narrationDone) << "the bar shows at once";
+    EXPECT_TRUE(narration.isComplete());
+}
+
+TEST_F(CabaretStory, LeavingTheCabaretStopsTheBarMusic)
+{
+    sf::Music* bar = music("Bar");
+    player.enterBar();
+    if (bar->getDuration() > sf::Time::Zero)
+    {
+        EXPECT_EQ(bar->getStatus(), sf::Music::Playing);
+    }
+    harness.goToRoom(3);
+    EXPECT_EQ(bar->getStatus(), sf::Music::Stopped);
+}
+
+TEST_F(CabaretStory, TheDancerDancesEvenOutside)
+{
+    const int before = room().dancer->frame;
+    harness.wait(0.35f);
+    EXPECT_FALSE(room().inside);
+    EXPECT_NE(room().dancer->frame, before);
+    EXPECT_EQ(room().dancer->frameRect.left, room().dancer->frame * cabaret::dancerFrameWidth);
+}
+
+// ---- The bears ----
+
+struct BearCase
+{
+    const char* name;
+    cabaret::Zone zone;
+    int item;
+    bool Maison_close::*out;
+    const char* speaker;
+    const char* remark;
+};
+
+void PrintTo(const BearCase& bear, std::ostream* out)
+{
+    *out << bear.name;
+}
+
+class BearStory : public CabaretStory, public ::testing::WithParamInterface<BearCase>
+{
+};
+
+TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
+{
+    const BearCase& bear = GetParam();
+    player.enterBar();
+    CabaretPlayer::give(bear.item);
+    CabaretPlayer::give(glue);
+    player.select(glue);
+
+    // Carried but not in hand, or another item in hand: the bear's remark, shown whole at once.
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        player.clickZone(bear.zone);
+        ASSERT_TRUE(CabaretPlayer::box().visible);
+        EXPECT_TRUE(CabaretPlayer::box().isLineComplete()) << "the remark is not typed";
+        EXPECT_EQ(shownLine(), bear.remark);
+        EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), std::string(bear.speaker) + " : ");
+        EXPECT_FALSE(room().*bear.out);
+        player.clickNowhere();
+        EXPECT_FALSE(CabaretPlayer::box().visible) << "one click closes it";
+        EXPECT_EQ(harness.room().roomNumber, 10) << "closing a remark is harmless while Hansel is unseen";
+    }
+
+    player.select(bear.item);
+    player.clickZone(bear.zone);
+    EXPECT_TRUE(room().*bear.out);
+    EXPECT_EQ(CabaretPlayer::bag().findItem(bear.item), nullptr);
+    EXPECT_TRUE(harness.printed(A_InventoryObject::nameOf(bear.item) + " was delete from inventory"));
+    EXPECT_FALSE(CabaretPlayer::box().visible);
+
+    // Out for good: the item is gone and the bear says nothing more.
+    CabaretPlayer::give(bear.item);
+    player.select(bear.item);
+    player.clickZone(bear.zone);
+    EXPECT_FALSE(CabaretPlayer::box().visible);
+    EXPECT_NE(CabaretPlayer::bag().findItem(bear.item), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabaret, BearStory,
+    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &Maison_close::whiskyDrugged,
+                               "Ours 1", "Ce whisky est bien serré comme je l'aime."},
+                      BearCase{"Chair", cabaret::chair, screwdriver, &Maison_close::chairUnscrewed, "Ours 2",
+                               "Cette chaise doit avoir un problème."},
+                      BearCase{"Soup", cabaret::soup, poison, &Maison_close::soupPoisoned, "Ours 3",
+                               "Cette soupe est succulente ! Je m'en lèche les babines !"}),
+    [](const ::testing::TestParamInfo<BearCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
+{
+    player.enterBar();
+    CabaretPlayer::give(sleepingPill);
+    player.select(sleepingPill);
+    player.clickZone(cabaret::whisky);
+    ASSERT_TRUE(room().whiskyDrugged);
+
+    player.clickZone(cabaret::grethel);
+    EXPECT_TRUE(room().alerted);
+    ASSERT_TRUE(CabaretPlayer::box().visible);
+    EXPECT_EQ(shownLine(), "QUI VA LA ?"
+                           "?!");
+    EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), "Ours 1 : ");
+    EXPECT_FALSE(CabaretPlayer::box().isLineComplete()) << "the shout is typed";
+
+    player.clickNowhere();
+    EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
+    EXPECT_EQ(harness.room().roomNumber, 10);
+    player.clickNowhere();
+    ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
+    EXPECT_EQ(deathNarration(harness.room()),
+              "C'est ainsi que Hansel fut capturé avec sa soeur et prostitué...\n"
+              "Ses parents n'ont même pas reçu d'argent cette fois-ci...");
+}
+
+// ---- Grethel and the key ----
+
+TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
+{
+    player.enterBar();
+    player.putBearsOut();
+    harness.frame();
+    harness.screenshot("cabaret-bar-with-the-bears-out");
+
+    player.clickZone(cabaret::grethel);
+    ASSERT_TRUE(CabaretPlayer::answers().visible);
+    EXPECT_EQ(question(), "C'est ma soeur ! Je peux peut-être la libérer !");
+    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Attendre");
+
+    // Anything but "La libérer" dismisses it, Grethel herself included; the click after asks again.
+    player.clickZone(cabaret::grethel);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+    EXPECT_FALSE(room().rescueAsked);
+    player.clickZone(cabaret::grethel);
+    ASSERT_TRUE(CabaretPlayer::answers().visible);
+    player.clickSecondAnswer();
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+    player.clickZone(cabaret::grethel);
+    ASSERT_TRUE(CabaretPlayer::answers().visible);
+
+    player.clickFirstAnswer();
+    EXPECT_EQ(shownLine(), "Grethel ! Je viens pour te sortir de là !");
+    EXPECT_EQ(room().rescueStep, 1);
+    // The first two lines go on at once, typed out or not.
+    ASSERT_FALSE(CabaretPlayer::box().isLineComplete());
+    player.clickNowhere();
+    EXPECT_EQ(shownLine(), "Oh merci mon frère ! Je suis tellement rassurée !");
+    player.clickNowhere();
+    EXPECT_EQ(shownLine(), "Sortons d'ici !");
+    // The last one waits to be whole.
+    player.clickNowhere();
+    EXPECT_TRUE(CabaretPlayer::box().visible);
+    EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
+    EXPECT_FALSE(room().grethelFreed);
+    player.clickNowhere();
+    EXPECT_FALSE(CabaretPlayer::box().visible);
+    EXPECT_TRUE(room().grethelFreed);
+    EXPECT_NE(CabaretPlayer::bag().findItem(grethel), nullptr);
+    EXPECT_TRUE(harness.printed("Grethel -> was added in inventory"));
+
+    // Freed, she is not asked for again.
+    player.clickZone(cabaret::grethel);
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+}
+
+TEST_F(CabaretStory, TheKeyFliesOnTheNextFreeClickOnceTheBearsAreOut)
+{
+    player.enterBar();
+    player.putBearsOut();
+    EXPECT_FALSE(room().keyRevealed);
+    EXPECT_FALSE(room().keyObject.flying);
+    player.clickNowhere();
+    EXPECT_TRUE(room().keyRevealed);
+    EXPECT_TRUE(room().keyObject.flying);
+    ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
+    EXPECT_TRUE(harness.printed("Clé de la moto des 7 lieues -> was added in inventory"));
+}
+
+TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
+{
+    player.enterBar();
+    player.clickAt({cabaret::motorbikeKey.x, cabaret::motorbikeKey.y});
+    EXPECT_FALSE(room().keyRevealed);
+    EXPECT_TRUE(room().keyObject.flying) << "it lies there, unseen";
+    ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
+
+    player.putBearsOut();
+    harness.frame();
+    sf::Image withKey;
+    sf::Image withoutKey;
+    ASSERT_TRUE(withKey.loadFromFile(
+        ResourcePath::resolve("../Resources/_Game/Textures/Background/CORVILLE-fin.png")));
+    ASSERT_TRUE(withoutKey.loadFromFile(
+        ResourcePath::resolve("../Resources/_Game/Textures/Background/CORVILLE-fin-sans-clef.png")));
+    const sf::Image seen = harness.capture();
+    const auto x = static_cast<unsigned>(cabaret::motorbikeKey.x);
+    const auto y = static_cast<unsigned>(cabaret::motorbikeKey.y);
+    ASSERT_NE(withKey.getPixel(x, y), withoutKey.getPixel(x, y));
+    EXPECT_EQ(seen.getPixel(x, y), withoutKey.getPixel(x, y));
+}
+
+TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)
+{
+    player.enterBar();
+    const sf::FloatRect tube = room().glueSprite.getGlobalBounds();
+    ASSERT_GT(tube.width, 0.f);
+    player.clickAt(CabaretPlayer::centreOf(tube));
+    EXPECT_TRUE(room().glueTaken);
+    EXPECT_TRUE(room().glueObject.flying);
+    ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(glue) != nullptr; }, 600));
+    EXPECT_TRUE(harness.printed("Super Glue -> was added in inventory"));
+}
+
+// ---- The whole rescue ----
+
+TEST_F(CabaretStory, GluedFreedAndSeatedTheyRideAway)
+{
+    CabaretPlayer::give(arm);
+    player.enterBar();
+    for (const cabaret::Point p : {cabaret::sleepingPill, cabaret::poison, cabaret::screwdriver})
+        player.clickAt({p.x, p.y});
+    player.clickAt(CabaretPlayer::centreOf(room().glueSprite.getGlobalBounds()));
+    ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().items.size() == 5; }, 600));
+    player.glueArm();
+    ASSERT_EQ(CabaretPlayer::bag().findItem(arm), nullptr);
+
+    player.putBearsOut();
+    player.freeGrethel();
+    player.takeKey();
+    player.leaveBar();
+
+    player.select(grethel);
+    player.askMotorbike();
+    player.clickFirstAnswer();
+    ASSERT_TRUE(room().grethelOnBike);
+    player.select(motorbikeKey);
+    player.askMotorbike();
+    player.clickFirstAnswer();
+    ASSERT_TRUE(dynamic_cast<Victory*>(&harness.screen()));
+    harness.wait(3.f);
+    harness.screenshot("cabaret-victory");
+}
+} // namespace
