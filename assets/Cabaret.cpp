@@ -779,18 +779,24 @@ void firstBear(const Canvas& c, bool out)
     const BearLook look{hex(0x6b4226), hex(0x1e2a4a), out ? BearMood::asleep : BearMood::awake};
     const double tableY = cabaret::whisky.top + cabaret::whisky.height - 4;
     groundShadow(c, 200, 905, 200, 22);
-    bearBody(c, 230, 600, 120, 150, look);
     if (out)
     {
-        // Slumped over the table, head on his arms.
+        // Slumped over the table: his hunched back, his head on his folded arms.
+        oval(c, 250, 640, 125, 110, look.fur, 5);
+        cairo_save(c.cr());
+        c.ellipse(250, 640, 125, 110);
+        cairo_clip(c.cr());
+        rect(c, 100, 660, 300, 120, look.cloth, 4);
+        cairo_restore(c.cr());
         barTable(c, 150, tableY, 180);
-        bearArm(c, 150, 560, 110, tableY - 30, 44, look);
-        bearArm(c, 310, 560, 250, tableY - 30, 44, look);
-        bearHead(c, 190, tableY - 62, 74, look, -0.4);
-        snore(c, 290, 420);
+        bearArm(c, 330, tableY - 50, 170, tableY - 26, 44, look);
+        bearArm(c, 110, tableY - 50, 250, tableY - 24, 44, look);
+        bearHead(c, 200, tableY - 70, 72, look, -0.4);
+        snore(c, 290, 540);
     }
     else
     {
+        bearBody(c, 230, 600, 120, 150, look);
         bearHead(c, 240, 410, 82, look, -0.5);
         bearArm(c, 320, 560, 340, tableY - 26, 44, look);
         barTable(c, 150, tableY, 180);
