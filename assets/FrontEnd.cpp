@@ -363,6 +363,8 @@ void lantern(const Canvas& c, double x0, bool pressed)
     cairo_translate(cr, 0, lm::markFrameHeight / 2.0 - 160);
     const double cx = x0 + (pressed ? 126 : 140), cy = 160;
     c.glow(cx, cy, pressed ? 120 : 110, sodium, pressed ? 0.6 : 0.32);
+    if (pressed)
+        c.glow(cx, cy, 80, hex(0xfff4c8), 0.45);
     // The wrought-iron bracket comes in from the right and curls.
     c.colour(ink);
     cairo_set_line_width(cr, 9);
