@@ -95,7 +95,14 @@ TEST(GameScreenStory, ANewGameEmptiesTheBagPlaysTheVideoThenTheFirstRoom)
     sf::Event event{};
     event.type = sf::Event::MouseButtonPressed;
     game.handleEvent(event);
-    EXPECT_TRUE(harness.runUntil([&] { return !game.videoPlaying; })) << "the video ends";
+    int videoFrames = 0;
+    while (game.videoPlaying && videoFrames < 60 * 60)
+    {
+        harness.frame();
+        ++videoFrames;
+    }
+    EXPECT_FALSE(game.videoPlaying) << "the video ends";
+    EXPECT_GT(videoFrames, 60 * 5) << "the opening video lasts several seconds";
     EXPECT_FALSE(harness.printed("Open inventory"));
     EXPECT_TRUE(bag->items.empty());
     EXPECT_FALSE(bag->open);

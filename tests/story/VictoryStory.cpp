@@ -96,6 +96,9 @@ TEST(VictoryStory, TheEndingIsTypedFadedThenTheCreditsLeadToTheMenu)
     EXPECT_EQ(victory.phase, 2);
 
     // The credits play to their end, then the menu comes back.
+    harness.wait(5.f);
+    ASSERT_TRUE(dynamic_cast<Victory*>(&harness.screen())) << "the credits roll for a while";
+    harness.screenshot("victory-credits");
     EXPECT_TRUE(harness.runUntil([&] { return dynamic_cast<Menu*>(&harness.screen()) != nullptr; }));
     Menu& menu = harness.screenAs<Menu>();
     while (menu.isLoading())
