@@ -62,8 +62,8 @@ ProbeRoom& gameInProbeRoom(Harness& harness, int number = 1, bool* destroyed = n
 
 std::string narrationOf(const GameScene& room)
 {
-    const auto& death = dynamic_cast<const DeathScene&>(room);
-    return death.narration ? death.narration->fullText : std::string();
+    const auto* death = dynamic_cast<const DeathScene*>(&room);
+    return death && death->narration ? death->narration->fullText : std::string();
 }
 } // namespace
 
@@ -165,10 +165,7 @@ TEST(GameScreenStory, EachDeadlyRoomTellsItsOwnEnding)
         ASSERT_TRUE(dynamic_cast<DeathScene*>(game.room.get())) << "from room " << c.room;
         EXPECT_EQ(game.currentRoomNumber, 12);
         const std::string narration = narrationOf(*game.room);
-        if (!narration.empty())
-        {
-            EXPECT_EQ(narration.rfind(c.beginning, 0), 0u) << "from room " << c.room << ": " << narration;
-        }
+        EXPECT_EQ(narration.rfind(c.beginning, 0), 0u) << "from room " << c.room << ": " << narration;
     }
 
     // The cabaret's ending is read at the switch.
@@ -178,10 +175,7 @@ TEST(GameScreenStory, EachDeadlyRoomTellsItsOwnEnding)
     cabaret.roomNumber = 12;
     harness.frame();
     const std::string narration = narrationOf(harness.room());
-    if (!narration.empty())
-    {
-        EXPECT_EQ(narration.rfind("Oops, ma soeur !", 0), 0u) << narration;
-    }
+    EXPECT_EQ(narration.rfind("Oops, ma soeur !", 0), 0u) << narration;
 }
 
 TEST(GameScreenStory, RoomThirteenWinsAndTheRoomGoesWithTheGame)
