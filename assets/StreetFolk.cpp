@@ -113,7 +113,7 @@ void coachwomanBody(const Canvas& canvas, const CoachwomanPose& pose)
     smoothStroke(canvas, {{30, 262}, {22 + swing, 190}, {16 + swing * 1.5, 120}}, ink, 7);
     smoothStroke(canvas, {{30, 262}, {22 + swing, 190}, {16 + swing * 1.5, 120}}, hex(0x6b4a2a), 4);
     smoothStroke(canvas,
-                 {{16 + swing * 1.5, 120}, {8 + swing * 2, 84}, {18 + swing, 56}, {40 + swing, 50}, {36, 66}},
+                 {{16 + swing * 1.5, 120}, {10 + swing, 84}, {18 + swing, 56}, {40 + swing, 50}, {36, 66}},
                  ink, 2.5);
     // The ball gown: pale, patched and frayed at the hem.
     std::vector<Pt> skirt{{70, 200}, {136, 200}, {176, 282}, {190, 334}};
@@ -456,8 +456,8 @@ void grandmotherEars(const Canvas& canvas, bool up)
     for (double side : {-1.0, 1.0})
     {
         // Pricked up tall above the bonnet, or flopped out to the sides.
-        const Pt a = up ? Pt{70 + side * 14, 46} : Pt{70 + side * 28, 52};
-        const Pt b = up ? Pt{70 + side * 42, 70} : Pt{70 + side * 36, 88};
+        const Pt a = up ? Pt{70 + side * 12, 46} : Pt{70 + side * 24, 46};
+        const Pt b = up ? Pt{70 + side * 44, 72} : Pt{70 + side * 38, 104};
         const Pt tip = up ? Pt{70 + side * 50, 2} : Pt{70 + side * 68, 132};
         polygonPath(cr, {a, tip, b});
         lit(canvas, 70 + side * 10 - 30, 0, 70, 132, hex(0x7a7080), 3.5);
@@ -566,10 +566,9 @@ void catBody(const Canvas& canvas, const CatPose& pose)
     const Rgb fur = hex(0xe08a3a);
     // The tail, swishing behind him.
     const double t = pose.tail * 14;
-    smoothStroke(canvas, {{112, 176}, {146, 170}, {160 + t * 0.4, 140}, {150 + t, 110}, {162 + t, 96}}, ink,
-                 16);
-    smoothStroke(canvas, {{112, 176}, {146, 170}, {160 + t * 0.4, 140}, {150 + t, 110}, {162 + t, 96}}, fur,
-                 10);
+    const std::vector<Pt> tail{{72, 180}, {36, 184}, {18 - t * 0.4, 156}, {28 - t, 126}, {14 - t, 108}};
+    smoothStroke(canvas, tail, ink, 16);
+    smoothStroke(canvas, tail, fur, 10);
     // Boots with turned-down cuffs, toes out.
     for (double side : {-1.0, 1.0})
     {
@@ -599,13 +598,20 @@ void catBody(const Canvas& canvas, const CatPose& pose)
     // Left paw on the hip.
     polygonPath(cr, {{62, 118}, {44, 146}, {60, 168}, {68, 160}, {56, 146}, {70, 128}});
     lit(canvas, 44, 118, 26, 50, fur, 3.5);
-    // Right paw raised, gesturing as he talks.
-    const double a = -0.4 - pose.paw * 1.2;
-    const Pt shoulder{116, 120};
-    const Pt hand{shoulder.x + std::cos(a) * 42, shoulder.y - std::sin(-a) * 42 + 10};
-    smoothStroke(canvas, {shoulder, {shoulder.x + 20, shoulder.y + 10}, hand}, ink, 16);
-    smoothStroke(canvas, {shoulder, {shoulder.x + 20, shoulder.y + 10}, hand}, fur, 10);
+}
+
+// His right paw, raised beside his face as he talks; drawn over the head.
+void catArm(const Canvas& canvas, const CatPose& pose)
+{
+    const Rgb fur = hex(0xe08a3a);
+    const Pt shoulder{116, 122};
+    const Pt hand{150 + pose.paw * 14, 156 - pose.paw * 66};
+    const Pt elbow{146, 148 - pose.paw * 10};
+    smoothStroke(canvas, {shoulder, elbow, hand}, ink, 16);
+    smoothStroke(canvas, {shoulder, elbow, hand}, fur, 10);
     disc(canvas, hand.x, hand.y, 10, 10, hex(0xf4d0a0), 3);
+    for (int i = -1; i <= 1; ++i)
+        smoothStroke(canvas, {{hand.x + i * 4.0, hand.y - 9}, {hand.x + i * 5.0, hand.y - 14}}, ink, 2);
 }
 
 void catHead(const Canvas& canvas, const CatPose& pose)
@@ -657,6 +663,12 @@ void catHead(const Canvas& canvas, const CatPose& pose)
     const double p = pose.plume * 6;
     smoothPath(cr, {{-10, -14}, {20, -34 + p}, {62, -30 + p}, {80, -10 + p}, {60, -18 + p * 0.6}, {24, -16}});
     lit(canvas, -10, -34, 90, 26, hex(0xf0f0f0), 3);
+    for (int i = 0; i < 6; ++i)
+    {
+        const double t = 0.2 + i * 0.13;
+        const double bx = -10 + t * 86, by = -16 - std::sin(t * M_PI) * 16 + p * t;
+        smoothStroke(canvas, {{bx, by}, {bx + 8, by + 6}}, hex(0xb8b8c8), 1.5);
+    }
     smoothStroke(canvas, {{4, -18}, {40, -26 + p}, {72, -14 + p}}, hex(0xc83030), 3);
     smoothPath(cr, {{-24, -4}, {-20, -28}, {0, -34}, {22, -28}, {24, -4}});
     lit(canvas, -24, -34, 48, 30, hex(0x3a2a4a), 3.5);
@@ -927,6 +939,7 @@ void paintCat(const Canvas& canvas, const CatPose& pose)
 {
     catBody(canvas, pose);
     catHead(canvas, pose);
+    catArm(canvas, pose);
 }
 
 void paintPiper(const Canvas& canvas, const PiperPose& pose)
