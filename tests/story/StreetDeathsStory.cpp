@@ -1,0 +1,269 @@
+#include "StreetStory.h"
+
+#include "characters/CH_JoueurDeFlute.h"
+#include "endings/DeathScene.h"
+#include "resources/FontManager.h"
+#include "rooms/Intersection_1.h"
+#include "rooms/Intersection_3.h"
+#include "rooms/Maison_close.h"
+#include "rooms/Petit_chaperon_rouge.h"
+
+namespace
+{
+constexpr int arm = 0;
+constexpr int rope = 1;
+constexpr int flute = 6;
+} // namespace
+
+class AStreetDeath;
+
+// A walk through the streets to the fatal click of one of their bad endings.
+struct StreetDeath
+{
+    const char* name;
+    bool armTaken;
+    // Up to the last click: a line to close, or the answer box with the fatal answer.
+    void (AStreetDeath::*walk)();
+    bool lastClickIsAnAnswer;
+};
+
+class AStreetDeath : public StreetStory, public ::testing::WithParamInterface<StreetDeath>
+{
+public:
+    // The coachwoman's ride, from the first crossing, up to "SPLASH".
+    void rideTheCarriage()
+    {
+        enter(3);
+        closeLine();
+        clickOn(character(2));
+        for (int i = 0; i < 4; ++i)
+            closeLine();
+        clickAnswer(true);
+        for (int i = 0; i < 3; ++i)
+            closeLine();
+        readLine();
+    }
+    // The grandmother with big teeth, from the grandmothers' street, up to her question.
+    void followTheTeeth()
+    {
+        enter(6);
+        while (box().visible)
+            closeLine();
+        clickOn(character(5));
+    }
+    // The cat in boots, from the third crossing, up to Hansel's last words.
+    void followTheCat()
+    {
+        enter(7);
+        clickOn(character(8));
+        closeLine();
+        closeLine();
+        clickAnswer(true);
+        readLine();
+    }
+};
+
+TEST_P(AStreetDeath, IsToldAndHanselWakesAtTheFirstCrossingWithTheStartingBag)
+{
+    const StreetDeath& death = GetParam();
+    if (death.armTaken)
+        bag().addItem(std::make_unique<A_InventoryObject>(arm));
+    bag().addItem(std::make_unique<A_InventoryObject>(flute));
+
+    (this->*death.walk)();
+    ASSERT_NO_THROW(harness.roomAs<GameScene>());
+    // Something in hand at the fatal click.
+    takeInHand(rope);
+    if (death.lastClickIsAnAnswer)
+        clickAnswer(true);
+    else
+        clickBeside();
+    ASSERT_NO_THROW(harness.roomAs<DeathScene>());
+    DeathScene& scene = harness.roomAs<DeathScene>();
+    EXPECT_FALSE(box().visible);
+    EXPECT_FALSE(answers().visible);
+    for (const int id : {2, 3, 4, 5, 6, 7, 8, 9})
+        EXPECT_EQ(character(id).dialogueStep, 0) << "character " << id;
+    std::vector<std::string> bagAfter = {"Lampe torche", "Facture"};
+    if (death.armTaken)
+        bagAfter.insert(bagAfter.begin(), "Bras");
+    EXPECT_EQ(carried(), bagAfter);
+    EXPECT_FALSE(bag().holding);
+    for (const auto& item : bag().items)
+        EXPECT_FALSE(item->selected);
+    EXPECT_FALSE(scene.narration->fullText.empty());
+
+    ASSERT_TRUE(harness.runUntil([&] { return harness.screenAs<Game>().currentRoomNumber == 3; }, 60 * 60));
+    EXPECT_NO_THROW(harness.roomAs<Intersection_1>());
+    EXPECT_EQ(carried(), bagAfter);
+    EXPECT_FALSE(bag().holding);
+    EXPECT_EQ(cast().speakingId, 0);
+    // Everybody starts over.
+    closeLine();
+    clickOn(character(2));
+    EXPECT_EQ(line(), "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStreet, AStreetDeath,
+    ::testing::Values(StreetDeath{"Carriage", false, &AStreetDeath::rideTheCarriage, false},
+                      StreetDeath{"Grandmother", true, &AStreetDeath::followTheTeeth, true},
+                      StreetDeath{"Cat", false, &AStreetDeath::followTheCat, false}),
+    [](const ::testing::TestParamInfo<StreetDeath>& info) { return std::string(info.param.name); });
+
+// The narration of each street ending: what types, and what stays once typed.
+struct Narration
+{
+    int ending;
+    const char* typed;
+    const char* shown;
+};
+
+class ADeathScene : public StreetStory, public ::testing::WithParamInterface<Narration>
+{
+};
+
+TEST_P(ADeathScene, TypesItsNarrationThenFadesToFin)
+{
+    const Narration& told = GetParam();
+    DeathScene scene(told.ending);
+    EXPECT_EQ(scene.narration->fullText, told.typed);
+    EXPECT_EQ(scene.finalText.getString(), displayString(told.shown));
+    EXPECT_EQ(scene.endLabel.getString(), displayString("FIN"));
+    EXPECT_EQ(scene.endLabel.getFont(), FontManager::getFont("Cardinal", "map font"));
+    EXPECT_EQ(scene.endLabel.getCharacterSize(), 200u);
+    EXPECT_EQ(scene.endLabel.getFillColor(), sf::Color(255, 255, 255, 0));
+    EXPECT_EQ(scene.narration->delay, 0.05f);
+    EXPECT_EQ(scene.narration->text.getCharacterSize(), 30u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStreet, ADeathScene,
+    ::testing::Values(
+        Narration{
+            2,
+            "Les douze coups de minuit ayant retenti, le carrosse se mit à rétrécir.\nMalheureusement, ses "
+            "passagers n'étaient pas dotés de cette capacité.",
+            "Les douze coups de minuit ayant retenti, le carrosse se mit à rétrécir.\nMalheureusement, ses "
+            "passagers n'étaient pas dotés de cette capacité."},
+        Narration{
+            5, "C'est ainsi que Hansel servit de repas, comme ils aurait du finir dans le conte original...",
+            "C'est ainsi que Hansel servit de repas, comme ils aurait du finir dans le conte original..."},
+        Narration{
+            8,
+            "Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture "
+            "les "
+            "heurte tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon.",
+            "Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture "
+            "les "
+            "heurta tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon."}));
+
+TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
+{
+    enter(7);
+    stopSound("CarCrash");
+    clickOn(character(8));
+    closeLine();
+    closeLine();
+    clickAnswer(true);
+    readLine();
+    harness.moveTo(besideX, besideY);
+    harness.press();
+    harness.frame();
+    ASSERT_NO_THROW(harness.roomAs<DeathScene>());
+    EXPECT_TRUE(isPlaying("CarCrash"));
+    harness.release();
+    DeathScene& scene = harness.roomAs<DeathScene>();
+
+    // One character every 0.05 s, at most one a frame: four frames a character at 60 frames a second.
+    const std::size_t characters = displayString(scene.narration->fullText).getSize();
+    int typingFrames = 0;
+    while (scene.typing && typingFrames < 10000)
+    {
+        if (typingFrames == 200)
+            harness.screenshot("street-death-typing");
+        EXPECT_EQ(scene.endLabel.getFillColor().a, 0);
+        harness.frame();
+        ++typingFrames;
+    }
+    EXPECT_NEAR(typingFrames, static_cast<int>(characters) * 4, 4);
+
+    // Then 51 steps down for the narration and 51 up for "FIN", one fade after the other, each
+    // step more than 0.05 s after the last: four frames.
+    int fadeOutSteps = 0;
+    int fadeInSteps = 0;
+    int gap = 0;
+    int narrationAlpha = scene.finalText.getFillColor().a;
+    int endAlpha = scene.endLabel.getFillColor().a;
+    EXPECT_EQ(narrationAlpha, 255);
+    while (endAlpha < 250 && gap < 100)
+    {
+        harness.frame();
+        ++gap;
+        const int nowNarration = scene.finalText.getFillColor().a;
+        const int nowEnd = scene.endLabel.getFillColor().a;
+        if (nowNarration == narrationAlpha && nowEnd == endAlpha)
+            continue;
+        if (fadeOutSteps + fadeInSteps > 0)
+        {
+            EXPECT_GE(gap, 4);
+        }
+        if (nowNarration != narrationAlpha)
+        {
+            ++fadeOutSteps;
+            EXPECT_EQ(narrationAlpha - nowNarration, 5);
+            EXPECT_EQ(fadeInSteps, 0);
+        }
+        if (nowEnd != endAlpha)
+        {
+            ++fadeInSteps;
+            EXPECT_EQ(nowEnd - endAlpha, 5);
+        }
+        narrationAlpha = nowNarration;
+        endAlpha = nowEnd;
+        gap = 0;
+        if (endAlpha == 200)
+            harness.screenshot("street-death-fin");
+    }
+    // The last step brings "FIN" to full and the first crossing back, in the same frame.
+    gap = 0;
+    while (harness.screenAs<Game>().currentRoomNumber == 12 && gap < 100)
+    {
+        harness.frame();
+        ++gap;
+    }
+    EXPECT_GE(gap, 4);
+    ++fadeInSteps;
+    EXPECT_EQ(fadeOutSteps, 51);
+    EXPECT_EQ(fadeInSteps, 51);
+    EXPECT_EQ(narrationAlpha, 0);
+    EXPECT_NO_THROW(harness.roomAs<Intersection_1>());
+}
+
+TEST_F(StreetStory, TheRouteRunsFromTheFirstCrossingToTheCabaret)
+{
+    enter(3);
+    closeLine();
+    clickOn(character(3));
+    for (int i = 0; i < 5; ++i)
+        closeLine();
+    clickAnswer(true);
+    ASSERT_NO_THROW(harness.roomAs<Petit_chaperon_rouge>());
+
+    while (box().visible)
+        closeLine();
+    clickOn(character(7));
+    clickAnswer(true);
+    ASSERT_NO_THROW(harness.roomAs<Intersection_3>());
+    EXPECT_EQ(cast().speakingId, 0);
+
+    clickAt({850.f, 500.f});
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(flute) != nullptr; }, 300));
+    takeInHand(flute);
+    clickBeside();
+    ASSERT_EQ(line(), CH_JoueurDeFlute::thanks);
+    for (int i = 0; i < 5; ++i)
+        closeLine();
+    EXPECT_NO_THROW(harness.roomAs<Maison_close>());
+    EXPECT_EQ(harness.screenAs<Game>().currentRoomNumber, 10);
+}
