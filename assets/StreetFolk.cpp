@@ -778,8 +778,9 @@ void piperFigure(const Canvas& canvas, const PiperPose& pose)
                     {hx + 40, 70},
                     {hx + 46, 100}});
     lit(canvas, hx - 44, 4, 104, 96, hex(0x3a6a3a), 4);
-    smoothStroke(canvas, {{hx + 20, 80}, {hx + 60, 50}, {hx + 84, 30}}, ink, 8);
-    smoothStroke(canvas, {{hx + 20, 80}, {hx + 60, 50}, {hx + 84, 30}}, hex(0xf0e0c0), 4);
+    smoothPath(cr, {{hx + 18, 84}, {hx + 50, 44}, {hx + 92, 22}, {hx + 70, 56}, {hx + 26, 88}});
+    fillShaded(canvas, {hx + 18, 22}, hex(0xf4ead0), {hx + 92, 88}, hex(0xb8a070), 3);
+    smoothStroke(canvas, {{hx + 22, 86}, {hx + 56, 52}, {hx + 88, 26}}, hex(0x8a7040), 1.5);
     cairo_rectangle(cr, hx - 46, 94, 94, 12);
     fillFlat(canvas, hex(0x2a4a2a), 3);
 }
@@ -804,10 +805,14 @@ void piperArmsPlaying(const Canvas& canvas, const PiperPose& pose)
     cairo_t* cr = canvas.cr();
     const double s = pose.sway * 6;
     const double hx = 202 + s;
+    smoothStroke(canvas, {{168 + s, 214}, {120 + s, 224}, {hx - 118, 170}}, ink, 20);
+    smoothStroke(canvas, {{168 + s, 214}, {120 + s, 224}, {hx - 118, 170}}, hex(0xd8a830), 13);
+    smoothStroke(canvas, {{236 + s, 214}, {200 + s, 236}, {hx - 78, 174}}, ink, 20);
+    smoothStroke(canvas, {{236 + s, 214}, {200 + s, 236}, {hx - 78, 174}}, hex(0xa8303a), 13);
     // The flute held across to his left, both hands on it.
     cairo_save(cr);
-    cairo_translate(cr, hx - 24, 158);
-    cairo_rotate(cr, 0.18);
+    cairo_translate(cr, hx - 22, 176);
+    cairo_rotate(cr, 0.12);
     cairo_rectangle(cr, -130, -5, 140, 10);
     fillShaded(canvas, {0, -5}, hex(0xf0f0f8), {0, 5}, hex(0x8890a0), 3);
     for (int i = 0; i < 6; ++i)
@@ -819,10 +824,6 @@ void piperArmsPlaying(const Canvas& canvas, const PiperPose& pose)
         disc(canvas, fx, -4 - ((pose.fingers + i) % 2) * 4, 11, 9, skin, 3);
     }
     cairo_restore(cr);
-    smoothStroke(canvas, {{168 + s, 214}, {120 + s, 224}, {hx - 110, 176}}, ink, 20);
-    smoothStroke(canvas, {{168 + s, 214}, {120 + s, 224}, {hx - 110, 176}}, hex(0xd8a830), 13);
-    smoothStroke(canvas, {{236 + s, 214}, {200 + s, 236}, {hx - 68, 184}}, ink, 20);
-    smoothStroke(canvas, {{236 + s, 214}, {200 + s, 236}, {hx - 68, 184}}, hex(0xa8303a), 13);
     // Notes drift up and away.
     for (int i = 0; i < 3; ++i)
     {
