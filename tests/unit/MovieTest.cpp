@@ -1,0 +1,454 @@
+#include "ManualTimeSource.h"
+
+#include "platform/sfe/Movie.h"
+#include "resources/ResourcePath.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Window/Context.hpp>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr float frameStep = 1.f / 60.f;
+
+// Small clips made with Debian's ffmpeg, in a folder of this test process's own.
+class Clips
+{
+public:
+    Clips()
+        : folder(fs::temp_directory_path() / ("vessane-movie-" + std::to_string(getpid())))
+    {
+        fs::create_directories(folder);
+    }
+    ~Clips() { fs::remove_all(folder); }
+
+    // inputs: ffmpeg's input options (lavfi sources); the output is H.264 (+ AAC) in MP4.
+    std::string make(const std::string& name, const std::string& inputs, const std::string& extra = "") const
+    {
+        const std::string path = (folder / name).string();
+        const std::string command = "ffmpeg -hide_banner -loglevel error -y " + inputs +
+                                    " -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac " + extra +
+                                    " '" + path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }
+    // A 2 s, 320 x 240, 25 fps test picture with a 440 Hz tone.
+    std::string testPicture(const std::string& extra = "") const
+    {
+        return make(
+            "test" + std::to_string(counter++) + ".mp4",
+            "-f lavfi -i testsrc2=size=320x240:rate=25:duration=2 -f lavfi -i sine=frequency=440:duration=2",
+            extra);
+    }
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+
+private:
+    fs::path folder;
+    mutable int counter = 0;
+};
+
+void cutAtHalf(const std::string& path)
+{
+    fs::resize_file(path, fs::file_size(path) / 2);
+}
+
+void overwriteMiddle(const std::string& path)
+{
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const auto size = static_cast<std::streamoff>(fs::file_size(path));
+    file.seekp(size / 3);
+    unsigned value = 12345;
+    for (std::streamoff i = 0; i < size / 3; ++i)
+    {
+        value = value * 1103515245u + 12345u;
+        file.put(static_cast<char>(value >> 16));
+    }
+}
+
+class MovieTest : public ::testing::Test
+{
+protected:
+    MovieTest()
+    {
+        auto manual = std::make_unique<ManualTimeSource>();
+        clock = manual.get();
+        TimeSource::install(std::move(manual));
+    }
+
+    // Updates frame by frame on the manual clock until the movie stops; the seconds it took, or
+    // a negative number if it still plays after limit seconds.
+    float playToEnd(sfe::Movie& movie, float limit, float step = frameStep)
+    {
+        for (float played = 0.f; played <= limit; played += step)
+        {
+            if (movie.getStatus() == sfe::Stopped)
+                return played;
+            clock->advance(sf::seconds(step));
+            movie.update();
+        }
+        return -1.f;
+    }
+
+    void advance(sfe::Movie& movie, float seconds)
+    {
+        for (float played = 0.f; played < seconds; played += frameStep)
+        {
+            clock->advance(sf::seconds(frameStep));
+            movie.update();
+        }
+    }
+
+    // What the movie draws with default states on a target one pixel larger than the picture,
+    // cleared to magenta so that undrawn pixels show.
+    static sf::Image drawn(const sfe::Movie& movie, unsigned width, unsigned height)
+    {
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(width + 1, height + 1));
+        target.clear(sf::Color::Magenta);
+        target.draw(movie);
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+
+    // Keeps the X connection open between movies: Xvfb resets when its last client leaves, and a
+    // movie made during the reset could not reach the display.
+    sf::Context context;
+    ManualTimeSource* clock = nullptr;
+    Clips clips;
+};
+
+int differingPixels(const sf::Image& a, const sf::Image& b)
+{
+    int count = 0;
+    for (unsigned y = 0; y < a.getSize().y; y += 4)
+        for (unsigned x = 0; x < a.getSize().x; x += 4)
+        {
+            const sf::Color p = a.getPixel(x, y), q = b.getPixel(x, y);
+            count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
+        }
+    return count;
+}
+
+// The samples of a WAV file as OpenAL Soft's wave driver writes it (16-bit or float), from -1 to 1.
+struct Wave
+{
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    std::vector<float> samples;
+};
+
+Wave readWave(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Wave wave;
+    auto number = [&](std::size_t at, int size)
+    {
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        return value;
+    };
+    for (std::size_t at = 12; at + 8 <= bytes.size();)
+    {
+        const std::string id(bytes.data() + at, 4);
+        const std::size_t size = number(at + 4, 4);
+        if (id == "fmt ")
+        {
+            wave.channels = static_cast<int>(number(at + 10, 2));
+            wave.rate = static_cast<int>(number(at + 12, 4));
+            wave.bits = static_cast<int>(number(at + 22, 2));
+        }
+        if (id == "data")
+        {
+            // While the device is open the size is not yet written: the samples run to the end.
+            const std::size_t end = size == 0 || at + 8 + size > bytes.size() ? bytes.size() : at + 8 + size;
+            const std::size_t width = wave.bits == 32 ? 4 : 2;
+            for (std::size_t i = at + 8; i + width <= end; i += width)
+            {
+                const std::uint32_t raw = number(i, static_cast<int>(width));
+                float value = 0.f;
+                if (width == 4)
+                    std::memcpy(&value, &raw, sizeof value);
+                else
+                    value = static_cast<std::int16_t>(raw) / 32768.f;
+                wave.samples.push_back(value);
+            }
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return wave;
+}
+} // namespace
+
+TEST_F(MovieTest, PlaysToItsEndOnTheGameClock)
+{
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        float duration;
+    };
+    const Case cases[] = {
+        {"picture and sound", clips.testPicture(), 2.f},
+        {"silent", clips.make("silent.mp4", "-f lavfi -i color=c=blue:size=64x48:rate=10:duration=1"), 1.f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        sfe::Movie movie;
+        ASSERT_TRUE(movie.openFromFile(c.path));
+        movie.play();
+        EXPECT_EQ(movie.getStatus(), sfe::Playing);
+        // Without the clock moving, the movie stays where it is.
+        for (int i = 0; i < 100; ++i)
+            movie.update();
+        EXPECT_EQ(movie.getStatus(), sfe::Playing);
+        const float played = playToEnd(movie, c.duration + 2.f);
+        EXPECT_NEAR(played, c.duration, 3 * frameStep);
+    }
+}
+
+TEST_F(MovieTest, ShowsItsPicturesAtTheOriginAtTheirOwnSize)
+{
+    sfe::Movie red;
+    ASSERT_TRUE(
+        red.openFromFile(clips.make("red.mp4", "-f lavfi -i color=c=red:size=160x120:rate=25:duration=1")));
+    red.play();
+    const sf::Image redPicture = drawn(red, 160, 120);
+    const sf::Color inside = redPicture.getPixel(80, 60);
+    EXPECT_GT(inside.r, 220);
+    EXPECT_LT(inside.g, 40);
+    EXPECT_LT(inside.b, 40);
+    EXPECT_NE(redPicture.getPixel(0, 0), sf::Color::Magenta);
+    EXPECT_NE(redPicture.getPixel(159, 119), sf::Color::Magenta);
+    EXPECT_EQ(redPicture.getPixel(160, 60), sf::Color::Magenta) << "drawn wider than the video";
+    EXPECT_EQ(redPicture.getPixel(80, 120), sf::Color::Magenta) << "drawn taller than the video";
+
+    sfe::Movie moving;
+    ASSERT_TRUE(moving.openFromFile(clips.testPicture()));
+    moving.play();
+    advance(moving, 0.2f);
+    const sf::Image early = drawn(moving, 320, 240);
+    moving.update();
+    EXPECT_EQ(differingPixels(early, drawn(moving, 320, 240)), 0) << "the picture changed without the clock";
+    advance(moving, 1.f);
+    EXPECT_GT(differingPixels(early, drawn(moving, 320, 240)), 50) << "the picture did not move on";
+}
+
+// A clock that jumped ahead is caught up over later frames, one picture per update, not all at once.
+TEST_F(MovieTest, CatchesUpOverLaterFramesAfterAClockJump)
+{
+    sfe::Movie movie;
+    ASSERT_TRUE(movie.openFromFile(clips.testPicture()));
+    movie.play();
+    clock->advance(sf::seconds(2.5f));
+    int updates = 0;
+    while (movie.getStatus() == sfe::Playing && updates < 1000)
+    {
+        movie.update();
+        ++updates;
+    }
+    EXPECT_EQ(movie.getStatus(), sfe::Stopped);
+    EXPECT_GE(updates, 45) << "50 pictures were decoded in too few updates";
+    EXPECT_LE(updates, 70);
+}
+
+TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
+{
+    const std::string missing = clips.file("missing.mp4");
+    const std::string empty = clips.file("empty.mp4");
+    std::ofstream(empty).close();
+    const std::string text = clips.file("text.mp4");
+    std::ofstream(text) << "not a movie\n";
+    const std::string soundOnly = clips.make("sound.m4a", "-f lavfi -i sine=duration=1");
+    const std::string cutIndexFirst = clips.testPicture("-movflags +faststart");
+    cutAtHalf(cutIndexFirst);
+    const std::string cutIndexLast = clips.testPicture();
+    cutAtHalf(cutIndexLast);
+    const std::string damaged = clips.testPicture("-movflags +faststart");
+    overwriteMiddle(damaged);
+
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"missing", missing, false},
+        {"empty", empty, false},
+        {"not a movie", text, false},
+        {"no video stream", soundOnly, false},
+        {"cut, index first", cutIndexFirst, true},
+        {"cut, index last", cutIndexLast, false},
+        {"damaged in the middle", damaged, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        sfe::Movie movie;
+        EXPECT_EQ(movie.openFromFile(c.path), c.opens);
+        movie.setVolume(100.f);
+        movie.play();
+        if (!c.opens)
+        {
+            EXPECT_EQ(movie.getStatus(), sfe::Stopped) << "stopped at once after play";
+        }
+        const float played = playToEnd(movie, 4.f);
+        EXPECT_GE(played, 0.f) << "still playing";
+        EXPECT_LE(played, 2.f + 3 * frameStep);
+        drawn(movie, 320, 240);
+    }
+}
+
+TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
+{
+    const std::string path = clips.testPicture();
+    for (int i = 0; i < 3; ++i)
+    {
+        sfe::Movie movie;
+        ASSERT_TRUE(movie.openFromFile(path));
+        movie.play();
+        advance(movie, 0.5f);
+        EXPECT_EQ(movie.getStatus(), sfe::Playing);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+// The time as it passes, for the one test that listens in real time.
+class WallClock : public TimeSource
+{
+public:
+    sf::Time now() override
+    {
+        return sf::microseconds(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+// OpenAL Soft's wave driver records what the movie plays. The tone starts one second into the
+// clip; the recording starts when the device opens, just before the movie plays. The driver is
+// chosen when the process first opens the device, so this test needs a process of its own (as
+// ctest runs every test).
+TEST(MovieSound, TheSoundIsHeardInTime)
+{
+    TimeSource::install(std::make_unique<WallClock>());
+    const Clips clips;
+    const std::string wave = clips.file("out.wav");
+    const std::string config = clips.file("alsoft.conf");
+    std::ofstream(config) << "[general]\ndrivers=wave\n[wave]\nfile=" << wave << "\n";
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    const std::string path = clips.make("late tone.mp4",
+                                        "-f lavfi -i testsrc2=size=160x120:rate=25:duration=2 -f lavfi -i "
+                                        "aevalsrc='if(gte(t\\,1)\\,0.5*sin(2*PI*440*t)\\,0)':s=44100:d=2",
+                                        "-ac 2");
+    {
+        // The game's real clock: the sound and the picture both follow time as it passes.
+        sfe::Movie movie;
+        ASSERT_TRUE(movie.openFromFile(path));
+        movie.play();
+        for (int i = 0; i < 400 && movie.getStatus() == sfe::Playing; ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            movie.update();
+        }
+        EXPECT_EQ(movie.getStatus(), sfe::Stopped);
+    }
+    // The last audio object is gone, so the device closes and the file is complete.
+    ASSERT_TRUE(fs::exists(wave)) << "the audio device was opened before this test";
+    const Wave recorded = readWave(wave);
+    ASSERT_GT(recorded.channels, 0);
+    ASSERT_GT(recorded.rate, 0);
+    const std::size_t frames = recorded.samples.size() / static_cast<std::size_t>(recorded.channels);
+    ASSERT_GT(frames, static_cast<std::size_t>(recorded.rate * 1.5));
+    std::size_t onset = frames;
+    double energy = 0.0;
+    int crossings = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+    {
+        const float sample = recorded.samples[i * static_cast<std::size_t>(recorded.channels)];
+        if (std::fabs(sample) > 0.1f && onset == frames)
+            onset = i;
+        if (onset < frames && i < onset + static_cast<std::size_t>(recorded.rate / 2))
+        {
+            energy += static_cast<double>(sample) * sample;
+            const float next = recorded.samples[(i + 1) * static_cast<std::size_t>(recorded.channels)];
+            crossings += (sample < 0.f) != (next < 0.f);
+        }
+    }
+    ASSERT_LT(onset, frames) << "nothing was heard";
+    const double onsetSeconds = static_cast<double>(onset) / recorded.rate;
+    EXPECT_GE(onsetSeconds, 0.95) << "the sound ran ahead of the picture";
+    EXPECT_LE(onsetSeconds, 1.25) << "the sound lagged behind the picture";
+    EXPECT_GT(std::sqrt(energy / (recorded.rate / 2)), 0.15);
+    // Half a second of a 440 Hz tone crosses zero about 440 times.
+    EXPECT_NEAR(crossings, 440, 30);
+}
+
+// Both films of the game open at 1920 x 1080, last as long as they should, move, and have sound.
+TEST_F(MovieTest, TheGamesVideosPlayThrough)
+{
+    struct Case
+    {
+        const char* path;
+        float shortest;
+        float longest;
+    };
+    const Case cases[] = {
+        {"../Resources/videos/debut de partie.mp4", 8.f, 12.f},
+        {"../Resources/videos/Crédits.mp4", 15.f, 25.f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const std::string file = ResourcePath::resolve(c.path);
+        sfe::Movie movie;
+        ASSERT_TRUE(movie.openFromFile(file));
+        movie.play();
+        advance(movie, 1.f);
+        const sf::Image first = drawn(movie, 1920, 1080);
+        EXPECT_NE(first.getPixel(1919, 1079), sf::Color::Magenta);
+        EXPECT_EQ(first.getPixel(1920, 1079), sf::Color::Magenta);
+        advance(movie, 5.f);
+        EXPECT_GT(differingPixels(first, drawn(movie, 1920, 1080)), 1000);
+        const float played = 6.f + playToEnd(movie, c.longest, 1.f / 25.f);
+        EXPECT_GE(played, c.shortest);
+        EXPECT_LE(played, c.longest);
+
+        const std::string command =
+            "ffmpeg -hide_banner -nostats -i '" + file +
+            "' -map 0:a -af volumedetect -f null - 2>&1 | grep -o 'mean_volume: [-0-9.]*'";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[128] = {};
+        const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+        pclose(pipe);
+        ASSERT_TRUE(read) << "no sound track";
+        EXPECT_GT(std::atof(line + 13), -35.0) << "the music is too quiet: " << line;
+    }
+}
