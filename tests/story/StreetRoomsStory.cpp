@@ -36,8 +36,9 @@ TEST_F(StreetStory, TheFirstCrossingOpensOnHanselsLineAndTheStreetMusic)
     EXPECT_EQ(cast().speakingId, 0) << "nobody speaks when the room opens";
     EXPECT_EQ(line(), openingLine);
     EXPECT_TRUE(showsIcon(Character::hansel));
-    ASSERT_EQ(streetMusic()->getStatus(), sf::Music::Playing);
+    readLine();
     harness.screenshot("street-crossing-1");
+    ASSERT_EQ(streetMusic()->getStatus(), sf::Music::Playing);
 
     // Coming back while the music plays does not start it over.
     streetMusic()->setPlayingOffset(sf::seconds(10.f));
@@ -68,6 +69,7 @@ TEST_F(StreetStory, AtTheFirstCrossingOneCharacterTalksAtATime)
     Character& her = character(coachwoman);
     Character& him = character(slayer);
     clickOn(her);
+    readLine();
     harness.screenshot("street-coachwoman-talking");
     for (int step = 1; step <= 3; ++step)
     {
@@ -280,6 +282,7 @@ TEST_F(StreetStory, FollowingTheGrandmotherWhoKnowsTheWayLeavesAtOnce)
 TEST_F(StreetStory, TheFluteIsTornOffThePosterAndFliesToTheBag)
 {
     enter(7);
+    harness.wait(0.5f);
     harness.screenshot("street-crossing-3");
     Intersection_3& room = harness.roomAs<Intersection_3>();
     EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(0, 0, 150, 180));
