@@ -30,13 +30,18 @@ std::unique_ptr<Scene> buildScreen(int number)
 
 void GameManager::frame()
 {
+    frame(window->renderWindow);
+}
+
+void GameManager::frame(sf::RenderTarget& target)
+{
     FrameTimeManager::beginFrame();
     pollEvents();
     update();
-    sf::RenderWindow& target = window->renderWindow;
     target.clear(sf::Color::Black);
     drawFrame(target);
-    target.display();
+    if (&target == &window->renderWindow)
+        window->renderWindow.display();
     FrameTimeManager::endFrame();
 }
 

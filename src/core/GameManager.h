@@ -13,6 +13,8 @@ class GameManager : public Singleton<GameManager>
 public:
     // One whole frame: clock, events, input, update, switch, drawing, display.
     void frame();
+    // The same frame drawn into another target (an off-screen picture in tests), not displayed.
+    void frame(sf::RenderTarget& target);
     void pollEvents();
     void update();
     void switchScene();

@@ -40,6 +40,8 @@ Harness::Harness(float frameStep)
     // The manual clock sets the pace; the frame cap would only make the test wait.
     gameWindow->renderWindow.setFramerateLimit(0);
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
+    frameTarget = std::make_unique<sf::RenderTexture>();
+    frameTarget->create(480, 270);
     GameManager* manager = GameManager::getInstance();
     manager->window = gameWindow.get();
     manager->scene = std::make_unique<BlankScene>();
@@ -92,7 +94,7 @@ GameScene& Harness::room() const
 void Harness::frame()
 {
     clock->advance(sf::seconds(step));
-    GameManager::getInstance()->frame();
+    GameManager::getInstance()->frame(*frameTarget);
 }
 
 void Harness::frames(int count)

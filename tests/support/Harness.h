@@ -7,6 +7,7 @@
 #include "core/Scene.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 
 #include <memory>
 #include <sstream>
@@ -88,6 +89,9 @@ private:
     ManualTimeSource* clock;
     ScriptedInput* devices;
     std::unique_ptr<GameWindow> gameWindow;
+    // Every frame is drawn here, a quarter of the view's size, so that drawing runs each frame
+    // at a sixteenth of the cost; capture() draws at full size.
+    std::unique_ptr<sf::RenderTexture> frameTarget;
     std::ostringstream captured;
     std::streambuf* realConsole;
     std::size_t consoleMark = 0;
