@@ -64,7 +64,8 @@ void AudioClip::write(const std::string& path) const
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
     // A serial number from the path keeps the output the same from run to run.
-    ogg_stream_init(&stream, static_cast<int>(std::hash<std::string>{}(path.substr(path.rfind('/') + 1)) & 0x7fffffff));
+    ogg_stream_init(
+        &stream, static_cast<int>(std::hash<std::string>{}(path.substr(path.rfind('/') + 1)) & 0x7fffffff));
 
     ogg_page page;
     ogg_packet header, headerComment, headerCode;
@@ -93,7 +94,8 @@ void AudioClip::write(const std::string& path) const
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
             for (std::size_t i = 0; i < count; ++i)
                 for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = samples[(start + i) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+                    buffer[c][i] = samples[(start + i) * static_cast<std::size_t>(channels) +
+                                           static_cast<std::size_t>(c)];
             vorbis_analysis_wrote(&dsp, static_cast<int>(count));
             start += count;
         }

@@ -100,7 +100,8 @@ void Canvas::fillAndOutline(Rgb fill, double lineWidth, Rgb outline) const
 void Canvas::vignette(double strength) const
 {
     const double radius = std::hypot(w, h) / 2;
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(w / 2.0, h / 2.0, radius * 0.45, w / 2.0, h / 2.0, radius);
+    cairo_pattern_t* pattern =
+        cairo_pattern_create_radial(w / 2.0, h / 2.0, radius * 0.45, w / 2.0, h / 2.0, radius);
     cairo_pattern_add_color_stop_rgba(pattern, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(pattern, 1, 0, 0, 0, strength);
     cairo_rectangle(context, 0, 0, w, h);
@@ -125,7 +126,8 @@ void Canvas::grain(unsigned seed, double amount) const
             if (a == 0)
                 continue;
             const int delta = static_cast<int>((rng.uniform() - 0.5) * 2 * amount * a);
-            auto channel = [&](int shift) {
+            auto channel = [&](int shift)
+            {
                 const int value = static_cast<int>((pixel >> shift) & 0xff) + delta;
                 return static_cast<std::uint32_t>(value < 0 ? 0 : (value > a ? a : value)) << shift;
             };

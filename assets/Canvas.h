@@ -61,7 +61,10 @@ private:
 class Rng
 {
 public:
-    explicit Rng(std::uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    explicit Rng(std::uint64_t seed)
+        : state(seed * 0x9E3779B97F4A7C15ull + 1)
+    {
+    }
     std::uint64_t next();
     // Uniform in [0, 1).
     double uniform();

@@ -14,7 +14,8 @@ void Generator::add(const std::string& path, Writer writer)
 
 int Generator::run(const std::string& root, unsigned threads, const std::vector<std::string>& prefixes) const
 {
-    auto wanted = [&](const std::string& path) {
+    auto wanted = [&](const std::string& path)
+    {
         if (prefixes.empty())
             return true;
         for (const std::string& prefix : prefixes)
@@ -25,7 +26,8 @@ int Generator::run(const std::string& root, unsigned threads, const std::vector<
     std::atomic<std::size_t> next{0};
     std::atomic<int> failures{0};
     std::mutex console;
-    auto worker = [&] {
+    auto worker = [&]
+    {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
         {
             if (!wanted(jobs[i].path))

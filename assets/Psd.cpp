@@ -30,9 +30,9 @@ void writePsd(const Canvas& canvas, const std::string& path)
 
     std::vector<unsigned char> out;
     out.insert(out.end(), {'8', 'B', 'P', 'S'});
-    put16(out, 1);                       // version
-    out.insert(out.end(), 6, 0);         // reserved
-    put16(out, 4);                       // channels: R, G, B, A
+    put16(out, 1);               // version
+    out.insert(out.end(), 6, 0); // reserved
+    put16(out, 4);               // channels: R, G, B, A
     put32(out, static_cast<std::uint32_t>(h));
     put32(out, static_cast<std::uint32_t>(w));
     put16(out, 8);                       // bits per channel

@@ -9,7 +9,8 @@ void LoadingScreen::init(sf::RenderWindow* target)
 {
     window = target;
     picture = std::make_unique<sf::Sprite>();
-    if (const sf::Texture* texture = TextureManager::getTexture("Loading Screen.png", "map loadingScreen texture"))
+    if (const sf::Texture* texture =
+            TextureManager::getTexture("Loading Screen.png", "map loadingScreen texture"))
         picture->setTexture(*texture);
     const sf::FloatRect bounds = picture->getGlobalBounds();
     picture->setOrigin(bounds.width / 2.f, bounds.height / 2.f);

@@ -10,9 +10,11 @@ namespace
 {
 std::string lowered(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) {
+                       return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a')
+                                                     : static_cast<char>(c);
+                   });
     return text;
 }
 

@@ -33,7 +33,8 @@ public:
     // Starts a music of a catalogue and gives it the music volume.
     void playMusic(const std::string& key, const std::string& mapName = "map Game Music array") const;
     // Starts a music only when it is stopped, so that a music two places share keeps running.
-    void playMusicIfStopped(const std::string& key, const std::string& mapName = "map Game Music array") const;
+    void playMusicIfStopped(const std::string& key,
+                            const std::string& mapName = "map Game Music array") const;
     static void stopMusic(const std::string& key, const std::string& mapName = "map Game Music array");
 
     static MusicMap& musics(const std::string& mapName);

@@ -1,5 +1,5 @@
-#include "resources/ALoader.h"
 #include "resources/LoadingScreen.h"
+#include "resources/ALoader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,10 @@ namespace
 class ConsoleCapture
 {
 public:
-    ConsoleCapture() : previous(std::cout.rdbuf(text.rdbuf())) {}
+    ConsoleCapture()
+        : previous(std::cout.rdbuf(text.rdbuf()))
+    {
+    }
     ~ConsoleCapture() { std::cout.rdbuf(previous); }
     std::string lines() const { return text.str(); }
 
@@ -72,10 +75,12 @@ TEST(LoadingScreen, TasksOnTheirOwnThreadsPublishWhatTheyWrote)
     for (std::size_t i = 0; i < tasks.size(); ++i)
     {
         tasks[i].addLoader();
-        threads[i] = std::thread([&task = tasks[i], i] {
-            task.written = static_cast<int>(i) + 1;
-            task.finishLoading();
-        });
+        threads[i] = std::thread(
+            [&task = tasks[i], i]
+            {
+                task.written = static_cast<int>(i) + 1;
+                task.finishLoading();
+            });
     }
     int dropped = 0;
     while (screen->isActive())

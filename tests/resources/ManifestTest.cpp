@@ -25,7 +25,8 @@ fs::path resourceRoot()
 }
 
 // What is wrong with one generated file, or an empty string.
-std::string checkFile(const ResourceEntry& entry, const fs::path& file, std::map<std::string, sf::Vector2u>& groups)
+std::string checkFile(const ResourceEntry& entry, const fs::path& file,
+                      std::map<std::string, sf::Vector2u>& groups)
 {
     std::ostringstream problem;
     switch (entry.kind)
@@ -38,10 +39,11 @@ std::string checkFile(const ResourceEntry& entry, const fs::path& file, std::map
             return "does not load as a picture";
         const sf::Vector2u size = image.getSize();
         if (entry.width && (size.x != entry.width || size.y != entry.height))
-            problem << "is " << size.x << " x " << size.y << ", must be " << entry.width << " x " << entry.height << "; ";
+            problem << "is " << size.x << " x " << size.y << ", must be " << entry.width << " x "
+                    << entry.height << "; ";
         if (entry.maxWidth && (size.x > entry.maxWidth || size.y > entry.maxHeight))
-            problem << "is " << size.x << " x " << size.y << ", must fit " << entry.maxWidth << " x " << entry.maxHeight
-                    << "; ";
+            problem << "is " << size.x << " x " << size.y << ", must fit " << entry.maxWidth << " x "
+                    << entry.maxHeight << "; ";
         if (size.x < entry.minWidth || size.y < entry.minHeight)
             problem << "is smaller than " << entry.minWidth << " x " << entry.minHeight << "; ";
         if (!entry.sameSizeGroup.empty())
@@ -137,6 +139,6 @@ TEST(ResourceManifest, EveryFileIsGeneratedAsTheGameNeedsIt)
         report << "\n  not generated yet: " << path;
     for (const std::string& line : wrong)
         report << "\n  " << line;
-    EXPECT_TRUE(missing.empty() && wrong.empty()) << missing.size() << " missing, " << wrong.size() << " wrong:"
-                                                  << report.str();
+    EXPECT_TRUE(missing.empty() && wrong.empty())
+        << missing.size() << " missing, " << wrong.size() << " wrong:" << report.str();
 }

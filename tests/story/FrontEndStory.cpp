@@ -20,8 +20,7 @@ sf::Vector2f centreOf(const sf::Sprite& sprite)
 }
 
 // The loading task runs on a real thread: wait for it in real time, the game's clock standing still.
-template <class Screen>
-void waitForLoading(const Screen& screen)
+template <class Screen> void waitForLoading(const Screen& screen)
 {
     while (screen.isLoading())
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -28,28 +28,19 @@ public:
     // Shows a screen by its number, as the game's own switch would build it.
     void showScreen(int number);
     Scene& screen() const;
-    template <class T>
-    T& screenAs() const
-    {
-        return dynamic_cast<T&>(screen());
-    }
+    template <class T> T& screenAs() const { return dynamic_cast<T&>(screen()); }
 
     // Starts a game and lets its opening video end at once; the first room follows.
     Game& startGame();
     // Asks the game screen for a room and runs the frame that builds it.
     GameScene& goToRoom(int number);
     GameScene& room() const;
-    template <class T>
-    T& roomAs() const
-    {
-        return dynamic_cast<T&>(room());
-    }
+    template <class T> T& roomAs() const { return dynamic_cast<T&>(room()); }
 
     void frame();
     void frames(int count);
     // Runs frames until the condition holds, at most limit frames; returns whether it held.
-    template <class Condition>
-    bool runUntil(Condition condition, int limit = 100000)
+    template <class Condition> bool runUntil(Condition condition, int limit = 100000)
     {
         for (int i = 0; i < limit; ++i)
         {

@@ -22,7 +22,8 @@ TEST(Catalogues, UnknownKeysAndCatalogueNames)
     EXPECT_EQ(FontManager::getFont("Cardinal", "map fonts"), nullptr);
     EXPECT_EQ(SoundManager::getSound("Cat", "map Game Sounds"), nullptr);
     EXPECT_EQ(SoundManager::getMusic("Street", "map Game Musics"), nullptr);
-    EXPECT_EQ(harness.consoleSinceLastCall(), "failed to return : Chest\nfailed to return font\nfailed to return sound Cat\n");
+    EXPECT_EQ(harness.consoleSinceLastCall(),
+              "failed to return : Chest\nfailed to return font\nfailed to return sound Cat\n");
 
     EXPECT_NE(FontManager::getFont("Cardinal", "map font"), nullptr);
     EXPECT_EQ(SoundManager::getSound("Cat", "map Intro Sound array"), nullptr);
@@ -66,8 +67,8 @@ TEST(Catalogues, MakeTextCentresTheWholeBlockOnlyWhenAsked)
     EXPECT_EQ(plain.getPosition(), sf::Vector2f(100.f, 200.f));
     EXPECT_EQ(plain.getString().getSize(), 3u) << "UTF-8 text becomes characters, not bytes";
 
-    const sf::Text block =
-        TextureManager::makeText(font, sf::Color::White, 30, true, {960.f, 540.f}, "Une ligne\net une autre bien plus longue");
+    const sf::Text block = TextureManager::makeText(font, sf::Color::White, 30, true, {960.f, 540.f},
+                                                    "Une ligne\net une autre bien plus longue");
     const sf::FloatRect drawn = block.getGlobalBounds();
     EXPECT_NEAR(drawn.left + drawn.width / 2.f, 960.f, 1.f);
     EXPECT_NEAR(drawn.top + drawn.height / 2.f, 540.f, 1.f);

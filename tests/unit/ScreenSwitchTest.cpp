@@ -27,12 +27,14 @@ TEST(ScreenSwitch, FirstFrameDeltaIsTheTimeSinceStartThenTheFrameTime)
     Harness harness;
     harness.time().advance(sf::milliseconds(250));
     FrameTimeManager::beginFrame();
-    EXPECT_FLOAT_EQ(FrameTimeManager::getDeltaTime(), 0.25f) << "previous time is 0 before the first frame ends";
+    EXPECT_FLOAT_EQ(FrameTimeManager::getDeltaTime(), 0.25f)
+        << "previous time is 0 before the first frame ends";
     FrameTimeManager::endFrame();
     harness.time().advance(sf::milliseconds(16));
     FrameTimeManager::beginFrame();
     EXPECT_FLOAT_EQ(FrameTimeManager::getDeltaTime(), 0.016f);
-    EXPECT_FLOAT_EQ(FrameTimeManager::getDeltaTime(), FrameTimeManager::deltaTime) << "each call the same value";
+    EXPECT_FLOAT_EQ(FrameTimeManager::getDeltaTime(), FrameTimeManager::deltaTime)
+        << "each call the same value";
 }
 
 TEST(ScreenSwitch, AKeyHeldAcrossASwitchStaysLatched)
