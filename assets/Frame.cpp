@@ -16,6 +16,9 @@ const Rgb ink = hex(0x0d0b12);
 const Rgb cream = hex(0xf3e6c4);
 const Rgb brass = hex(0xc9a45c);
 const Rgb skin = hex(0xf2c9a0);
+// Grethel as she is drawn everywhere: blond braids tied with blue, a blue pinafore.
+const Rgb blond = hex(0xf2c84b);
+const Rgb pinafore = hex(0x3f6fd0);
 
 using Painter = std::function<void(const Canvas&)>;
 
@@ -242,6 +245,16 @@ void childFace(const Canvas& c, const Child& child)
     cairo_close_path(cr);
     c.fillAndOutline(child.clothes, 5, ink);
     if (child.braids)
+    {
+        // Grethel's pinafore has a white bib.
+        cairo_move_to(cr, 80, 152);
+        cairo_line_to(cr, 120, 152);
+        cairo_line_to(cr, 114, 200);
+        cairo_line_to(cr, 86, 200);
+        cairo_close_path(cr);
+        c.fillAndOutline(hex(0xf2f2f2), 3.5, ink);
+    }
+    if (child.braids)
         for (const double side : {-1.0, 1.0})
         {
             for (int i = 0; i < 3; ++i)
@@ -250,7 +263,7 @@ void childFace(const Canvas& c, const Child& child)
                 c.fillAndOutline(child.hair, 4, ink);
             }
             c.ellipse(cx + side * 58, cy + 82, 9, 6);
-            c.fillAndOutline(hex(0xc0392b), 3, ink);
+            c.fillAndOutline(pinafore, 3, ink);
         }
     // Neck, ears, head.
     cairo_rectangle(cr, cx - 14, cy + 38, 28, 22);
@@ -607,7 +620,7 @@ void screwdriver(const Canvas& c)
     cairo_restore(cr);
 }
 
-// The sister, small enough to carry: braids, a red dress, a rope still round her wrists.
+// The sister, small enough to carry: braids, her pinafore, a rope still round her wrists.
 void sister(const Canvas& c)
 {
     cairo_t* cr = c.cr();
@@ -627,25 +640,26 @@ void sister(const Canvas& c)
     cairo_line_to(cr, cx + 30, 100);
     cairo_line_to(cr, cx - 30, 100);
     cairo_close_path(cr);
-    linearFill(c, 0, 52, 0, 100, hex(0xd0483a), hex(0x7a1f1f));
-    cairo_move_to(cr, cx - 22, 88);
-    cairo_line_to(cr, cx + 22, 88);
-    c.colour(cream, 0.9);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    linearFill(c, 0, 52, 0, 100, mix(pinafore, hex(0xffffff), 0.15), mix(pinafore, ink, 0.35));
+    cairo_move_to(cr, cx - 8, 54);
+    cairo_line_to(cr, cx + 8, 54);
+    cairo_line_to(cr, cx + 6, 80);
+    cairo_line_to(cr, cx - 6, 80);
+    cairo_close_path(cr);
+    c.fillAndOutline(hex(0xf2f2f2), 2.5, ink);
     for (const double side : {-1.0, 1.0})
     {
         c.ellipse(cx + side * 24, 36, 7, 7);
-        c.fillAndOutline(hex(0xf3cd5a), 3, ink);
+        c.fillAndOutline(blond, 3, ink);
         c.ellipse(cx + side * 26, 48, 6, 7);
-        c.fillAndOutline(hex(0xf3cd5a), 3, ink);
+        c.fillAndOutline(blond, 3, ink);
     }
     c.ellipse(cx, 30, 20, 22);
     c.fillAndOutline(skin, 4, ink);
     cairo_move_to(cr, cx - 21, 30);
     cairo_curve_to(cr, cx - 24, 0, cx + 24, 0, cx + 21, 30);
     cairo_curve_to(cr, cx + 14, 16, cx - 14, 16, cx - 21, 30);
-    c.fillAndOutline(hex(0xf3cd5a), 4, ink);
+    c.fillAndOutline(blond, 4, ink);
     for (const double side : {-1.0, 1.0})
     {
         cairo_arc(cr, cx + side * 8, 32, 3, 0, 2 * M_PI);
@@ -764,14 +778,11 @@ void registerFrame(Generator& generator)
                                         childFace(c, {hex(0x6b4423), hex(0x3f6aa8), false});
                                     });
                   });
-    generator.add("_Game/Textures/Icon/Gretel.png",
-                  [](const std::string& p)
-                  {
-                      writePortrait(p, hex(0x7a4a6a),
-                                    [](const Canvas& c) {
-                                        childFace(c, {hex(0xf3cd5a), hex(0xc0392b), true});
-                                    });
-                  });
+    generator.add(
+        "_Game/Textures/Icon/Gretel.png",
+        [](const std::string& p) {
+            writePortrait(p, hex(0x7a4a6a), [](const Canvas& c) { childFace(c, {blond, pinafore, true}); });
+        });
     for (const ItemPicture& item : itemPictures)
         generator.add(std::string("_Game/Textures/Items/") + item.name + ".png",
                       [paint = item.paint](const std::string& p)
