@@ -55,7 +55,8 @@ Harness::Harness(float frameStep)
 Harness::~Harness()
 {
     std::cout.rdbuf(realConsole);
-    std::cout << captured.str();
+    if (echoConsoleAtEnd)
+        std::cout << captured.str();
 }
 
 void Harness::showScreen(int number)

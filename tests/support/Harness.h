@@ -72,6 +72,8 @@ public:
     void screenshot(const std::string& name) const;
 
     GameWindow& window() { return *gameWindow; }
+    // Whether the captured console is printed when the harness ends (benchmarks keep it quiet).
+    bool echoConsoleAtEnd = true;
     ManualTimeSource& time() { return *clock; }
     ScriptedInput& input() { return *devices; }
     float step;
