@@ -31,4 +31,5 @@ void registerHouse(Generator& generator);
 void registerStreets(Generator& generator);
 void registerCabaret(Generator& generator);
 void registerMusic(Generator& generator);
+void registerSounds(Generator& generator);
 void registerVideos(Generator& generator);

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     registerStreets(generator);
     registerCabaret(generator);
     registerMusic(generator);
+    registerSounds(generator);
     registerVideos(generator);
     const std::vector<std::string> prefixes(argv + 2, argv + argc);
     const int failures = generator.run(argv[1], std::thread::hardware_concurrency(), prefixes);
