@@ -213,9 +213,9 @@ AudioClip street()
             for (const int tone : tones)
                 loop.add(accordion(midiToHz(tone), 0.7 * beat), at + b * beat, 0.12f, 0.35, 0.8f);
     }
-    // A thin, glassy high fifth that never lets go.
+    // A thin, glassy high fifth that never lets go: its fading tail comes round over its rise.
     for (const double midi : {76.0, 83.0})
-        loop.add(pad(midiToHz(midi), loop.length()), 0.0, 0.025f, midi > 80 ? 0.6 : -0.6, 1.0f);
+        loop.add(pad(midiToHz(midi), loop.length() + 2.0, 2.0), 0.0, 0.025f, midi > 80 ? 0.6 : -0.6, 1.0f);
     loop.add(wind(loop.length(), rng), 0.0, 0.05f, 0.0, 0.5f);
     return loop.render(0.9, 0.55, 0.75f, 3800.0, 0.5f);
 }

@@ -167,7 +167,7 @@ Signal mutedHorn(double hz, double length, Rng& rng)
     return out;
 }
 
-Signal pad(double hz, double length)
+Signal pad(double hz, double length, double fade)
 {
     std::array<Saw, 3> saws = {Saw(0.0), Saw(0.33), Saw(0.66)};
     const std::array<double, 3> detune = {0.9955, 1.0, 1.0045};
@@ -179,8 +179,9 @@ Signal pad(double hz, double length)
         float sum = 0.f;
         for (std::size_t k = 0; k < saws.size(); ++k)
             sum += saws[k].next(hz * detune[k]);
-        out[i] = static_cast<float>(swell(t, std::min(1.2, length / 3), std::min(1.5, length / 3), length)) *
-                 warm.process(sum / 3.f);
+        out[i] =
+            static_cast<float>(swell(t, std::min(fade, length / 3), std::min(fade, length / 3), length)) *
+            warm.process(sum / 3.f);
     }
     return out;
 }

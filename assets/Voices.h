@@ -16,8 +16,8 @@ Signal pluckedString(double hz, double length, double brightness, Rng& rng);
 Signal accordion(double hz, double length);
 // A muted horn that scoops up into its note and opens a slow vibrato.
 Signal mutedHorn(double hz, double length, Rng& rng);
-// A slow string pad that swells in and out.
-Signal pad(double hz, double length);
+// A slow string pad that swells in and out over fade seconds at each end.
+Signal pad(double hz, double length, double fade = 1.2);
 // The tick of a wall clock's escapement.
 Signal clockTick(double hz, Rng& rng);
 // A ride cymbal struck with a stick.
