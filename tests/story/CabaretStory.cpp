@@ -35,12 +35,14 @@ protected:
     {
         harness.startGame();
         harness.goToRoom(10);
+        // Hansel arrives with the piper's last line closed: nothing else is showing.
+        CabaretPlayer::box().visible = false;
         Inventory::getInstance()->clear();
         harness.consoleSinceLastCall();
     }
-    // The game goes before the process ends, so that its video's sound stream is not left
-    // running while the audio device is torn down.
-    void TearDown() override { GameManager::getInstance()->scene.reset(); }
+    // The game and its music stop before the process ends: a sound stream left running while
+    // the audio device is torn down aborts the process.
+    void TearDown() override { quietEnd(); }
 
     Maison_close& room() const { return player.cabaret(); }
     static std::string shown(const sf::Text& text)
