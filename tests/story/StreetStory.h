@@ -55,8 +55,20 @@ class StreetStory : public ::testing::Test
 {
 protected:
     void SetUp() override { harness.startGame(); }
+    // A music still streaming when the process ends races OpenAL's own teardown.
+    void TearDown() override
+    {
+        for (const auto& [key, music] : SoundManager::musics("map Game Music array"))
+            if (music)
+                music->stop();
+    }
 
-    GameScene& enter(int room) { return harness.goToRoom(room); }
+    // Arrives in a street as from the one before: no line showing.
+    GameScene& enter(int room)
+    {
+        box().visible = false;
+        return harness.goToRoom(room);
+    }
 
     static MessageBox& box() { return *MessageBox::getInstance(); }
     static AnswerBox& answers() { return *AnswerBox::getInstance(); }
