@@ -255,7 +255,7 @@ TEST_F(MovieTest, ShowsItsPicturesAtTheOriginAtTheirOwnSize)
     EXPECT_GT(differingPixels(early, drawn(moving, 320, 240)), 50) << "the picture did not move on";
 }
 
-// A clock that jumped ahead is caught up over later frames, one picture per update, not all at once.
+// A clock that jumped ahead is caught up over later frames, a picture or two per update, not all at once.
 TEST_F(MovieTest, CatchesUpOverLaterFramesAfterAClockJump)
 {
     sfe::Movie movie;
@@ -269,8 +269,8 @@ TEST_F(MovieTest, CatchesUpOverLaterFramesAfterAClockJump)
         ++updates;
     }
     EXPECT_EQ(movie.getStatus(), sfe::Stopped);
-    EXPECT_GE(updates, 45) << "50 pictures were decoded in too few updates";
-    EXPECT_LE(updates, 70);
+    EXPECT_GE(updates, 24) << "50 pictures were decoded in too few updates";
+    EXPECT_LE(updates, 40);
 }
 
 TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)

@@ -24,6 +24,10 @@ constexpr double soundLead = 0.5;
 // sound may pile up.
 constexpr std::size_t readyPictures = 8;
 constexpr std::size_t mostQueuedPictures = 64;
+// A second picture is decoded in the same frame only when the first was already due: a game
+// running slower than the film still keeps up, and a clock that jumped ahead is caught up over
+// later frames.
+constexpr int mostDecodesPerUpdate = 2;
 // A bound on the file reading done in one frame.
 constexpr int mostReadsPerUpdate = 96;
 // A movie whose timestamps are damaged still ends this long after its stated duration.
@@ -47,7 +51,7 @@ public:
 private:
     void readAhead(double now);
     bool needsPackets(double now) const;
-    // Decodes at most one picture, and shows the latest picture that is due.
+    // Decodes a picture (two when late), and shows the latest picture that is due.
     void advancePicture(double now);
     void upload();
     bool finished(double now) const;
@@ -120,6 +124,8 @@ void Movie::Player::update()
     if (state != Playing)
         return;
     const double now = clock.getElapsedTime().asSeconds();
+    if (sound)
+        sound->setClock(static_cast<std::int64_t>(now * audio.sampleRate()));
     readAhead(now);
     advancePicture(now);
     if (finished(now))
@@ -162,14 +168,14 @@ void Movie::Player::readAhead(double now)
 
 void Movie::Player::advancePicture(double now)
 {
-    bool decoded = false;
+    int decoded = 0;
     while (true)
     {
         if (!pictureWaiting)
         {
-            if (decoded || videoEnded)
+            if (decoded == mostDecodesPerUpdate || videoEnded)
                 return;
-            decoded = true;
+            ++decoded;
             const VideoDecoder::Result result = video.decode(videoPackets, fileEnded);
             if (result == VideoDecoder::Result::Ended)
                 videoEnded = true;

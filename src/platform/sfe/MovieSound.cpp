@@ -7,12 +7,18 @@ namespace
 // About 46 ms at 44.1 kHz: short enough that a late start costs little, long enough to keep
 // OpenAL fed between the streaming thread's wake-ups.
 constexpr std::size_t chunkFrames = 2048;
+// The stream normally runs up to three chunks ahead of what is heard; beyond these margins from
+// the movie's clock it skips ahead or waits.
+constexpr double mostBehindSeconds = 0.08;
+constexpr double mostAheadSeconds = 0.5;
 } // namespace
 
 namespace sfe
 {
 MovieSound::MovieSound(unsigned channelCount, unsigned sampleRate)
     : channels(channelCount)
+    , mostBehind(static_cast<std::int64_t>(mostBehindSeconds * sampleRate))
+    , mostAhead(static_cast<std::int64_t>(mostAheadSeconds * sampleRate))
 {
     initialize(channelCount, sampleRate);
 }
@@ -64,21 +70,30 @@ void MovieSound::dropBefore(std::int64_t frame)
         queueStart = std::max(queueStart, frame);
 }
 
+void MovieSound::setClock(std::int64_t frame)
+{
+    clock.store(frame, std::memory_order_relaxed);
+}
+
 bool MovieSound::onGetData(Chunk& data)
 {
+    const std::int64_t due = clock.load(std::memory_order_relaxed);
+    position = std::max(position, due - mostBehind);
+    chunk.assign(chunkFrames * channels, 0);
+    data.samples = chunk.data();
+    data.sampleCount = chunk.size();
+    if (position > due + mostAhead)
+        return true;
     const std::lock_guard<std::mutex> lock(mutex);
     dropBefore(position);
     if (queue.empty() && finished)
         return false;
-    chunk.assign(chunkFrames * channels, 0);
     // Silence up to the first sample held, then as many samples as fit.
     const std::size_t gap =
         static_cast<std::size_t>(std::min<std::int64_t>(queueStart - position, chunkFrames));
     const std::size_t available = std::min(queue.size(), (chunkFrames - gap) * channels);
     std::copy_n(queue.begin(), available, chunk.begin() + static_cast<std::ptrdiff_t>(gap * channels));
     position += chunkFrames;
-    data.samples = chunk.data();
-    data.sampleCount = chunk.size();
     return true;
 }
 

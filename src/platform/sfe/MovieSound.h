@@ -2,6 +2,7 @@
 
 #include <SFML/Audio/SoundStream.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -10,9 +11,11 @@
 namespace sfe
 {
 // The movie's sound, played on SFML's streaming thread from samples the movie decodes ahead.
-// The stream hands out sample frame n of the movie when it has played n frames, so the sound keeps
-// to the time since it started: samples that arrive late are skipped and gaps are played as
-// silence, and the thread never waits for the decoder.
+// The stream hands out the movie's samples in order and keeps to the movie's clock, which the
+// game's thread tells it: when the stream falls behind (the device ran dry, or the clock ran
+// faster than the sound) it skips ahead, when it runs too far ahead it plays silence until the
+// clock catches up. Samples that arrive late are skipped, gaps are played as silence, and the
+// streaming thread never waits for the decoder.
 class MovieSound : public sf::SoundStream
 {
 public:
@@ -25,6 +28,8 @@ public:
     void finish();
     // The sample frame after the last one pushed.
     std::int64_t queuedUntil() const;
+    // Where the movie's clock is, in sample frames.
+    void setClock(std::int64_t frame);
 
 private:
     bool onGetData(Chunk& data) override;
@@ -37,8 +42,11 @@ private:
     std::deque<std::int16_t> queue;
     std::int64_t queueStart = 0;
     bool finished = false;
+    std::atomic<std::int64_t> clock{0};
     // Touched by the streaming thread only.
     std::int64_t position = 0;
+    const std::int64_t mostBehind;
+    const std::int64_t mostAhead;
     std::vector<std::int16_t> chunk;
 };
 } // namespace sfe
