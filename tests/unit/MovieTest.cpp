@@ -69,13 +69,13 @@ void cutAtHalf(const std::string& path)
     fs::resize_file(path, fs::file_size(path) / 2);
 }
 
-void overwriteMiddle(const std::string& path)
+// Writes count pseudo-random bytes from offset on.
+void overwrite(const std::string& path, std::uintmax_t offset, std::uintmax_t count)
 {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    const auto size = static_cast<std::streamoff>(fs::file_size(path));
-    file.seekp(size / 3);
+    file.seekp(static_cast<std::streamoff>(offset));
     unsigned value = 12345;
-    for (std::streamoff i = 0; i < size / 3; ++i)
+    for (std::uintmax_t i = 0; i < count; ++i)
     {
         value = value * 1103515245u + 12345u;
         file.put(static_cast<char>(value >> 16));
@@ -280,13 +280,15 @@ TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
     std::ofstream(empty).close();
     const std::string text = clips.file("text.mp4");
     std::ofstream(text) << "not a movie\n";
+    const std::string garbage = clips.testPicture();
+    overwrite(garbage, 0, fs::file_size(garbage));
     const std::string soundOnly = clips.make("sound.m4a", "-f lavfi -i sine=duration=1");
     const std::string cutIndexFirst = clips.testPicture("-movflags +faststart");
     cutAtHalf(cutIndexFirst);
     const std::string cutIndexLast = clips.testPicture();
     cutAtHalf(cutIndexLast);
     const std::string damaged = clips.testPicture("-movflags +faststart");
-    overwriteMiddle(damaged);
+    overwrite(damaged, fs::file_size(damaged) / 3, fs::file_size(damaged) / 3);
 
     struct Case
     {
@@ -298,6 +300,7 @@ TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
         {"missing", missing, false},
         {"empty", empty, false},
         {"not a movie", text, false},
+        {"garbage", garbage, false},
         {"no video stream", soundOnly, false},
         {"cut, index first", cutIndexFirst, true},
         {"cut, index last", cutIndexLast, false},
