@@ -292,7 +292,7 @@ AudioClip bar()
     return loop.render(0.55, 0.6, 0.3f, 9000.0, 0.55f);
 }
 
-void writer(Generator& generator, const std::string& path, AudioClip (*piece)())
+void addPiece(Generator& generator, const std::string& path, AudioClip (*piece)())
 {
     generator.add(path, [piece](const std::string& full) { piece().write(full); });
 }
@@ -300,9 +300,9 @@ void writer(Generator& generator, const std::string& path, AudioClip (*piece)())
 
 void registerMusic(Generator& generator)
 {
-    writer(generator, "_Menu/Musics/menu.ogg", menuTheme);
-    writer(generator, "_Menu/Musics/Credit.ogg", credits);
-    writer(generator, "_Game/Musics/La maison.ogg", house);
-    writer(generator, "_Game/Musics/La rue.ogg", street);
-    writer(generator, "_Game/Musics/Le bar à Ptes.ogg", bar);
+    addPiece(generator, "_Menu/Musics/menu.ogg", menuTheme);
+    addPiece(generator, "_Menu/Musics/Credit.ogg", credits);
+    addPiece(generator, "_Game/Musics/La maison.ogg", house);
+    addPiece(generator, "_Game/Musics/La rue.ogg", street);
+    addPiece(generator, "_Game/Musics/Le bar à Ptes.ogg", bar);
 }

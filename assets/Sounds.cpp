@@ -66,6 +66,7 @@ struct VoiceShape
     double roughness = 0.0; // how much the loudness flutters (a growl)
     double breath = 0.05;   // share of noise in the source
     double muffle = 8000.0; // the highest the throat lets through, in Hz
+    double sharpness = 1.0; // how narrow the resonances are: a small mouth rings less
 };
 
 Signal voice(const VoiceShape& shape, double length, Rng& rng)
@@ -85,9 +86,9 @@ Signal voice(const VoiceShape& shape, double length, Rng& rng)
         if (i % 32 == 0)
         {
             const Mouth m = shape.mouth(t);
-            formants[0].tune(m.f1 / shape.size, 5.0);
-            formants[1].tune(m.f2 / shape.size, 8.0);
-            formants[2].tune(m.f3 / shape.size, 10.0);
+            formants[0].tune(m.f1 / shape.size, 5.0 * shape.sharpness);
+            formants[1].tune(m.f2 / shape.size, 8.0 * shape.sharpness);
+            formants[2].tune(m.f3 / shape.size, 10.0 * shape.sharpness);
         }
         const double f0 = shape.pitch(t) * (1.0 + shape.jitter * wobble.next());
         const double rough = 1.0 - shape.roughness * (0.5 + 0.5 * std::tanh(3.0 * flutter.next()));
@@ -217,9 +218,8 @@ Signal gnawing()
     Rng rng(103);
     Signal out(toFrames(0.95), 0.f);
     const std::array<double, 5> bites = {0.0, 0.17, 0.36, 0.53, 0.72};
-    for (std::size_t k = 0; k < bites.size(); ++k)
-        mixInto(out, bite(rng.range(1800.0, 2800.0), 0.2, rng), bites[k],
-                static_cast<float>(rng.range(0.7, 1.0)));
+    for (const double at : bites)
+        mixInto(out, bite(rng.range(1800.0, 2800.0), 0.2, rng), at, static_cast<float>(rng.range(0.7, 1.0)));
     return out;
 }
 
@@ -388,8 +388,9 @@ Signal meow()
     shape.pitch = through({{0.0, 480.0}, {0.25, 760.0}, {0.5, 680.0}, {0.85, 430.0}});
     shape.mouth =
         mouthThrough({{0.0, vowelM}, {0.12, vowelI}, {0.35, vowelA}, {0.65, vowelO}, {0.85, vowelU}});
-    shape.level = through({{0.0, 0.35}, {0.15, 0.9}, {0.4, 1.0}, {0.7, 0.7}, {0.88, 0.0}});
+    shape.level = through({{0.0, 0.3}, {0.12, 0.45}, {0.4, 1.0}, {0.7, 0.7}, {0.88, 0.0}});
     shape.size = 0.62;
+    shape.sharpness = 0.4;
     shape.jitter = 0.006;
     shape.breath = 0.05;
     return voice(shape, 0.9, rng);

@@ -190,12 +190,12 @@ Signal clockTick(double hz, Rng& rng)
 {
     Signal out(toFrames(0.09), 0.f);
     Biquad ring(Biquad::BandPass, hz, 14.0);
-    Biquad case_(Biquad::BandPass, hz * 0.31, 4.0);
+    Biquad box(Biquad::BandPass, hz * 0.31, 4.0);
     for (std::size_t i = 0; i < out.size(); ++i)
     {
         const double t = seconds(i);
         const auto click = static_cast<float>(white(rng) * std::exp(-t / 0.0015));
-        out[i] = 2.5f * ring.process(click) + 1.5f * case_.process(click) + 0.3f * click;
+        out[i] = 2.5f * ring.process(click) + 1.5f * box.process(click) + 0.3f * click;
     }
     fadeOut(out, 0.02);
     return out;
