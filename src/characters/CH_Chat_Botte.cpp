@@ -10,7 +10,7 @@ constexpr int greetedStep = 1;
 constexpr int askedStep = 2;
 constexpr int offerStep = 3;
 
-const ScriptLine greeting{cat, "Holà, pequeño ! Como tu te prénommes ?", "Cat", true};
+const ScriptLine greeting{cat, "Holà, pequeño ! Como tu te prénommes ?", "Cat"};
 const ScriptLine question{
     Character::hansel,
     "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?"};
