@@ -17,6 +17,7 @@ int runGame()
     LoadingScreen::getInstance()->init(&window.renderWindow);
     while (window.open)
         manager->frame();
+    manager->shutDown();
     window.renderWindow.close();
     return 0;
 }

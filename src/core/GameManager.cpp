@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/MouseManager.h"
 #include "resources/LoadingScreen.h"
+#include "resources/SoundManager.h"
 #include "screens/Intro.h"
 #include "screens/Menu.h"
 #include "screens/Options.h"
@@ -98,4 +99,11 @@ void GameManager::drawFrame(sf::RenderTarget& target)
     target.setView(window->view);
     target.draw(*scene, sf::RenderStates::Default);
     target.draw(*MouseManager::getInstance(), sf::RenderStates::Default);
+}
+
+void GameManager::shutDown()
+{
+    LoadingScreen::getInstance()->waitForLoaders();
+    scene.reset();
+    SoundManager::stopAll();
 }

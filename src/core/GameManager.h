@@ -18,6 +18,9 @@ public:
     void pollEvents();
     void update();
     void switchScene();
+    // The end of the program: the loaders finish, the screen goes, and nothing plays any more,
+    // so that no loader or sound thread runs while the process ends.
+    void shutDown();
     // Draws the current screen and the cursor into a target through the world view.
     void drawFrame(sf::RenderTarget& target);
 

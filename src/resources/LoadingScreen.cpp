@@ -3,7 +3,9 @@
 #include "resources/ALoader.h"
 #include "resources/TextureManager.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 void LoadingScreen::init(sf::RenderWindow* target)
 {
@@ -66,4 +68,13 @@ void LoadingScreen::drawPicture(sf::RenderTarget& target)
     }
     if (show && picture)
         target.draw(*picture, sf::RenderStates::Default);
+}
+
+void LoadingScreen::waitForLoaders()
+{
+    while (isActive())
+    {
+        dropFinishedLoader();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }

@@ -21,6 +21,8 @@ public:
     // Drops at most one finished loader; called once a frame.
     void dropFinishedLoader();
     bool isActive();
+    // Lets the loaders still at work finish; only the end of the program waits for them.
+    void waitForLoaders();
     std::size_t loaderCount();
     // Draws the picture while loaders are registered; the intro passes the frame's target.
     void drawPicture(sf::RenderTarget& target);

@@ -170,3 +170,15 @@ void SoundManager::stopMusic(const std::string& key, const std::string& mapName)
     if (sf::Music* music = getMusic(key, mapName))
         music->stop();
 }
+
+void SoundManager::stopAll()
+{
+    for (const char* name : musicNames)
+        for (auto& [key, music] : musics(name))
+            if (music)
+                music->stop();
+    for (const char* name : soundNames)
+        for (auto& [key, effect] : sounds(name))
+            if (effect)
+                effect->sound.stop();
+}

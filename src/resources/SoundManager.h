@@ -36,6 +36,8 @@ public:
     void playMusicIfStopped(const std::string& key,
                             const std::string& mapName = "map Game Music array") const;
     static void stopMusic(const std::string& key, const std::string& mapName = "map Game Music array");
+    // Stops every music and sound of every catalogue, so that none streams while the process ends.
+    static void stopAll();
 
     static MusicMap& musics(const std::string& mapName);
     static SoundMap& sounds(const std::string& mapName);

@@ -54,6 +54,7 @@ Harness::Harness(float frameStep)
 
 Harness::~Harness()
 {
+    GameManager::getInstance()->shutDown();
     std::cout.rdbuf(realConsole);
     if (echoConsoleAtEnd)
         std::cout << captured.str();
