@@ -1,0 +1,209 @@
+#include "core/Layout.h"
+#include "resources/ResourcePath.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace lh = layout::house;
+
+sf::Image load(const std::string& path)
+{
+    sf::Image image;
+    EXPECT_TRUE(image.loadFromFile(ResourcePath::binaryFolder() + "/../Resources/" + path)) << path;
+    return image;
+}
+
+// The pixels of one colour: how many, in how many separate pieces, and their bounding box.
+struct Area
+{
+    int pixels = 0;
+    int pieces = 0;
+    sf::IntRect bounds;
+};
+
+Area areaOf(const sf::Image& mask, sf::Color colour)
+{
+    const int w = static_cast<int>(mask.getSize().x);
+    const int h = static_cast<int>(mask.getSize().y);
+    std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+    auto is = [&](int x, int y)
+    {
+        return x >= 0 && y >= 0 && x < w && y < h && !seen[y * w + x] &&
+               mask.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) == colour;
+    };
+    Area area;
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            if (!is(x, y))
+                continue;
+            ++area.pieces;
+            std::vector<sf::Vector2i> stack{{x, y}};
+            seen[y * w + x] = 1;
+            while (!stack.empty())
+            {
+                const sf::Vector2i p = stack.back();
+                stack.pop_back();
+                ++area.pixels;
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+                for (const sf::Vector2i d : {sf::Vector2i{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (is(p.x + d.x, p.y + d.y))
+                    {
+                        seen[(p.y + d.y) * w + p.x + d.x] = 1;
+                        stack.push_back(p + d);
+                    }
+            }
+        }
+    area.bounds = {left, top, right - left + 1, bottom - top + 1};
+    return area;
+}
+
+// How far a point lies from the nearest pixel of a colour: 0 inside it.
+float distanceTo(const sf::Image& mask, sf::Color colour, lh::Point point)
+{
+    float nearest = std::numeric_limits<float>::max();
+    for (unsigned y = 0; y < mask.getSize().y; ++y)
+        for (unsigned x = 0; x < mask.getSize().x; ++x)
+            if (mask.getPixel(x, y) == colour)
+                nearest = std::min(nearest, std::hypot(x - point.x, y - point.y));
+    return nearest;
+}
+
+// Whether every pixel is black or one of the zone colours: no blended edges.
+bool onlyFlatColours(const sf::Image& mask, const std::vector<sf::Color>& zones)
+{
+    for (unsigned y = 0; y < mask.getSize().y; ++y)
+        for (unsigned x = 0; x < mask.getSize().x; ++x)
+        {
+            const sf::Color pixel = mask.getPixel(x, y);
+            if (pixel == sf::Color::Black)
+                continue;
+            if (std::find(zones.begin(), zones.end(), pixel) == zones.end())
+                return false;
+        }
+    return true;
+}
+
+struct Zone
+{
+    const char* name;
+    sf::Color colour;
+};
+
+const sf::Color red{255, 0, 0};
+const sf::Color green{0, 255, 0};
+const sf::Color blue{0, 0, 255};
+const sf::Color yellow{255, 255, 0};
+const sf::Color magenta{255, 0, 255};
+const sf::Color cyan{0, 255, 255};
+const sf::Color white{255, 255, 255};
+} // namespace
+
+TEST(HouseMasksTest, TheTrapMaskMarksHisLeftArmAndTheRopeWhereTheFirstFrameDrawsThem)
+{
+    const sf::Image mask = load("_Game/Textures/Trap/collider.psd");
+    const sf::Image sheet = load("_Game/Textures/Charactere/hansel attaché.png");
+    ASSERT_EQ(mask.getSize(), sf::Vector2u(1920, 1080));
+    EXPECT_TRUE(onlyFlatColours(mask, {red, blue}));
+    const sf::IntRect hansel(static_cast<int>(lh::hanselLeft), static_cast<int>(lh::hanselTop),
+                             lh::hanselFrameWidth, lh::hanselFrameHeight);
+    for (const Zone& zone : {Zone{"arm", red}, Zone{"rope", blue}})
+    {
+        SCOPED_TRACE(zone.name);
+        const Area area = areaOf(mask, zone.colour);
+        EXPECT_GT(area.pixels, 1500);
+        EXPECT_EQ(area.pieces, 1);
+        EXPECT_TRUE(hansel.contains(area.bounds.left, area.bounds.top) &&
+                    hansel.contains(area.bounds.left + area.bounds.width - 1,
+                                    area.bounds.top + area.bounds.height - 1));
+        // What the zone covers goes away in the frame the zone leads to: the arm once torn off,
+        // the rope once gnawed through.
+        const sf::Vector2i gone = zone.colour == red ? sf::Vector2i(3, 0) : sf::Vector2i(1, 0);
+        int changed = 0;
+        for (int y = area.bounds.top; y < area.bounds.top + area.bounds.height; ++y)
+            for (int x = area.bounds.left; x < area.bounds.left + area.bounds.width; ++x)
+                if (mask.getPixel(x, y) == zone.colour)
+                {
+                    const sf::Vector2u frame(x - hansel.left, y - hansel.top);
+                    const sf::Vector2u after(frame.x + gone.x * lh::hanselFrameWidth,
+                                             frame.y + gone.y * lh::hanselFrameHeight);
+                    changed += sheet.getPixel(frame.x, frame.y) != sheet.getPixel(after.x, after.y);
+                }
+        EXPECT_GT(changed, area.pixels * 8 / 10);
+    }
+    // His left arm is on the viewer's right.
+    EXPECT_GT(areaOf(mask, red).bounds.left, 960);
+}
+
+TEST(HouseMasksTest, TheLivingRoomMaskHasOneAreaPerThingAndTheObjectsLieOnTheirs)
+{
+    const sf::Image mask = load("_Game/Textures/LivingRoom/collider.psd");
+    ASSERT_EQ(mask.getSize(), sf::Vector2u(1920, 1080));
+    EXPECT_TRUE(onlyFlatColours(mask, {red, green, blue, yellow, magenta, cyan, white}));
+    for (const Zone& zone : {Zone{"flashlight", yellow}, Zone{"receipt", green}, Zone{"chest", blue},
+                             Zone{"mother's arm", magenta}, Zone{"parents", white},
+                             Zone{"sleeping aid", cyan}, Zone{"door", red}})
+    {
+        SCOPED_TRACE(zone.name);
+        const Area area = areaOf(mask, zone.colour);
+        EXPECT_GT(area.pixels, 2000);
+        EXPECT_EQ(area.pieces, 1);
+    }
+    const struct
+    {
+        const char* name;
+        lh::Point at;
+        sf::Color zone;
+    } objects[] = {
+        {"flashlight", lh::flashlight, yellow}, {"receipt", lh::receipt, green}, {"key", lh::chestKey, blue}};
+    for (const auto& object : objects)
+        EXPECT_LE(distanceTo(mask, object.zone, object.at), 20.f) << object.name;
+}
+
+// The zones still answer under the chest's close-up, and take the click first: none may lie under
+// an arrow or the button.
+TEST(HouseMasksTest, NoZoneLiesUnderTheChestViewsArrowsAndButton)
+{
+    const sf::Image mask = load("_Game/Textures/LivingRoom/collider.psd");
+    const sf::Vector2u arrowUp = load("_Game/Textures/MiniGame_chest/arrowUp.png").getSize();
+    const sf::Vector2u arrowDown = load("_Game/Textures/MiniGame_chest/arrowDown.png").getSize();
+    const sf::Vector2u button = load("_Game/Textures/MiniGame_chest/Bouton coffre.png").getSize();
+    const sf::Vector2u chest = load("_Game/Textures/MiniGame_chest/chest.png").getSize();
+    struct Place
+    {
+        lh::Point centre;
+        sf::Vector2u size;
+    };
+    std::vector<Place> places{{lh::chestButton, button}};
+    for (const float x : lh::wheelX)
+    {
+        places.push_back({{x, lh::arrowUpY}, arrowUp});
+        places.push_back({{x, lh::arrowDownY}, arrowDown});
+    }
+    for (const Place& place : places)
+    {
+        const int left = static_cast<int>(place.centre.x - place.size.x / 2.f);
+        const int top = static_cast<int>(place.centre.y - place.size.y / 2.f);
+        int covered = 0;
+        for (int y = top; y < top + static_cast<int>(place.size.y); ++y)
+            for (int x = left; x < left + static_cast<int>(place.size.x); ++x)
+                covered += mask.getPixel(x, y) != sf::Color::Black;
+        EXPECT_EQ(covered, 0) << "at " << place.centre.x << ", " << place.centre.y;
+        // The chest's picture lies under every arrow and the button.
+        EXPECT_LE(std::abs(place.centre.x - lh::chestCentre.x) + place.size.x / 2.f, chest.x / 2.f);
+        EXPECT_LE(std::abs(place.centre.y - lh::chestCentre.y) + place.size.y / 2.f, chest.y / 2.f);
+    }
+}
