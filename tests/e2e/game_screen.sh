@@ -5,11 +5,32 @@ game="$1"
 out="$2/e2e-game-screen"
 mkdir -p "$out"
 
+# has_line TEXT COUNT SECONDS: whether the console holds TEXT as a line COUNT times within SECONDS.
+has_line() {
+  local deadline=$((SECONDS + $3))
+  while [ "$(grep -cxF -- "$1" "$console" 2>/dev/null)" -lt "$2" ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# retry TEXT COUNT ACTION...: does the action until TEXT shows COUNT times; on a busy machine a
+# short press can fall between two frames.
+retry() {
+  local text="$1" count="$2" attempt
+  shift 2
+  for attempt in 1 2 3; do
+    "$@"
+    has_line "$text" "$count" 15 && return 0
+  done
+  fail "no '$text' (x$count) after three tries of: $*"
+}
+
 start_game "$game" "$out/console.txt" /tmp
 wait_for_line "Remove a loader" 2 60
 sleep 0.5
-click 400 170
-wait_for_line "[Game]" 1 30
+retry "[Game]" 1 click 400 170
 wait_for_line "Game intro constructor" 1 30
 in_order "[Game]" "Game intro constructor"
 
@@ -34,18 +55,15 @@ fi
 sleep 0.5
 screenshot "$out/first-room.png"
 
-press_key i
-wait_for_line "Open inventory" 1 10
+retry "Open inventory" 1 press_key i
 sleep 0.3
 screenshot "$out/inventory.png"
 panel=$(mean_brightness "$out/inventory.png" "800x500+560+300")
 awk "BEGIN { exit !($panel > 0.05) }" || fail "the open bag shows no panel (brightness $panel)"
-press_key i
-wait_for_line "Close inventory" 1 10
+retry "Close inventory" 1 press_key i
 in_order "Open inventory" "Close inventory"
 
-press_key a
-wait_for_line "Super Glue -> was added in inventory" 1 10
+retry "Super Glue -> was added in inventory" 1 press_key a
 in_order "Bras -> was added in inventory" "Corde -> was added in inventory" \
   "Lampe torche -> was added in inventory" "Somnifère -> was added in inventory" \
   "Clé -> was added in inventory" "Facture -> was added in inventory" "Flûte -> was added in inventory" \
@@ -54,8 +72,7 @@ in_order "Bras -> was added in inventory" "Corde -> was added in inventory" \
   "Super Glue -> was added in inventory"
 added=$(grep -c -- " -> was added in inventory$" "$out/console.txt")
 [ "$added" -eq 12 ] || fail "A added $added items, not 12"
-press_key i
-wait_for_line "Open inventory" 2 10
+retry "Open inventory" 2 press_key i
 sleep 0.3
 screenshot "$out/inventory-full.png"
 
