@@ -405,6 +405,18 @@ TEST_F(CabaretStory, LeavingTheCabaretStopsTheBarMusic)
     EXPECT_EQ(bar->getStatus(), sf::Music::Stopped);
 }
 
+TEST_F(CabaretStory, RoomElevenOnlyStartsTheBarMusic)
+{
+    sf::Music* bar = music("Bar");
+    ASSERT_GT(bar->getDuration(), sf::Time::Zero);
+    // From a street: leaving the cabaret itself would stop the bar's music behind it.
+    harness.goToRoom(3);
+    harness.goToRoom(11);
+    EXPECT_EQ(bar->getStatus(), sf::Music::Playing);
+    harness.frames(3);
+    EXPECT_EQ(harness.room().roomNumber, 11) << "it never asks to leave";
+}
+
 TEST_F(CabaretStory, TheDancerDancesEvenOutside)
 {
     const int before = room().dancer->frame;
