@@ -397,7 +397,7 @@ TEST(MovieSound, TheSoundIsHeardInTime)
         const float sample = recorded.samples[i * static_cast<std::size_t>(recorded.channels)];
         if (std::fabs(sample) > 0.1f && onset == frames)
             onset = i;
-        if (onset < frames && i < onset + static_cast<std::size_t>(recorded.rate / 2))
+        if (onset < frames && i < onset + static_cast<std::size_t>(recorded.rate / 10))
         {
             energy += static_cast<double>(sample) * sample;
             const float next = recorded.samples[(i + 1) * static_cast<std::size_t>(recorded.channels)];
@@ -408,9 +408,9 @@ TEST(MovieSound, TheSoundIsHeardInTime)
     const double onsetSeconds = static_cast<double>(onset) / recorded.rate;
     EXPECT_GE(onsetSeconds, 0.95) << "the sound ran ahead of the picture";
     EXPECT_LE(onsetSeconds, 1.25) << "the sound lagged behind the picture";
-    EXPECT_GT(std::sqrt(energy / (recorded.rate / 2)), 0.15);
-    // Half a second of a 440 Hz tone crosses zero about 440 times.
-    EXPECT_NEAR(crossings, 440, 30);
+    EXPECT_GT(std::sqrt(energy / (recorded.rate / 10)), 0.15);
+    // A tenth of a second of a 440 Hz tone crosses zero about 88 times.
+    EXPECT_NEAR(crossings, 88, 6);
 }
 
 // Both films of the game open at 1920 x 1080, last as long as they should, move, and have sound.

@@ -28,6 +28,8 @@ bool AudioDecoder::open(const AVStream& stream, double movieStart)
     resampler.reset(made);
     timeBase = stream.time_base;
     start = movieStart;
+    inputFormat = codec->sample_fmt;
+    inputChannels = codec->ch_layout.nb_channels;
     return swr_init(resampler.get()) >= 0;
 }
 
@@ -48,6 +50,12 @@ void AudioDecoder::drain(MovieSound& sound)
 {
     while (avcodec_receive_frame(codec.get(), frame.get()) == 0)
     {
+        // A damaged stream may change its layout mid-way; the converter only reads the one it knows.
+        if (!sameLayout(*frame))
+        {
+            av_frame_unref(frame.get());
+            continue;
+        }
         const int capacity = swr_get_out_samples(resampler.get(), frame->nb_samples);
         converted.resize(static_cast<std::size_t>(capacity > 0 ? capacity : 0) * outputChannels);
         auto* out = reinterpret_cast<std::uint8_t*>(converted.data());
@@ -62,6 +70,12 @@ void AudioDecoder::drain(MovieSound& sound)
         }
         av_frame_unref(frame.get());
     }
+}
+
+bool AudioDecoder::sameLayout(const AVFrame& decoded) const
+{
+    return decoded.format == inputFormat && decoded.ch_layout.nb_channels == inputChannels &&
+           decoded.sample_rate == codec->sample_rate;
 }
 
 std::int64_t AudioDecoder::firstFrameOf(const AVFrame& decoded)

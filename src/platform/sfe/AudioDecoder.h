@@ -23,6 +23,7 @@ public:
 private:
     void drain(MovieSound& sound);
     std::int64_t firstFrameOf(const AVFrame& frame);
+    bool sameLayout(const AVFrame& frame) const;
 
     CodecHandle codec;
     ResamplerHandle resampler;
@@ -31,6 +32,8 @@ private:
     AVRational timeBase{0, 1};
     double start = 0.0;
     unsigned outputChannels = 0;
+    int inputFormat = AV_SAMPLE_FMT_NONE;
+    int inputChannels = 0;
     std::int64_t nextFrame = 0;
 };
 } // namespace sfe
