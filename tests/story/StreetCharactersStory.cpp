@@ -375,3 +375,40 @@ TEST_F(ThirdCrossingStory, TheRatsRunBackAndForthAroundThePiper)
     EXPECT_GE(idleFrames.size(), 30u);
     EXPECT_EQ(*std::max_element(idleFrames.begin(), idleFrames.end()), 5);
 }
+
+TEST_F(StreetStory, EveryCharacterStandsAtItsPlaceOnItsFirstFrame)
+{
+    struct Place
+    {
+        int id;
+        sf::IntRect frame;
+        sf::Vector2f position;
+    };
+    const Place places[] = {
+        {coachwoman, {0, 346, 206, 346}, {1250.f, 580.f}},
+        {slayer, {0, 0, 230, 554}, {300.f, 350.f}},
+        {4, {0, 0, 141, 412}, {400.f, 490.f}},
+        {5, {0, 0, 141, 412}, {1720.f, 490.f}},
+        {6, {0, 0, 141, 412}, {0.f, 490.f}},
+        {7, {0, 0, 141, 412}, {1280.f, 490.f}},
+        {cat, {0, 0, 182, 248}, {200.f, 800.f}},
+        {piper, {0, 0, 427, 502}, {1320.f, 380.f}},
+    };
+    for (const Place& place : places)
+    {
+        SCOPED_TRACE("character " + std::to_string(place.id));
+        const Character& who = character(place.id);
+        EXPECT_EQ(who.id, place.id);
+        EXPECT_EQ(who.sprite.getTextureRect(), place.frame);
+        EXPECT_EQ(who.sprite.getPosition(), place.position);
+        EXPECT_EQ(who.sprite.getTexture(), TextureManager::characterTexture(place.id));
+    }
+    const CH_JoueurDeFlute& him = characterAs<CH_JoueurDeFlute>(piper);
+    const sf::Vector2f rats[] = {{1120.f, 800.f}, {1220.f, 800.f}, {1320.f, 800.f}};
+    for (std::size_t i = 0; i < him.rats.size(); ++i)
+    {
+        EXPECT_EQ(him.rats[i].getPosition(), rats[i]);
+        EXPECT_EQ(him.rats[i].getTexture(), &him.ratsTexture);
+    }
+    EXPECT_GT(him.ratsTexture.getSize().x, 0u) << "the rats' own picture";
+}
