@@ -613,6 +613,40 @@ void raisedArms(const Canvas& c)
     }
 }
 
+// The rope tied tight round the stump, two turns and a bow.
+void tourniquet(const Canvas& c)
+{
+    cairo_t* cr = c.cr();
+    for (const double y : {226.0, 240.0})
+    {
+        cairo_move_to(cr, 424, y - 4);
+        cairo_line_to(cr, 466, y + 2);
+        stroke(c, 16, ink);
+        cairo_move_to(cr, 424, y - 4);
+        cairo_line_to(cr, 466, y + 2);
+        stroke(c, 10, hemp);
+    }
+    auto loop = [cr](double side)
+    {
+        cairo_new_sub_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 482, 236 + side * 12);
+        cairo_rotate(cr, side * 0.5);
+        cairo_scale(cr, 16, 8);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    for (const double side : {-1.0, 1.0})
+    {
+        loop(side);
+        stroke(c, 10, ink);
+        loop(side);
+        stroke(c, 5, hemp);
+    }
+    oval(c, 468, 236, 8, 8, hemp, 3);
+    ropePiece(c, 470, 240, 478, 272, 6);
+}
+
 void drawHansel(const Canvas& c, const Pose& pose)
 {
     chairLight(c);
@@ -620,7 +654,7 @@ void drawHansel(const Canvas& c, const Pose& pose)
     chairBack(c);
     chairSeat(c);
     legs(c);
-    torso(c);
+    // The arms come out from behind the shirt's shoulders.
     if (pose.armsUp)
         raisedArms(c);
     else
@@ -629,16 +663,13 @@ void drawHansel(const Canvas& c, const Pose& pose)
         if (pose.leftArmOn)
             drawArm(c, leftArm(pose.armStretch));
     }
+    torso(c);
     if (!pose.leftArmOn)
         stump(c);
     if (pose.roped)
         drawRope(c, pose.ropeSlide);
     if (pose.tourniquet)
-    {
-        oval(c, 446, 232, 22, 8, hemp, 4);
-        for (const double side : {-1.0, 1.0})
-            oval(c, 468 + side * 4, 236 + side * 10, 12, 6, hemp, 3);
-    }
+        tourniquet(c);
     head(c, pose.headDx, pose.headDy, pose.headTilt, pose.face);
 }
 
@@ -755,9 +786,9 @@ void frameTearing(const Canvas& c, int step)
     }
     // The arm drops to the floor beside the chair.
     if (step == 4)
-        looseArm(c, 560, 400, -1.1);
+        looseArm(c, 540, 400, -1.1);
     else
-        looseArm(c, 600, 470, -1.5);
+        looseArm(c, 555, 470, -1.5);
     for (const auto& [x, y] : {std::pair{486.0, 190.0}, {506, 232}})
         star(c, x, y, 12, hex(0xffe066));
 }

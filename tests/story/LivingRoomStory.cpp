@@ -1,0 +1,417 @@
+#include "StreetStory.h"
+
+#include "core/GameManager.h"
+#include "core/Layout.h"
+#include "rooms/Expo_livingRoom.h"
+#include "rooms/Intersection_1.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+namespace
+{
+namespace lh = layout::house;
+
+// Where the lit picture draws things, in the view.
+const sf::Vector2f onFlashlight{lh::flashlight.x, lh::flashlight.y};
+const sf::Vector2f onReceipt{lh::receipt.x, lh::receipt.y};
+const sf::Vector2f onChest{1120, 480};
+const sf::Vector2f onMotherArm{1681, 640};
+const sf::Vector2f onFather{1420, 480};
+const sf::Vector2f onPills{680, 490};
+const sf::Vector2f onDoor{240, 420};
+const sf::Vector2f onWall{1500, 300};
+const sf::Vector2f chestButton{lh::chestButton.x, lh::chestButton.y};
+
+sf::Vector2f arrowUp(int wheel)
+{
+    return {lh::wheelX[wheel], lh::arrowUpY};
+}
+sf::Vector2f arrowDown(int wheel)
+{
+    return {lh::wheelX[wheel], lh::arrowDownY};
+}
+
+const char* const openingLine = "Enfin libéré ! Mais il fait trop sombre, Papa et Maman n'ont toujours pas "
+                                "changé l'ampoule,\nje dois trouver un moyen d'y voir plus clair !";
+const char* const receiptLine =
+    "C'est le ticket de caisse de ma soeur !\nL'adresse de la boutique est dessus, "
+    "c'est exactement ce qu'il me fallait !";
+const char* const armLine = "Le bras de Maman dépasse du canapé, on peut voir qu'elle y a noté '749',\n"
+                            "je me demande ce que ça représente.";
+const char* const parentsLine =
+    "Ils doivent encore être dans le monde des rêves, tous les soirs c'est pareil.";
+const char* const sleepingAidLine =
+    "C'est ce qui sert à Papa et Maman aller dans le monde des rêves.\n"
+    "Ils m'ont toujours dit de ne pas y toucher car ils n'en ont pas beaucoup\n"
+    "et qu'ils ne veulent pas partager.";
+const char* const noKeyLine = "Sans la clé, je ne peux pas l'ouvrir...";
+const char* const nowhereToGoLine = "Je ne sais même pas où aller, il doit bien y avoir quelque chose ici\n"
+                                    "qui me permettrait de savoir ou a été emmenée ma soeur !";
+const char* const useKeyLine = "Je devrais utiliser la clé pour ouvrir la porte...";
+const char* const readyLine = "Je peux maintenant aller chercher ma soeur !";
+const char* const keyFoundLine = "ça doit être les clefs de la maison !";
+} // namespace
+
+// A game that has just come down into the dark living room.
+class LivingRoomStory : public StreetStory
+{
+protected:
+    void SetUp() override
+    {
+        StreetStory::SetUp();
+        enter(2);
+        ASSERT_EQ(line(), openingLine);
+        closeLine();
+    }
+
+    Expo_livingRoom& room() { return harness.roomAs<Expo_livingRoom>(); }
+    void click(sf::Vector2f point) { clickAt(point); }
+
+    // A click that must not be taken by the room: pressed for a frame, the latch stays clear.
+    void expectIgnored(sf::Vector2f point)
+    {
+        harness.moveTo(point.x, point.y);
+        harness.press();
+        harness.frame();
+        EXPECT_FALSE(isLatched()) << point.x << ", " << point.y;
+        EXPECT_FALSE(box().visible) << point.x << ", " << point.y;
+        harness.release();
+        harness.frame();
+    }
+
+    void switchOnTheLight()
+    {
+        click(onFlashlight);
+        ASSERT_TRUE(room().lightOn);
+        closeLine();
+    }
+
+    void findAndTakeReceipt()
+    {
+        click(onReceipt);
+        ASSERT_TRUE(room().receiptFound);
+        closeLine();
+        click(onReceipt);
+        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(5) != nullptr; }, 600));
+    }
+
+    void dial(const std::array<int, 3>& code)
+    {
+        for (int wheel = 0; wheel < 3; ++wheel)
+            while (room().digits[wheel] != code[wheel])
+                click(arrowUp(wheel));
+    }
+
+    std::string digitsShown()
+    {
+        std::string shown;
+        for (const sf::Text& text : room().digitTexts)
+            shown += text.getString().toAnsiString();
+        return shown;
+    }
+
+    // What the window itself shows, where the light's fragment coordinates are the window's:
+    // the frame drawn into the window and read back.
+    sf::Image windowImage()
+    {
+        sf::RenderWindow& window = harness.window().renderWindow;
+        window.clear(sf::Color::Black);
+        GameManager::getInstance()->drawFrame(window);
+        sf::Texture shot;
+        shot.create(window.getSize().x, window.getSize().y);
+        shot.update(window);
+        return shot.copyToImage();
+    }
+    void windowScreenshot(const std::string& name)
+    {
+        windowImage().saveToFile(testOutputFolder() + "/" + name + ".png");
+    }
+};
+
+TEST_F(LivingRoomStory, InTheDarkOnlyTheFlashlightAnswers)
+{
+    EXPECT_FALSE(room().lightOn);
+    for (const sf::Vector2f point : {onDoor, onChest, onMotherArm, onReceipt, onWall})
+        expectIgnored(point);
+    EXPECT_FALSE(room().chestOpen);
+    EXPECT_FALSE(room().receiptFound);
+    harness.moveTo(onWall.x, onWall.y);
+    windowScreenshot("living-room-dark");
+
+    // The light comes on with the click; the flashlight flies to the bag by itself.
+    click(onFlashlight);
+    EXPECT_TRUE(room().lightOn);
+    EXPECT_EQ(line(), "ça fera l'affaire !");
+    ASSERT_EQ(room().objects.size(), 1u);
+    EXPECT_EQ(room().objects[0]->itemId, 2);
+    EXPECT_TRUE(room().objects[0]->flying);
+    EXPECT_FALSE(bag().findItem(2));
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(2) != nullptr; }, 600));
+    EXPECT_TRUE(harness.printed("Lampe torche -> was added in inventory"));
+}
+
+TEST_F(LivingRoomStory, TheLightFollowsTheMouseInWindowPixels)
+{
+    switchOnTheLight();
+    const sf::Vector2u size = harness.window().renderWindow.getSize();
+    for (const sf::Vector2f point : {onMotherArm, sf::Vector2f{1400, 300}})
+    {
+        harness.moveTo(point.x, point.y);
+        harness.frame();
+        EXPECT_EQ(room().lightPosition, sf::Glsl::Vec3(point.x, static_cast<float>(size.y) - point.y, 10.f));
+    }
+    // Under the light the picture shows; far from it, the room stays black.
+    harness.moveTo(onMotherArm.x, onMotherArm.y);
+    harness.frame();
+    windowScreenshot("living-room-lit-arm");
+    const sf::Image seen = windowImage();
+    const sf::Color near = seen.getPixel(1665, 600);
+    const sf::Color far = seen.getPixel(300, 900);
+    EXPECT_GT(near.r + near.g + near.b, 150);
+    EXPECT_LT(far.r + far.g + far.b, 10);
+    harness.moveTo(onPills.x, onPills.y - 40);
+    harness.frame();
+    windowScreenshot("living-room-lit-pills");
+}
+
+TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
+{
+    switchOnTheLight();
+    stopSound("PickReciept");
+    click(onReceipt);
+    EXPECT_TRUE(isPlaying("PickReciept"));
+    EXPECT_EQ(line(), receiptLine);
+    ASSERT_EQ(room().objects.size(), 2u);
+    const Object& receipt = *room().objects[1];
+    EXPECT_EQ(receipt.itemId, 5);
+    EXPECT_EQ(receipt.sprite.getPosition(), onReceipt);
+    EXPECT_FALSE(receipt.flying);
+    closeLine();
+    // A second click on the spot launches the paper and says nothing new.
+    click(onReceipt);
+    EXPECT_TRUE(receipt.flying);
+    EXPECT_FALSE(box().visible);
+    EXPECT_EQ(room().objects.size(), 2u);
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(5) != nullptr; }, 600));
+    EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
+}
+
+TEST_F(LivingRoomStory, TheArmTheParentsAndThePillsSpeakAgainAndAgain)
+{
+    switchOnTheLight();
+    const struct
+    {
+        sf::Vector2f point;
+        const char* line;
+    } cases[] = {{onMotherArm, armLine}, {onFather, parentsLine}, {onPills, sleepingAidLine}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases)
+        {
+            click(c.point);
+            EXPECT_TRUE(box().visible);
+            EXPECT_EQ(line(), c.line);
+            // While the line shows, nothing else answers.
+            click(onDoor);
+            EXPECT_EQ(line(), c.line);
+            closeLine();
+        }
+}
+
+TEST_F(LivingRoomStory, TheDoorWantsTheKeyInHandAndTheReceipt)
+{
+    switchOnTheLight();
+    const struct
+    {
+        const char* name;
+        bool key;
+        bool receipt;
+        bool keyInHand;
+        const char* line; // null: the door opens
+    } rows[] = {
+        {"nothing", false, false, false, noKeyLine},
+        {"the key only", true, false, false, nowhereToGoLine},
+        {"the receipt only", false, true, false, noKeyLine},
+        {"both, the key in the bag", true, true, false, useKeyLine},
+        {"both, the key in hand", true, true, true, nullptr},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        bag().clear();
+        if (row.key)
+            bag().addItem(std::make_unique<A_InventoryObject>(4));
+        if (row.receipt)
+            bag().addItem(std::make_unique<A_InventoryObject>(5));
+        room().announced = true;
+        if (row.keyInHand)
+            takeInHand(4);
+        else if (row.receipt)
+            takeInHand(5); // another item in hand does not open the door
+        click(onDoor);
+        if (row.line)
+        {
+            EXPECT_EQ(line(), row.line);
+            closeLine();
+            continue;
+        }
+        EXPECT_TRUE(harness.printed("Clé was delete from inventory"));
+        EXPECT_TRUE(dynamic_cast<Intersection_1*>(&harness.room()));
+        EXPECT_EQ(carried(), std::vector<std::string>{"Facture"});
+    }
+}
+
+TEST_F(LivingRoomStory, TheDoorLooksOnlyAtTheFirstKey)
+{
+    switchOnTheLight();
+    room().announced = true;
+    bag().addItem(std::make_unique<A_InventoryObject>(4));
+    bag().addItem(std::make_unique<A_InventoryObject>(5));
+    bag().addItem(std::make_unique<A_InventoryObject>(4));
+    harness.tapKey(sf::Keyboard::I);
+    clickAt(bag().items.back()->sprite.getPosition());
+    harness.tapKey(sf::Keyboard::I);
+    ASSERT_TRUE(bag().items.back()->selected);
+    click(onDoor);
+    EXPECT_EQ(line(), useKeyLine);
+}
+
+TEST_F(LivingRoomStory, TheWheelsWrapAndOnlyTheMothersNumberOpensTheChest)
+{
+    switchOnTheLight();
+    click(onChest);
+    ASSERT_TRUE(room().chestOpen);
+    harness.moveTo(onWall.x, onWall.y);
+    harness.frame();
+    windowScreenshot("living-room-chest-view");
+    harness.screenshot("living-room-chest-view-capture");
+
+    // Down from 0 gives 9, up from 9 gives 0; a held press turns a wheel once.
+    click(arrowDown(0));
+    EXPECT_EQ(room().digits, (std::array<int, 3>{9, 0, 0}));
+    click(arrowUp(0));
+    EXPECT_EQ(room().digits, (std::array<int, 3>{0, 0, 0}));
+    harness.moveTo(arrowUp(2).x, arrowUp(2).y);
+    harness.press();
+    harness.frames(10);
+    harness.release();
+    harness.frame();
+    EXPECT_EQ(room().digits, (std::array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(digitsShown(), "001");
+
+    // A wrong code: the button does nothing and leaves the click free.
+    dial({9, 4, 7});
+    harness.moveTo(chestButton.x, chestButton.y);
+    harness.press();
+    harness.frame();
+    EXPECT_FALSE(isLatched());
+    EXPECT_TRUE(room().chestOpen);
+    EXPECT_FALSE(room().chestSolved);
+    harness.release();
+    harness.frame();
+
+    // A right click closes the view; the wheels keep their values; opening the bag closes it too.
+    harness.click(onWall.x, onWall.y, sf::Mouse::Right);
+    EXPECT_FALSE(room().chestOpen);
+    harness.click(onWall.x, onWall.y, sf::Mouse::Right);
+    EXPECT_FALSE(room().chestOpen);
+    click(onChest);
+    ASSERT_TRUE(room().chestOpen);
+    EXPECT_EQ(digitsShown(), "947");
+    harness.tapKey(sf::Keyboard::I);
+    EXPECT_FALSE(room().chestOpen);
+    harness.tapKey(sf::Keyboard::I);
+    click(onChest);
+    ASSERT_TRUE(room().chestOpen);
+
+    // The code the mother wrote on her arm, confirmed by the button.
+    dial(Expo_livingRoom::chestCode);
+    EXPECT_TRUE(room().chestOpen) << "dialling alone opens nothing";
+    click(chestButton);
+    EXPECT_FALSE(room().chestOpen);
+    EXPECT_TRUE(room().chestSolved);
+    EXPECT_EQ(line(), keyFoundLine);
+    const Object& key = *room().objects.back();
+    EXPECT_EQ(key.itemId, 4);
+    EXPECT_EQ(key.sprite.getPosition(), sf::Vector2f(lh::chestKey.x, lh::chestKey.y));
+    EXPECT_FALSE(key.flying);
+    closeLine();
+    // The solved chest no longer opens, nor do its arrows turn.
+    click(onChest);
+    EXPECT_FALSE(room().chestOpen);
+    EXPECT_EQ(room().digits, Expo_livingRoom::chestCode);
+}
+
+TEST_F(LivingRoomStory, TheChestViewFreezesTheObjectsAndWaitsForALine)
+{
+    switchOnTheLight();
+    click(onReceipt);
+    closeLine();
+    // The receipt takes off, then the chest view opens over it: it stops in mid-air, unseen.
+    click(onReceipt);
+    Object& receipt = *room().objects[1];
+    ASSERT_TRUE(receipt.flying);
+    click(onChest);
+    ASSERT_TRUE(room().chestOpen);
+    const sf::Vector2f stopped = receipt.sprite.getPosition();
+    harness.frames(30);
+    EXPECT_EQ(receipt.sprite.getPosition(), stopped);
+    EXPECT_FALSE(bag().findItem(5));
+    harness.click(onWall.x, onWall.y, sf::Mouse::Right);
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(5) != nullptr; }, 600));
+
+    // A zone under the view still speaks; its line holds the wheels and takes the next click.
+    click(onChest);
+    ASSERT_TRUE(room().chestOpen);
+    click(onMotherArm);
+    EXPECT_EQ(line(), armLine);
+    EXPECT_TRUE(room().chestOpen);
+    readLine();
+    click(arrowUp(1));
+    EXPECT_FALSE(box().visible);
+    EXPECT_EQ(room().digits[1], 0);
+}
+
+TEST_F(LivingRoomStory, TheWholeRoomToTheFirstCrossing)
+{
+    switchOnTheLight();
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(2) != nullptr; }, 600));
+    findAndTakeReceipt();
+    click(onChest);
+    dial(Expo_livingRoom::chestCode);
+    click(chestButton);
+    closeLine();
+    EXPECT_FALSE(room().announced);
+    click({lh::chestKey.x, lh::chestKey.y});
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(4) != nullptr; }, 600));
+    EXPECT_TRUE(harness.printed("Clé -> was added in inventory"));
+    harness.frame();
+    EXPECT_EQ(line(), readyLine);
+    EXPECT_TRUE(room().announced);
+    closeLine();
+    harness.frames(5);
+    EXPECT_FALSE(box().visible) << "the announcement is made once";
+
+    takeInHand(4);
+    click(onDoor);
+    EXPECT_TRUE(dynamic_cast<Intersection_1*>(&harness.room()));
+    for (const char* printed : {"Lampe torche -> was added in inventory", "Facture -> was added in inventory",
+                                "Clé -> was added in inventory", "Clé was delete from inventory"})
+        EXPECT_TRUE(harness.printed(printed)) << printed;
+    EXPECT_EQ(carried(), (std::vector<std::string>{"Lampe torche", "Facture"}));
+    const sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    ASSERT_TRUE(house);
+    EXPECT_EQ(house->getStatus(), sf::Music::Stopped);
+}
+
+TEST_F(LivingRoomStory, TheAnnouncementWaitsForTheLineShowing)
+{
+    switchOnTheLight();
+    bag().addItem(std::make_unique<A_InventoryObject>(4));
+    click(onFather);
+    bag().addItem(std::make_unique<A_InventoryObject>(5));
+    harness.frames(3);
+    EXPECT_EQ(line(), parentsLine);
+    closeLine();
+    harness.frame();
+    EXPECT_EQ(line(), readyLine);
+}

@@ -1,0 +1,237 @@
+#include "StreetStory.h"
+
+#include "core/Layout.h"
+#include "game/MouseManager.h"
+#include "rooms/Expo_livingRoom.h"
+#include "rooms/Expo_trap.h"
+
+namespace
+{
+namespace lh = layout::house;
+
+// Where the first frame draws things, in the view.
+const sf::Vector2f onRope{960, 538};
+const sf::Vector2f onLeftArm{1047, 610};
+const sf::Vector2f onFace{960, 384};
+// Inside Hansel's picture but on no item of the open bag.
+const sf::Vector2f onHanselBesideTheBag{1200, 700};
+
+const char* const openingLine = "Je dois trouver un moyen de sortir de là, pour sauver ma pauvre soeur !\n"
+                                "Comment puis-je faire pour me détacher ?";
+const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y passer !\n"
+                                 "Peut-être que quelque-chose peut me servir de garrot ?";
+const char* const tourniquetLine =
+    "Peut-être que si j'avais coupé la corde en premier j'aurais été moins embêté.";
+} // namespace
+
+// A game that has just woken Hansel up on his chair.
+class TrapRoomStory : public StreetStory
+{
+protected:
+    Expo_trap& trap() { return harness.roomAs<Expo_trap>(); }
+    sf::Vector2i frameShown() { return {trap().frameColumn, trap().frameRow}; }
+    void click(sf::Vector2f point) { clickAt(point); }
+
+    // The opening line read and closed.
+    void wakeUp()
+    {
+        ASSERT_EQ(line(), openingLine);
+        closeLine();
+        ASSERT_FALSE(box().visible);
+    }
+
+    // Frames until the state changes; the frames shown meanwhile, one entry per change.
+    std::vector<sf::Vector2i> animateUntilStateLeaves(int state)
+    {
+        std::vector<sf::Vector2i> shown;
+        for (int i = 0; i < 600 && trap().state == state; ++i)
+        {
+            if (shown.empty() || shown.back() != frameShown())
+                shown.push_back(frameShown());
+            harness.frame();
+        }
+        return shown;
+    }
+
+    void tearArmOff()
+    {
+        wakeUp();
+        click(onLeftArm);
+        ASSERT_EQ(trap().state, 3);
+        animateUntilStateLeaves(3);
+        ASSERT_EQ(trap().state, 4);
+        closeLine();
+    }
+
+    void pickUpRope()
+    {
+        ASSERT_EQ(trap().objects.size(), 1u);
+        click({lh::fallenRope.x, lh::fallenRope.y});
+        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(1) != nullptr; }, 600));
+    }
+};
+
+TEST_F(TrapRoomStory, WakesUpTiedWithTheHouseMusicAndTheOpeningLine)
+{
+    EXPECT_TRUE(harness.printed("Expo trap constructor"));
+    Expo_trap& room = trap();
+    EXPECT_EQ(room.state, 0);
+    EXPECT_EQ(room.hanselSprite.getGlobalBounds(), sf::FloatRect(587, 276, 746, 528));
+    EXPECT_EQ(room.collider.getSize(), sf::Vector2u(1920, 1080));
+    EXPECT_TRUE(box().visible);
+    EXPECT_EQ(line(), openingLine);
+    EXPECT_TRUE(showsIcon(0));
+    const sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    ASSERT_TRUE(house);
+    EXPECT_EQ(house->getStatus(), sf::Music::Playing);
+    harness.screenshot("trap-tied-up");
+}
+
+TEST_F(TrapRoomStory, TheOpeningLineTakesTheFirstClicksAndTheClosingClickStaysLatched)
+{
+    // The line is still typing: a click on the rope completes it and nothing else.
+    harness.frames(3);
+    ASSERT_FALSE(box().isLineComplete());
+    click(onRope);
+    EXPECT_TRUE(box().isLineComplete());
+    EXPECT_TRUE(box().visible);
+    EXPECT_EQ(trap().state, 0);
+    // The next click closes it; held on the rope, the same press does not free Hansel.
+    harness.moveTo(onRope.x, onRope.y);
+    harness.press();
+    harness.frames(5);
+    EXPECT_FALSE(box().visible);
+    EXPECT_EQ(trap().state, 0);
+    harness.release();
+    harness.frame();
+    click(onRope);
+    EXPECT_EQ(trap().state, 1);
+}
+
+TEST_F(TrapRoomStory, AClickOnHanselOutsideBothZonesIsLeftAlone)
+{
+    wakeUp();
+    for (const sf::Vector2f point : {onFace, sf::Vector2f{100, 100}})
+    {
+        harness.moveTo(point.x, point.y);
+        harness.press();
+        harness.frame();
+        EXPECT_FALSE(isLatched()) << point.x << ", " << point.y;
+        EXPECT_EQ(trap().state, 0);
+        harness.release();
+        harness.frame();
+    }
+    // Over the zones the magnifier shows, elsewhere not.
+    harness.moveTo(onLeftArm.x, onLeftArm.y);
+    harness.frame();
+    EXPECT_TRUE(MouseManager::getInstance()->hovering);
+    harness.moveTo(onFace.x, onFace.y);
+    harness.frame();
+    EXPECT_FALSE(MouseManager::getInstance()->hovering);
+}
+
+TEST_F(TrapRoomStory, GnawingTheRopeFreesHimAndHeLeavesForTheLivingRoom)
+{
+    wakeUp();
+    click(onRope);
+    ASSERT_EQ(trap().state, 1);
+    stopSound("PlayerEating2");
+    // Clicks do not hurry the gnawing: two steps of a little over 0.3 s, a bite at each.
+    click(onRope);
+    click(onFace);
+    const std::vector<sf::Vector2i> shown = animateUntilStateLeaves(1);
+    EXPECT_EQ(shown, (std::vector<sf::Vector2i>{{0, 1}, {1, 1}}));
+    EXPECT_TRUE(isPlaying("PlayerEating2"));
+    EXPECT_EQ(trap().state, 2);
+    harness.frame();
+    EXPECT_EQ(frameShown(), sf::Vector2i(1, 0));
+    harness.screenshot("trap-gnawed-free");
+
+    click(onFace);
+    EXPECT_TRUE(dynamic_cast<Expo_livingRoom*>(&harness.room()));
+    EXPECT_FALSE(harness.printed("Bras -> was added in inventory"));
+    EXPECT_TRUE(bag().items.empty());
+}
+
+TEST_F(TrapRoomStory, TearingTheArmOffThenTheRopeAsATourniquet)
+{
+    wakeUp();
+    click(onLeftArm);
+    ASSERT_EQ(trap().state, 3);
+    click(onRope);
+    std::vector<sf::Vector2i> shown = animateUntilStateLeaves(3);
+    EXPECT_EQ(shown, (std::vector<sf::Vector2i>{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}));
+    // The arm comes off after six steps: about 1.9 s at 60 frames a second.
+    EXPECT_EQ(trap().state, 4);
+    EXPECT_TRUE(harness.printed("Bras -> was added in inventory"));
+    EXPECT_TRUE(bag().armTaken);
+    EXPECT_EQ(line(), bleedingLine);
+    ASSERT_EQ(trap().objects.size(), 1u);
+    const Object& rope = *trap().objects[0];
+    EXPECT_EQ(rope.itemId, 1);
+    EXPECT_EQ(rope.sprite.getPosition(), sf::Vector2f(lh::fallenRope.x, lh::fallenRope.y));
+    EXPECT_FALSE(rope.flying);
+    closeLine();
+    EXPECT_EQ(frameShown(), sf::Vector2i(3, 0));
+    harness.screenshot("trap-arm-torn-off");
+
+    // Hansel with nothing in hand, or with the arm in hand, does not react.
+    click(onFace);
+    EXPECT_EQ(trap().state, 4);
+    takeInHand(0);
+    click(onFace);
+    EXPECT_EQ(trap().state, 4);
+
+    pickUpRope();
+    EXPECT_TRUE(harness.printed("Corde -> was added in inventory"));
+    EXPECT_FALSE(trap().objects[0]->active);
+
+    // The rope in hand with the bag still open does nothing; closed, it binds the stump.
+    harness.tapKey(sf::Keyboard::I);
+    clickAt(bag().findItem(1)->sprite.getPosition());
+    ASSERT_TRUE(bag().isInHand(1));
+    ASSERT_TRUE(bag().open);
+    click(onHanselBesideTheBag);
+    EXPECT_EQ(trap().state, 4);
+    EXPECT_TRUE(bag().findItem(1)) << "the rope stays in the bag";
+    harness.tapKey(sf::Keyboard::I);
+    takeInHand(1);
+    click(onFace);
+    EXPECT_EQ(trap().state, 5);
+    EXPECT_TRUE(harness.printed("Corde was delete from inventory"));
+    EXPECT_EQ(carried(), std::vector<std::string>{"Bras"});
+    EXPECT_EQ(line(), tourniquetLine);
+    closeLine();
+    EXPECT_EQ(frameShown(), sf::Vector2i(2, 0));
+    harness.screenshot("trap-tourniquet");
+
+    click(onFace);
+    EXPECT_TRUE(dynamic_cast<Expo_livingRoom*>(&harness.room()));
+    EXPECT_TRUE(harness.printed("Expo trap constructor"));
+}
+
+TEST_F(TrapRoomStory, OnlyTheFirstRopeInTheBagCounts)
+{
+    tearArmOff();
+    pickUpRope();
+    // A second rope behind the first: with the second in hand, Hansel does not react.
+    bag().addItem(std::make_unique<A_InventoryObject>(1));
+    harness.tapKey(sf::Keyboard::I);
+    clickAt(bag().items.back()->sprite.getPosition());
+    harness.tapKey(sf::Keyboard::I);
+    ASSERT_TRUE(bag().items.back()->selected);
+    click(onFace);
+    EXPECT_EQ(trap().state, 4);
+}
+
+TEST_F(TrapRoomStory, TheRopeMustReachTheBagBeforeItCanBeUsed)
+{
+    tearArmOff();
+    click({lh::fallenRope.x, lh::fallenRope.y});
+    EXPECT_TRUE(trap().objects[0]->flying);
+    EXPECT_FALSE(bag().findItem(1));
+    // Nothing of the rope can be used while it flies; a click on Hansel is no tourniquet.
+    click(onFace);
+    EXPECT_EQ(trap().state, 4);
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(1) != nullptr; }, 600));
+}
