@@ -1,0 +1,196 @@
+// How long the game stalls while it loads, against what the same work costs at its floor:
+// the game screen's construction against decoding its pictures with sf::Image alone (first and
+// second game), and the start of the program to the logo's first frame against a bare program
+// that opens the same window and draws the same picture. Each figure is taken in a fresh
+// process (this benchmark binary run again as a probe), since the catalogues load once per run.
+#include "core/GameManager.h"
+#include "core/GameWindow.h"
+#include "game/Game.h"
+#include "resources/FontManager.h"
+#include "resources/LoadingScreen.h"
+#include "resources/ResourcePath.h"
+#include "resources/TextureManager.h"
+#include "screens/Intro.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+double since(Clock::time_point start)
+{
+    return Seconds(Clock::now() - start).count();
+}
+
+// Every picture the game screen's construction loads.
+double decodeGamePictures()
+{
+    const auto start = Clock::now();
+    const std::filesystem::path root =
+        std::filesystem::path(ResourcePath::binaryFolder()) / ".." / "Resources" / "_Game";
+    for (const char* folder : {"Textures", "Textures/Items", "Textures/LivingRoom", "Textures/MiniGame_chest",
+                               "Textures/Charactere"})
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder))
+        {
+            const std::string name = entry.path().filename().string();
+            const bool gamePicture = entry.path().extension() == ".png" && name != "Grethel.png" &&
+                                     name != "rats.png" && name.rfind("curseur", 0) != 0 &&
+                                     name != "glue.png";
+            if (gamePicture)
+            {
+                sf::Image image;
+                image.loadFromFile(entry.path().string());
+            }
+        }
+    }
+    return since(start);
+}
+
+void probeGameConstruction()
+{
+    sf::RenderWindow window(sf::VideoMode(320, 180), "probe");
+    GameWindow gameWindow("Vessane", sf::VideoMode(1920, 1080));
+    GameManager::getInstance()->window = &gameWindow;
+    FontManager::loadFonts();
+    // Once to bring the files into the system's cache, as the game's first load finds them.
+    decodeGamePictures();
+    const double decode = decodeGamePictures();
+    auto start = Clock::now();
+    auto first = std::make_unique<Game>();
+    const double firstGame = since(start);
+    first.reset();
+    start = Clock::now();
+    auto second = std::make_unique<Game>();
+    const double secondGame = since(start);
+    std::cout << decode << ' ' << firstGame << ' ' << secondGame << std::endl;
+}
+
+void probeGameStart()
+{
+    GameWindow window("Vessane", sf::VideoMode::getDesktopMode());
+    GameManager* manager = GameManager::getInstance();
+    manager->window = &window;
+    manager->scene = std::make_unique<Intro>();
+    LoadingScreen::getInstance()->init(&window.renderWindow);
+    manager->frame();
+    std::cout << "drawn" << std::endl;
+}
+
+void probeBareStart()
+{
+    sf::RenderWindow window(sf::VideoMode::getDesktopMode(), "Vessane", sf::Style::Fullscreen);
+    window.setView(sf::View(sf::FloatRect(0.f, 0.f, 1920.f, 1080.f)));
+    sf::Texture logo;
+    logo.loadFromFile(ResourcePath::resolve("../resources/_Intro/Textures/LogoVerk.png"));
+    sf::Sprite sprite(logo);
+    sprite.setOrigin(logo.getSize().x / 2.f, logo.getSize().y / 2.f);
+    sprite.setPosition(960.f, 540.f);
+    sprite.setScale(0.3f, 0.3f);
+    window.clear();
+    window.draw(sprite);
+    window.display();
+    std::cout << "drawn" << std::endl;
+}
+
+// Runs as a probe when this binary is started again for one measurement; the process ends there.
+const bool probed = []
+{
+    const char* probe = std::getenv("VESSANE_BENCH_PROBE");
+    if (!probe)
+        return false;
+    const std::string name = probe;
+    if (name == "game")
+        probeGameConstruction();
+    else if (name == "start")
+        probeGameStart();
+    else if (name == "bare")
+        probeBareStart();
+    std::fflush(stdout);
+    _exit(0);
+}();
+
+// Starts this binary as a probe; returns its last line and the seconds until its first came.
+std::pair<std::string, double> runProbe(const std::string& name)
+{
+    const std::string command = "VESSANE_BENCH_PROBE=" + name + " ALSOFT_DRIVERS=null /proc/" +
+                                std::to_string(getpid()) + "/exe 2>/dev/null";
+    const auto start = Clock::now();
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {"", 0.0};
+    char line[256] = {};
+    std::string last;
+    double seconds = 0.0;
+    while (std::fgets(line, sizeof line, pipe) != nullptr)
+    {
+        if (last.empty())
+            seconds = since(start);
+        last = line;
+    }
+    pclose(pipe);
+    return {last, seconds};
+}
+
+void GameConstruction(benchmark::State& state)
+{
+    double decode = 0, first = 0, second = 0;
+    for (auto _ : state)
+    {
+        std::istringstream figures(runProbe("game").first);
+        double d = 0, f = 0, s = 0;
+        if (!(figures >> d >> f >> s))
+        {
+            state.SkipWithError("the probe gave no figures");
+            return;
+        }
+        state.SetIterationTime(f);
+        decode += d;
+        first += f;
+        second += s;
+    }
+    state.counters["decode_ms"] = 1000.0 * decode / static_cast<double>(state.iterations());
+    state.counters["second_ms"] = 1000.0 * second / static_cast<double>(state.iterations());
+    state.counters["ratio"] = decode > 0 ? first / decode : 0.0;
+    state.counters["second_vs_first"] = first > 0 ? second / first : 0.0;
+}
+
+void StartToFirstFrame(benchmark::State& state)
+{
+    double game = 0, bare = 0;
+    for (auto _ : state)
+    {
+        const auto bareRun = runProbe("bare");
+        const auto gameRun = runProbe("start");
+        if (bareRun.first.empty() || gameRun.first.empty())
+        {
+            state.SkipWithError("a probe drew nothing");
+            return;
+        }
+        state.SetIterationTime(gameRun.second);
+        game += gameRun.second;
+        bare += bareRun.second;
+    }
+    state.counters["bare_ms"] = 1000.0 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = bare > 0 ? game / bare : 0.0;
+}
+} // namespace
+
+BENCHMARK(GameConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
