@@ -1,6 +1,5 @@
 #include "CabaretStory.h"
 
-#include "core/GameManager.h"
 #include "core/MgnController.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
@@ -40,9 +39,6 @@ protected:
         Inventory::getInstance()->clear();
         harness.consoleSinceLastCall();
     }
-    // The game and its music stop before the process ends: a sound stream left running while
-    // the audio device is torn down aborts the process.
-    void TearDown() override { quietEnd(); }
 
     Maison_close& room() const { return player.cabaret(); }
     static std::string shown(const sf::Text& text)

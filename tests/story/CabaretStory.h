@@ -2,29 +2,17 @@
 
 #include "Harness.h"
 
-#include "core/GameManager.h"
 #include "core/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "game/Game.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
-#include "resources/SoundManager.h"
 #include "rooms/Maison_close.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-// Destroys the screen and stops every music, so that no sound stream outlives the test.
-inline void quietEnd()
-{
-    GameManager::getInstance()->scene.reset();
-    for (const char* catalogue : {"map Game Music array", "map Menu Music array"})
-        for (auto& [key, music] : SoundManager::musics(catalogue))
-            if (music)
-                music->stop();
-}
 
 // Playing the cabaret as a player does: clicks on its door, its motorbike, its bears and Grethel,
 // items taken in hand through the bag.

@@ -2,7 +2,6 @@
 #include "StreetStory.h"
 
 #include "characters/CH_JoueurDeFlute.h"
-#include "core/GameManager.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "rooms/Expo_livingRoom.h"
@@ -106,9 +105,6 @@ class WholeGame : public StreetStory
 protected:
     // Each test starts the game its own way.
     void SetUp() override {}
-    // The game and its music stop before the process ends: a sound stream left running while
-    // the audio device is torn down aborts the process.
-    void TearDown() override { quietEnd(); }
 
     int currentRoom() { return harness.screenAs<Game>().currentRoomNumber; }
 
