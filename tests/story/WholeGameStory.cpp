@@ -73,32 +73,6 @@ sf::Vector2f middleOf(const sf::Sprite& sprite)
     return {bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f};
 }
 
-// The point of a control drawn over the living room nearest its middle where no zone of the
-// room's mask lies under it: the zones keep taking clicks while the chest view is open.
-sf::Vector2f freeSpotOf(const sf::Sprite& control, const sf::Image& mask)
-{
-    const sf::FloatRect bounds = control.getGlobalBounds();
-    const sf::Vector2f middle = middleOf(control);
-    const sf::Vector2u size = mask.getSize();
-    sf::Vector2f best = middle;
-    float bestDistance = 1e30f;
-    for (float y = bounds.top + 2; y < bounds.top + bounds.height - 2; y += 2)
-        for (float x = bounds.left + 2; x < bounds.left + bounds.width - 2; x += 2)
-        {
-            const auto mx = static_cast<unsigned>(x * size.x / 1920.f);
-            const auto my = static_cast<unsigned>(y * size.y / 1080.f);
-            if (mx >= size.x || my >= size.y || mask.getPixel(mx, my) != sf::Color::Black)
-                continue;
-            const float distance = (x - middle.x) * (x - middle.x) + (y - middle.y) * (y - middle.y);
-            if (distance < bestDistance)
-            {
-                bestDistance = distance;
-                best = {x, y};
-            }
-        }
-    return best;
-}
-
 // The whole story played as a player plays it, room after room, from a fresh game.
 class WholeGame : public StreetStory
 {
@@ -173,10 +147,10 @@ protected:
             const int turns = Expo_livingRoom::chestCode[wheel];
             const bool up = turns <= 5;
             for (int i = 0; i < (up ? turns : 10 - turns); ++i)
-                clickAt(freeSpotOf(up ? living.arrowsUp[wheel] : living.arrowsDown[wheel], living.collider));
+                clickAt(middleOf(up ? living.arrowsUp[wheel] : living.arrowsDown[wheel]));
         }
         ASSERT_EQ(living.digits, Expo_livingRoom::chestCode);
-        clickAt(freeSpotOf(living.chestButton, living.collider));
+        clickAt(middleOf(living.chestButton));
         ASSERT_TRUE(living.chestSolved);
         closeLine();
         clickAt(lh::chestKey.x, lh::chestKey.y);
