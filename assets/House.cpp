@@ -647,6 +647,7 @@ void tourniquet(const Canvas& c)
     ropePiece(c, 470, 240, 478, 272, 6);
 }
 
+// Leaves the figure's scale in place, so that what a frame adds after him lines up with him.
 void drawHansel(const Canvas& c, const Pose& pose)
 {
     chairLight(c);
@@ -820,7 +821,6 @@ void writeHanselSheet(const std::string& path)
         cairo_translate(c.cr(), cell.first * w, cell.second * h);
         cairo_rectangle(c.cr(), 0, 0, w, h);
         cairo_clip(c.cr());
-        // Each painter draws Hansel in figure space, extras included.
         paint(c);
         cairo_restore(c.cr());
     }

@@ -62,16 +62,6 @@ void centredSprite(sf::Sprite& sprite, const char* texture, float x, float y)
     sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
     sprite.setPosition(x, y);
 }
-
-// A fresh click, latched when taken.
-bool takeClick()
-{
-    MgnController* latches = MgnController::getInstance();
-    if (!latches->freshLeftClick())
-        return false;
-    latches->latchLeftClick();
-    return true;
-}
 } // namespace
 
 const std::array<Expo_livingRoom::Zone, 6> Expo_livingRoom::litZones{{
@@ -157,7 +147,7 @@ void Expo_livingRoom::actOn(const Zone& zone)
     if (!(this->*zone.listening)())
         return;
     house::hover();
-    if (takeClick())
+    if (house::takeClick())
         (this->*zone.action)();
 }
 
@@ -245,12 +235,12 @@ void Expo_livingRoom::turnWheels()
         return;
     for (std::size_t i = 0; i < digits.size(); ++i)
     {
-        if (house::pointerInside(arrowsUp[i].getGlobalBounds()) && takeClick())
+        if (house::pointerInside(arrowsUp[i].getGlobalBounds()) && house::takeClick())
         {
             digits[i] = (digits[i] + 1) % 10;
             digitTexts[i].setString(std::to_string(digits[i]));
         }
-        if (house::pointerInside(arrowsDown[i].getGlobalBounds()) && takeClick())
+        if (house::pointerInside(arrowsDown[i].getGlobalBounds()) && house::takeClick())
         {
             digits[i] = (digits[i] + 9) % 10;
             digitTexts[i].setString(std::to_string(digits[i]));
@@ -262,14 +252,12 @@ void Expo_livingRoom::checkCode()
 {
     if (!chestOpen || chestSolved || digits != chestCode)
         return;
-    if (!house::pointerInside(chestButton.getGlobalBounds()) ||
-        !MgnController::getInstance()->freshLeftClick())
+    if (!house::pointerInside(chestButton.getGlobalBounds()) || !house::takeClick())
         return;
     chestOpen = false;
     chestSolved = true;
     house::hanselSays(keyFoundLine);
     place(key, lh::chestKey);
-    MgnController::getInstance()->latchLeftClick();
 }
 
 void Expo_livingRoom::update()

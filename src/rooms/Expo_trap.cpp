@@ -2,7 +2,6 @@
 
 #include "core/FrameTimeManager.h"
 #include "core/Layout.h"
-#include "core/MgnController.h"
 #include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
@@ -88,11 +87,8 @@ void Expo_trap::tiedUp()
     if (!colour || (*colour != armZone && *colour != ropeZone))
         return;
     house::hover();
-    MgnController* latches = MgnController::getInstance();
-    if (!latches->freshLeftClick())
-        return;
-    state = *colour == armZone ? states::tearingArmOff : states::gnawing;
-    latches->latchLeftClick();
+    if (house::takeClick())
+        state = *colour == armZone ? states::tearingArmOff : states::gnawing;
 }
 
 void Expo_trap::gnawing()
@@ -155,11 +151,9 @@ void Expo_trap::armTornOff()
     if (!held || !held->selected || !pointerOnHansel() || inventory->open)
         return;
     house::hover();
-    MgnController* latches = MgnController::getInstance();
-    if (!latches->freshLeftClick())
+    if (!house::takeClick())
         return;
     inventory->removeItem(rope);
-    latches->latchLeftClick();
     house::hanselSays(tourniquetLine);
     state = states::boundUp;
 }
@@ -176,11 +170,8 @@ void Expo_trap::leaveOnClick()
     if (!pointerOnHansel())
         return;
     house::hover();
-    MgnController* latches = MgnController::getInstance();
-    if (!latches->freshLeftClick())
-        return;
-    roomNumber = livingRoom;
-    latches->latchLeftClick();
+    if (house::takeClick())
+        roomNumber = livingRoom;
 }
 
 bool Expo_trap::stepDue()

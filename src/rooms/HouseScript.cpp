@@ -36,6 +36,15 @@ void answerLineClick()
     latches->latchLeftClick();
 }
 
+bool takeClick()
+{
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->freshLeftClick())
+        return false;
+    latches->latchLeftClick();
+    return true;
+}
+
 sf::Vector2f pointer()
 {
     return GameManager::getInstance()->window->pointer();

@@ -13,6 +13,8 @@ void hanselSays(const std::string& line);
 bool lineShowing();
 // A fresh click on a showing line completes it, or closes it once it is complete; it is latched.
 void answerLineClick();
+// Takes a fresh left click, latching it; false when there is none.
+bool takeClick();
 sf::Vector2f pointer();
 bool pointerInside(const sf::FloatRect& bounds);
 void hover();
