@@ -283,7 +283,6 @@ TEST_F(LivingRoomStory, TheWheelsWrapAndOnlyTheMothersNumberOpensTheChest)
     harness.moveTo(onWall.x, onWall.y);
     harness.frame();
     windowScreenshot("living-room-chest-view");
-    harness.screenshot("living-room-chest-view-capture");
 
     // Down from 0 gives 9, up from 9 gives 0; a held press turns a wheel once.
     click(arrowDown(0));
