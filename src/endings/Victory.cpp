@@ -11,14 +11,13 @@
 
 namespace
 {
-const std::string ending =
-    "Et c'est ainsi que Hansel et Grethel se sont échappés de l'emprise des vilains ours pas gentils.\n"
-    "Ils vécurent alors très heureux et eurent beaucoup d'enf...\n"
-    "Les gars ! Je peux pas dire ça ! On a des standards ! Déjà que l'histoire est un peu limite...";
 // Where the crew cuts the narrator short; he then rattles off the rest twice as fast.
 const std::string interruption =
     "Et c'est ainsi que Hansel et Grethel se sont échappés de l'emprise des vilains ours pas gentils.\n"
     "Ils vécurent alors très heureux et eurent beaucoup d'enf...";
+const std::string ending =
+    interruption +
+    "\nLes gars ! Je peux pas dire ça ! On a des standards ! Déjà que l'histoire est un peu limite...";
 
 constexpr float typingDelay = 0.1f;
 constexpr float hurriedDelay = 0.05f;

@@ -62,6 +62,7 @@ void Game::update()
     }
     room->update();
     MessageBox::getInstance()->update();
+    // The bag's button is built on the first frame after the video.
     HUD::getInstance();
     switchRoom();
     Inventory* inventory = Inventory::getInstance();
