@@ -16,4 +16,4 @@ cmake --build "$tsan" -j "$(nproc)" --target loader_tests
 (cd "$tsan" && TSAN_OPTIONS="halt_on_error=1" ctest --output-on-failure -R '^LoadingScreen\.')
 
 cd "$build"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$(nproc)" "$@"
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --output-on-failure -j "$(nproc)" "$@"

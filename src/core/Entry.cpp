@@ -2,11 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/MemoryPolicy.h"
 #include "resources/LoadingScreen.h"
 #include "screens/Intro.h"
 
 int runGame()
 {
+    returnLargeBuffersToTheSystem();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop);
     GameManager* manager = GameManager::getInstance();

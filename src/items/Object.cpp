@@ -74,8 +74,9 @@ void Object::launchOnce()
         launch();
 }
 
-void Object::draw(sf::RenderTarget& target, sf::RenderStates) const
+// The room's states reach the sprite: in the living room they carry the flashlight's light.
+void Object::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     if (active)
-        target.draw(sprite, sf::RenderStates::Default);
+        target.draw(sprite, states);
 }

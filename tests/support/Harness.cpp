@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "core/GameManager.h"
+#include "core/MemoryPolicy.h"
 #include "game/Game.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
@@ -28,6 +29,7 @@ protected:
 Harness::Harness(float frameStep)
     : step(frameStep)
 {
+    returnLargeBuffersToTheSystem();
     auto manual = std::make_unique<ManualTimeSource>();
     clock = manual.get();
     TimeSource::install(std::move(manual));

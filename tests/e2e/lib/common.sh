@@ -4,7 +4,7 @@
 
 if [ -z "${VESSANE_E2E_INNER:-}" ]; then
   export VESSANE_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
 fi
 
 set -u

@@ -1,0 +1,75 @@
+#include "Harness.h"
+
+#include "endings/Victory.h"
+#include "game/Game.h"
+#include "resources/SoundManager.h"
+#include "screens/Menu.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+// Resident memory of this process, in bytes.
+long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+template <class Screen> bool showing(const Harness& harness)
+{
+    return dynamic_cast<Screen*>(&harness.screen()) != nullptr;
+}
+
+// From the menu: "JOUER", the house, the cabaret, the good ending, the credits, the menu again.
+void playOneGame(Harness& harness)
+{
+    auto& menu = harness.screenAs<Menu>();
+    while (menu.isLoading())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    harness.frame();
+    const sf::FloatRect play = menu.buttons[0].load()->sprite.getGlobalBounds();
+    harness.click(play.left + play.width / 2.f, play.top + play.height / 2.f);
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Game>(harness); }, 10));
+    harness.screenAs<Game>().videoPlaying = false;
+    harness.frame();
+    harness.goToRoom(2);
+    harness.goToRoom(10);
+    harness.room().roomNumber = 13;
+    harness.frame();
+    ASSERT_TRUE(showing<Victory>(harness));
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 5000));
+}
+} // namespace
+
+// Ten games in a row leave memory where the first left it, and only the menu's music playing.
+TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
+{
+    Harness harness(0.1f);
+    harness.echoConsoleAtEnd = false;
+    harness.showScreen(1);
+    playOneGame(harness);
+    const long afterFirst = residentBytes();
+    for (int game = 2; game <= 10; ++game)
+        playOneGame(harness);
+    const long afterTenth = residentBytes();
+    EXPECT_LT(afterTenth, afterFirst * 105 / 100)
+        << "after the first game " << afterFirst / 1024 << " KiB, after "
+        << "the tenth " << afterTenth / 1024 << " KiB";
+
+    for (const char* key : {"House", "Street", "Bar"})
+        EXPECT_EQ(SoundManager::getMusic(key, "map Game Music array")->getStatus(), sf::SoundSource::Stopped)
+            << key;
+    EXPECT_EQ(SoundManager::getMusic("MenuMusic", "map Menu Music array")->getStatus(),
+              sf::SoundSource::Playing);
+    EXPECT_EQ(SoundManager::musics("map Game Music array").size(), 3u)
+        << "one copy of each music, whatever the games";
+}
