@@ -1,5 +1,37 @@
 #include "platform/sfe/Demuxer.h"
 
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+bool knowsStart(const AVStream& stream)
+{
+    return stream.start_time != AV_NOPTS_VALUE;
+}
+
+// Whether the file's header alone says all the movie needs of its streams, as an MP4's index does.
+bool headerDescribesStreams(const AVFormatContext& format)
+{
+    if ((format.ctx_flags & AVFMTCTX_NOHEADER) != 0 || format.nb_streams == 0)
+        return false;
+    for (unsigned i = 0; i < format.nb_streams; ++i)
+    {
+        const AVStream& stream = *format.streams[i];
+        const AVCodecParameters& codec = *stream.codecpar;
+        if (codec.codec_type == AVMEDIA_TYPE_VIDEO &&
+            (codec.codec_id == AV_CODEC_ID_NONE || codec.width <= 0 || codec.height <= 0 ||
+             !knowsStart(stream)))
+            return false;
+        if (codec.codec_type == AVMEDIA_TYPE_AUDIO &&
+            (codec.codec_id == AV_CODEC_ID_NONE || codec.sample_rate <= 0 ||
+             codec.ch_layout.nb_channels <= 0 || !knowsStart(stream)))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 namespace sfe
 {
 bool Demuxer::open(const std::string& path)
@@ -8,7 +40,9 @@ bool Demuxer::open(const std::string& path)
     if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0)
         return false;
     format.reset(opened);
-    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+    // Probing the streams decodes the first pictures, most of what opening a film costs; it is
+    // done only for files whose header leaves something unsaid.
+    if (!headerDescribesStreams(*format) && avformat_find_stream_info(format.get(), nullptr) < 0)
         return false;
     video = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (video < 0)
@@ -44,8 +78,17 @@ PacketHandle Demuxer::read()
 
 double Demuxer::startSeconds() const
 {
-    return format->start_time == AV_NOPTS_VALUE ? 0.0
-                                                : static_cast<double>(format->start_time) / AV_TIME_BASE;
+    if (format->start_time != AV_NOPTS_VALUE)
+        return static_cast<double>(format->start_time) / AV_TIME_BASE;
+    // Unprobed, the file's start is that of its earliest stream played.
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const AVStream* stream : {videoStream(), audioStream()})
+    {
+        if (stream && knowsStart(*stream))
+            earliest =
+                std::min(earliest, static_cast<double>(stream->start_time) * av_q2d(stream->time_base));
+    }
+    return earliest == std::numeric_limits<double>::infinity() ? 0.0 : earliest;
 }
 
 double Demuxer::durationSeconds() const
