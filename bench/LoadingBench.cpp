@@ -3,6 +3,8 @@
 // second game), and the start of the program to the logo's first frame against a bare program
 // that opens the same window and draws the same picture. Each figure is taken in a fresh
 // process (this benchmark binary run again as a probe), since the catalogues load once per run.
+#include "Probe.h"
+
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "game/Game.h"
@@ -22,7 +24,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -38,27 +39,14 @@ double since(Clock::time_point start)
     return Seconds(Clock::now() - start).count();
 }
 
-// Every picture the game screen's construction loads.
+// Every picture the game screen's construction loads, decoded and thrown away.
 double decodeGamePictures()
 {
     const auto start = Clock::now();
-    const std::filesystem::path root =
-        std::filesystem::path(ResourcePath::binaryFolder()) / ".." / "Resources" / "_Game";
-    for (const char* folder : {"Textures", "Textures/Items", "Textures/LivingRoom", "Textures/MiniGame_chest",
-                               "Textures/Charactere"})
+    for (const std::string& path : TextureManager::gamePicturePaths())
     {
-        for (const auto& entry : std::filesystem::directory_iterator(root / folder))
-        {
-            const std::string name = entry.path().filename().string();
-            const bool gamePicture = entry.path().extension() == ".png" && name != "Grethel.png" &&
-                                     name != "rats.png" && name.rfind("curseur", 0) != 0 &&
-                                     name != "glue.png";
-            if (gamePicture)
-            {
-                sf::Image image;
-                image.loadFromFile(entry.path().string());
-            }
-        }
+        sf::Image image;
+        image.loadFromFile(path);
     }
     return since(start);
 }
@@ -108,23 +96,6 @@ void probeBareStart()
     window.display();
     std::cout << "drawn" << std::endl;
 }
-
-// Runs as a probe when this binary is started again for one measurement; the process ends there.
-const bool probed = []
-{
-    const char* probe = std::getenv("VESSANE_BENCH_PROBE");
-    if (!probe)
-        return false;
-    const std::string name = probe;
-    if (name == "game")
-        probeGameConstruction();
-    else if (name == "start")
-        probeGameStart();
-    else if (name == "bare")
-        probeBareStart();
-    std::fflush(stdout);
-    _exit(0);
-}();
 
 // Starts this binary as a probe; returns its last line and the seconds until its first came.
 std::pair<std::string, double> runProbe(const std::string& name)
@@ -191,6 +162,22 @@ void StartToFirstFrame(benchmark::State& state)
     state.counters["ratio"] = bare > 0 ? game / bare : 0.0;
 }
 } // namespace
+
+bool runRequestedProbe()
+{
+    const char* probe = std::getenv("VESSANE_BENCH_PROBE");
+    if (!probe)
+        return false;
+    const std::string name = probe;
+    if (name == "game")
+        probeGameConstruction();
+    else if (name == "start")
+        probeGameStart();
+    else if (name == "bare")
+        probeBareStart();
+    std::fflush(stdout);
+    return true;
+}
 
 BENCHMARK(GameConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

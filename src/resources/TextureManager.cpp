@@ -175,6 +175,16 @@ void TextureManager::loadGameTextures()
     }
 }
 
+std::vector<std::string> TextureManager::gamePicturePaths()
+{
+    std::vector<std::string> paths;
+    for (const Row& row : gameRows)
+        paths.push_back(ResourcePath::resolve(row.second));
+    for (const auto& row : characterRows)
+        paths.push_back(ResourcePath::resolve(row.second));
+    return paths;
+}
+
 sf::Text TextureManager::makeText(const sf::Font* font, sf::Color fill, unsigned size, bool centred,
                                   sf::Vector2f position, const std::string& text)
 {

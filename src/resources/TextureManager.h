@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The picture catalogues, one per phase of the game, and the shared label builder.
 class TextureManager : public Singleton<TextureManager>
@@ -25,6 +26,8 @@ public:
     static void loadIntroTextures();
     static void loadMenuTextures();
     static void loadGameTextures();
+    // Every picture file loadGameTextures reads, resolved: what its cost is measured against.
+    static std::vector<std::string> gamePicturePaths();
 
     static sf::Text makeText(const sf::Font* font, sf::Color fill, unsigned size, bool centred,
                              sf::Vector2f position, const std::string& text);
