@@ -39,6 +39,8 @@ bool VideoDecoder::open(const AVStream& stream, double movieStart)
     frame.reset(av_frame_alloc());
     if (!codec || !frame)
         return false;
+    pictureWidth = codec->width;
+    pictureHeight = codec->height;
     timeBase = stream.time_base;
     start = movieStart;
     const AVRational rate = stream.avg_frame_rate.num > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
@@ -49,12 +51,12 @@ bool VideoDecoder::open(const AVStream& stream, double movieStart)
 
 unsigned VideoDecoder::width() const
 {
-    return static_cast<unsigned>(codec->width);
+    return static_cast<unsigned>(pictureWidth);
 }
 
 unsigned VideoDecoder::height() const
 {
-    return static_cast<unsigned>(codec->height);
+    return static_cast<unsigned>(pictureHeight);
 }
 
 VideoDecoder::Result VideoDecoder::decode(std::deque<PacketHandle>& packets, bool fileEnded)
@@ -103,7 +105,7 @@ void VideoDecoder::stampPicture()
 
 bool VideoDecoder::convert(std::vector<std::uint8_t>& rgba)
 {
-    if (frame->width != codec->width || frame->height != codec->height)
+    if (frame->width != pictureWidth || frame->height != pictureHeight)
         return false;
     SwsContext* previous = scaler.release();
     scaler.reset(sws_getCachedContext(previous, frame->width, frame->height,

@@ -41,6 +41,9 @@ private:
     FrameHandle frame;
     ScalerHandle scaler;
     AVRational timeBase{0, 1};
+    // The size the film states, which its texture keeps: a damaged stream may decode to another.
+    int pictureWidth = 0;
+    int pictureHeight = 0;
     double start = 0.0;
     double frameStep = 0.04;
     double time = 0.0;
