@@ -1,0 +1,88 @@
+#include "ManualTimeSource.h"
+
+#include "platform/sfe/Movie.h"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Window/Context.hpp>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// The game's films last seconds; a file that still plays after this many frames of a 30 fps
+// game has told enough of its story.
+constexpr int mostUpdates = 300;
+constexpr float frameStep = 1.f / 30.f;
+
+// What every input shares: the GL context the movie's texture needs, an open audio device, the
+// manual clock and the file the bytes are written to (the movie opens files by path).
+class Bench
+{
+public:
+    Bench()
+        : path((fs::temp_directory_path() / ("vessane-fuzz-" + std::to_string(getpid()) + ".mp4")).string())
+    {
+        auto manual = std::make_unique<ManualTimeSource>();
+        clock = manual.get();
+        TimeSource::install(std::move(manual));
+        target.create(64, 64);
+    }
+
+    void write(const std::uint8_t* data, std::size_t size) const
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+
+    sf::Context context;
+    // Keeps OpenAL's device open between inputs instead of opening it for each movie.
+    sf::Sound audioDevice;
+    sf::RenderTexture target;
+    ManualTimeSource* clock = nullptr;
+    const std::string path;
+};
+
+// Never destroyed, as the game's own singletons: GL and OpenAL are left to the end of the process.
+Bench& bench()
+{
+    static Bench* const instance = new Bench();
+    return *instance;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    bench();
+    return 0;
+}
+
+// Opens the bytes as a movie, plays it on the manual clock and draws what it shows.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Bench& shared = bench();
+    shared.write(data, size);
+    sfe::Movie movie;
+    const bool opened = movie.openFromFile(shared.path);
+    fs::remove(shared.path);
+    if (!opened)
+        return 0;
+    movie.play();
+    for (int i = 0; i < mostUpdates && movie.getStatus() == sfe::Playing; ++i)
+    {
+        shared.clock->advance(sf::seconds(frameStep));
+        movie.update();
+        if (i % 10 == 0)
+            shared.target.draw(movie);
+    }
+    shared.target.display();
+    return 0;
+}
