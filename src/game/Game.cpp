@@ -38,13 +38,15 @@ constexpr int itemKinds = 12;
 Game::Game()
 {
     std::cout << "[Game]" << std::endl;
+    // Opened first, the video decodes its first picture on its own threads while the pictures and
+    // sounds load.
+    video.openFromFile(ResourcePath::resolve("../Resources/videos/debut de partie.mp4"));
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
     CharacterManager::getInstance()->resetAll();
     room = std::make_unique<GameIntro>();
     room->roomNumber = 0;
     Inventory::getInstance()->clear();
-    video.openFromFile(ResourcePath::resolve("../Resources/videos/debut de partie.mp4"));
     video.play();
 }
 

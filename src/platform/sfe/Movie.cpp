@@ -95,6 +95,10 @@ bool Movie::Player::open(const std::string& path)
     if (demuxer.durationSeconds() > 0.0)
         latestEnd = demuxer.durationSeconds() + endGrace;
     opened = true;
+    // The first picture is decoded on the decoder's threads from here on, while the game loads the
+    // rest of its screen; play then mostly finds it done.
+    readAhead(0.0);
+    video.startDecoding(videoPackets);
     return true;
 }
 

@@ -59,6 +59,17 @@ unsigned VideoDecoder::height() const
     return static_cast<unsigned>(pictureHeight);
 }
 
+void VideoDecoder::startDecoding(std::deque<PacketHandle>& packets)
+{
+    // One packet fewer than the threads: the packet that fills the last thread waits for the first
+    // picture.
+    for (int sent = 1; sent < codec->thread_count && !packets.empty(); ++sent)
+    {
+        avcodec_send_packet(codec.get(), packets.front().get());
+        packets.pop_front();
+    }
+}
+
 VideoDecoder::Result VideoDecoder::decode(std::deque<PacketHandle>& packets, bool fileEnded)
 {
     int budget = codec->thread_count + extraPacketsPerPicture;

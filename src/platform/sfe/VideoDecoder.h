@@ -23,6 +23,9 @@ public:
     unsigned width() const;
     unsigned height() const;
 
+    // Hands the decoder's threads their first packets from the queue without waiting for a
+    // picture, so that the first pictures are decoded while the caller goes on with other work.
+    void startDecoding(std::deque<PacketHandle>& packets);
     // Feeds the decoder from the queue until one picture comes out; fileEnded: no more packets
     // will come, so the decoder gives out the pictures it still holds.
     Result decode(std::deque<PacketHandle>& packets, bool fileEnded);
