@@ -26,6 +26,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <iostream>
+#include <thread>
 
 namespace
 {
@@ -41,8 +42,11 @@ Game::Game()
     // Opened first, the video decodes its first picture on its own threads while the pictures and
     // sounds load.
     video.openFromFile(ResourcePath::resolve("../Resources/videos/debut de partie.mp4"));
+    // The sounds decode on a thread of their own while the pictures load here, where the
+    // graphics context is.
+    std::thread sounds(SoundManager::loadGameSounds);
     TextureManager::loadGameTextures();
-    SoundManager::loadGameSounds();
+    sounds.join();
     CharacterManager::getInstance()->resetAll();
     room = std::make_unique<GameIntro>();
     room->roomNumber = 0;
