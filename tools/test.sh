@@ -61,7 +61,7 @@ tsan_stage() {
   sanitized_build "$tsan" thread "" --target loader_tests unit_tests vessane_resources &&
     (cd "$tsan" &&
       TSAN_OPTIONS="halt_on_error=1 suppressions=$here/tests/sanitizers/tsan.supp" \
-        "${screen[@]}" ctest --output-on-failure -j "$jobs" -R '^(LoadingScreen|MovieTest|MovieSound)\.')
+        "${screen[@]}" ctest --output-on-failure -R '^(LoadingScreen|MovieTest|MovieSound)\.')
 }
 tsan_stage || failed+=("ThreadSanitizer")
 

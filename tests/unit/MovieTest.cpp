@@ -82,6 +82,20 @@ void overwrite(const std::string& path, std::uintmax_t offset, std::uintmax_t co
     }
 }
 
+// Rewrites the picture width that an MP4 file's sample description states (the first 16-bit
+// width and height pair after the last "avc1"), as a damaged header could.
+void stateWidth(const std::string& path, unsigned width, unsigned height, unsigned statedWidth)
+{
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string size = {char(width >> 8), char(width & 0xff), char(height >> 8), char(height & 0xff)};
+    const std::size_t at = bytes.find(size, bytes.rfind("avc1"));
+    ASSERT_NE(at, std::string::npos);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.put(static_cast<char>(statedWidth >> 8));
+    file.put(static_cast<char>(statedWidth & 0xff));
+}
+
 class MovieTest : public ::testing::Test
 {
 protected:
@@ -322,6 +336,21 @@ TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
         EXPECT_LE(played, 2.f + 3 * frameStep);
         drawn(movie, 320, 240);
     }
+}
+
+// A damaged header may state another size than the pictures have: the movie plays to its end
+// without showing pictures that do not fit its texture (nor reading past them).
+TEST_F(MovieTest, PicturesOfAnotherSizeThanTheFilmStatesAreNotShown)
+{
+    const std::string path =
+        clips.make("stated wider.mp4", "-f lavfi -i color=c=blue:size=32x24:rate=25:duration=1");
+    stateWidth(path, 32, 24, 128);
+    sfe::Movie movie;
+    ASSERT_TRUE(movie.openFromFile(path));
+    movie.play();
+    advance(movie, 0.5f);
+    EXPECT_EQ(drawn(movie, 128, 24).getPixel(0, 0), sf::Color::Magenta);
+    EXPECT_GE(playToEnd(movie, 3.f), 0.f) << "still playing";
 }
 
 TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
