@@ -97,7 +97,8 @@ void probeBareStart()
     std::cout << "drawn" << std::endl;
 }
 
-// Starts this binary as a probe; returns its last line and the seconds until its first came.
+// Starts this binary as a probe; returns its last line and the seconds until it said it had drawn
+// (0 when it never did). The game prints lines of its own before its first frame.
 std::pair<std::string, double> runProbe(const std::string& name)
 {
     const std::string command = "VESSANE_BENCH_PROBE=" + name + " ALSOFT_DRIVERS=null /proc/" +
@@ -111,9 +112,9 @@ std::pair<std::string, double> runProbe(const std::string& name)
     double seconds = 0.0;
     while (std::fgets(line, sizeof line, pipe) != nullptr)
     {
-        if (last.empty())
-            seconds = since(start);
         last = line;
+        if (last == "drawn\n" && seconds == 0.0)
+            seconds = since(start);
     }
     pclose(pipe);
     return {last, seconds};
@@ -149,7 +150,7 @@ void StartToFirstFrame(benchmark::State& state)
     {
         const auto bareRun = runProbe("bare");
         const auto gameRun = runProbe("start");
-        if (bareRun.first.empty() || gameRun.first.empty())
+        if (bareRun.second == 0.0 || gameRun.second == 0.0)
         {
             state.SkipWithError("a probe drew nothing");
             return;
