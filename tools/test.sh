@@ -23,15 +23,14 @@ sanitized_build() {
 
 # The movie player under libFuzzer: the regressions and seeds once, then a minute of fuzzing. A
 # crash, a leak or an input slower than the timeout is written to build-fuzz/findings/ and fails
-# the run: keep it in tests/fuzz/regressions/ once the player is mended. Leaks are checked after
-# each input; the check at exit would only see the GL driver's, unloaded by then.
+# the run: keep it in tests/fuzz/regressions/ once the player is mended.
 fuzz="$here/build-fuzz"
 fuzz_stage() {
   cmake -S "$here/tests/fuzz" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
     cmake --build "$fuzz" -j "$jobs" &&
     (cd "$fuzz" && "${screen[@]}" ctest --output-on-failure) &&
     mkdir -p "$fuzz/corpus" "$fuzz/findings" &&
-    ASAN_OPTIONS="leak_check_at_exit=0" "${screen[@]}" "$fuzz/movie_fuzz" -max_total_time=60 -timeout=20 \
+    "${screen[@]}" "$fuzz/movie_fuzz" -max_total_time=60 -timeout=20 \
       -print_final_stats=1 -artifact_prefix="$fuzz/findings/" "$fuzz/corpus" "$here/tests/fuzz/corpus" \
       >"$fuzz/fuzzing.log" 2>&1 ||
     {

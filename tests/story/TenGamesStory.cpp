@@ -57,13 +57,17 @@ TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
     harness.echoConsoleAtEnd = false;
     harness.showScreen(1);
     playOneGame(harness);
-    const long afterFirst = residentBytes();
+    [[maybe_unused]] const long afterFirst = residentBytes();
     for (int game = 2; game <= 10; ++game)
         playOneGame(harness);
-    const long afterTenth = residentBytes();
+    [[maybe_unused]] const long afterTenth = residentBytes();
+    // AddressSanitizer's allocator keeps freed blocks aside for a while and does not follow the
+    // game's memory policy: there the memory says nothing about the game.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(afterTenth, afterFirst * 105 / 100)
         << "after the first game " << afterFirst / 1024 << " KiB, after "
         << "the tenth " << afterTenth / 1024 << " KiB";
+#endif
 
     for (const char* key : {"House", "Street", "Bar"})
         EXPECT_EQ(SoundManager::getMusic(key, "map Game Music array")->getStatus(), sf::SoundSource::Stopped)
