@@ -12,9 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -46,8 +48,16 @@ void talkTo(Harness& h, int characterId)
     h.moveTo(960.f, 300.f);
 }
 
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
 // Times a whole frame of the game (input, update, switch, drawing) against drawing the same
-// frame with no game logic, the floor of a frame; ratio = game / bare.
+// frame with no game logic, the floor of a frame; ratio = median game frame / median bare frame,
+// so that a frame held up by another process on the machine weighs nothing.
 void roomFrame(benchmark::State& state, const Setup& setup)
 {
     Harness h;
@@ -56,8 +66,8 @@ void roomFrame(benchmark::State& state, const Setup& setup)
     sf::RenderTexture target;
     target.create(1920, 1080);
     GameManager* manager = GameManager::getInstance();
-    double game = 0.0;
-    double bare = 0.0;
+    std::vector<double> game;
+    std::vector<double> bare;
     for (auto _ : state)
     {
         auto start = std::chrono::steady_clock::now();
@@ -73,11 +83,12 @@ void roomFrame(benchmark::State& state, const Setup& setup)
         const Seconds bareFrame = std::chrono::steady_clock::now() - start;
 
         state.SetIterationTime(gameFrame.count());
-        game += gameFrame.count();
-        bare += bareFrame.count();
+        game.push_back(gameFrame.count());
+        bare.push_back(bareFrame.count());
     }
-    state.counters["bare_ms"] = 1000.0 * bare / static_cast<double>(state.iterations());
-    state.counters["ratio"] = bare > 0.0 ? game / bare : 0.0;
+    const double bareMedian = median(bare);
+    state.counters["bare_ms"] = 1000.0 * bareMedian;
+    state.counters["ratio"] = bareMedian > 0.0 ? median(game) / bareMedian : 0.0;
 }
 
 struct Case
