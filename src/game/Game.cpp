@@ -26,7 +26,6 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <iostream>
-#include <thread>
 
 namespace
 {
@@ -42,11 +41,10 @@ Game::Game()
     // Opened first, the video decodes its first picture on its own threads while the pictures and
     // sounds load.
     video.openFromFile(ResourcePath::resolve("../Resources/videos/debut de partie.mp4"));
-    // The sounds decode on a thread of their own while the pictures load here, where the
-    // graphics context is.
-    std::thread sounds(SoundManager::loadGameSounds);
+    // Pictures and sounds load here on the main thread: the game's only threads are the menus'
+    // loaders and the video's own.
     TextureManager::loadGameTextures();
-    sounds.join();
+    SoundManager::loadGameSounds();
     CharacterManager::getInstance()->resetAll();
     room = std::make_unique<GameIntro>();
     room->roomNumber = 0;
