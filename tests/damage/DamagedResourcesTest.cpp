@@ -1,0 +1,435 @@
+// Every file of the resource tree in turn missing, empty, cut in half or replaced by garbage of
+// the same size, and a short tour of the places that read it: the game neither crashes nor
+// hangs, and whatever does not need the file still plays.
+
+#include "../resources/ResourceManifest.h"
+
+#include "resources/ResourcePath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// After GoogleTest, whose names Xlib's macros would otherwise replace.
+#include <X11/Xlib.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+enum class Damage
+{
+    Missing,
+    Empty,
+    Truncated,
+    Garbage
+};
+
+const Damage damages[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbage};
+
+const char* nameOf(Damage damage)
+{
+    switch (damage)
+    {
+    case Damage::Missing: return "missing";
+    case Damage::Empty: return "empty";
+    case Damage::Truncated: return "truncated";
+    case Damage::Garbage: return "garbage";
+    }
+    return "";
+}
+
+using Places = std::vector<std::string>;
+
+const Places everywhere = {"intro",    "menu",         "options", "opening", "trap",    "living",
+                           "crossing", "grandmothers", "piper",   "death",   "cabaret", "victory"};
+const Places houseFrame = {"trap", "crossing"};
+const Places crossing = {"crossing"};
+const Places grandmothers = {"grandmothers"};
+const Places thirdCrossing = {"piper", "death"};
+const Places cabaret = {"cabaret"};
+
+// The places that read a file, by the start of its path; the first match wins. A file no row
+// names is visited everywhere.
+const std::vector<std::pair<std::string, Places>> placesByPath = {
+    {"Fonts/", everywhere},
+    {"Shaders/", {"living"}},
+    {"_LoadingScreen/", {"intro", "menu"}},
+    {"_Intro/", {"intro"}},
+    // The menu's music plays until a game starts.
+    {"_Menu/Musics/", {"menu", "options", "opening"}},
+    {"_Menu/", {"menu", "options"}},
+    {"_Game/Sounds/Player_Map_Writing_01", {"menu", "opening"}},
+    {"_Game/Sounds/backButton", {"options"}},
+    {"_Game/Textures/curseur", {"menu", "trap"}},
+    // The films are played to their end: a damaged one must end too.
+    {"videos/debut", {"opening-whole"}},
+    {"videos/", {"credits-whole"}},
+    {"_Game/Textures/Charactere/hansel", {"trap"}},
+    {"_Game/Textures/Trap/", {"trap"}},
+    {"_Game/Textures/LivingRoom/", {"living"}},
+    {"_Game/Textures/MiniGame_chest/", {"living"}},
+    {"_Game/Musics/La maison", {"trap", "living"}},
+    {"_Game/Sounds/Player_Eating", {"trap"}},
+    {"_Game/Sounds/pick ticket", {"trap", "living"}},
+    {"_Game/Sounds/ouvre inventaire", {"trap", "living"}},
+    {"_Game/Sounds/clic boutons", {"living"}},
+    {"_Game/Sounds/ouverture coffre", {"living"}},
+    {"_Game/Textures/Items/Bras", {"trap"}},
+    {"_Game/Textures/Items/Corde", {"trap"}},
+    {"_Game/Textures/Items/Lampe", {"living"}},
+    {"_Game/Textures/Items/Facture", {"living"}},
+    {"_Game/Textures/Items/Clé de la moto", cabaret},
+    {"_Game/Textures/Items/Clé", {"living"}},
+    {"_Game/Textures/Items/Flûte", {"piper"}},
+    {"_Game/Textures/Items/", cabaret},
+    {"_Game/Textures/Icon/Hansel", houseFrame},
+    {"_Game/Textures/Icon/Bear", cabaret},
+    {"_Game/Textures/Icon/Gretel", cabaret},
+    {"_Game/Textures/Icon/Cendrillon", crossing},
+    {"_Game/Textures/Icon/Slayer", crossing},
+    {"_Game/Textures/Icon/Gm", grandmothers},
+    {"_Game/Textures/Icon/", thirdCrossing},
+    {"_Game/Textures/Background/VILLE", cabaret},
+    {"_Game/Textures/Background/CORVILLE", cabaret},
+    {"_Game/Textures/Background/Sprite-twerk", cabaret},
+    {"_Game/Textures/Charactere/Grethel", cabaret},
+    {"_Game/Textures/Background/Intersection_1", crossing},
+    {"_Game/Textures/Charactere/Cendrillon", crossing},
+    {"_Game/Textures/Charactere/Slayer", crossing},
+    {"_Game/Textures/Background/Petit_chaperon_rouge", grandmothers},
+    {"_Game/Textures/Charactere/GM_", grandmothers},
+    {"_Game/Textures/Background/", thirdCrossing},
+    {"_Game/Textures/Charactere/", thirdCrossing},
+    {"_Game/Musics/La rue", {"crossing", "piper"}},
+    {"_Game/Sounds/carosse", crossing},
+    {"_Game/Sounds/Slayer", crossing},
+    {"_Game/Sounds/miaulement chat", thirdCrossing},
+    {"_Game/Sounds/mort chat", thirdCrossing},
+    {"_Game/Sounds/crash voiture", {"death"}},
+    {"_Game/Musics/", cabaret},
+    {"_Game/Sounds/", cabaret},
+    // The frame of every room: the dialogue box, the bag and its button.
+    {"_Game/Textures/", houseFrame},
+};
+
+const Places& placesOf(const std::string& path)
+{
+    for (const auto& [prefix, places] : placesByPath)
+        if (path.rfind(prefix, 0) == 0)
+            return places;
+    return everywhere;
+}
+
+// A sound, a music, a film or the light's shader that fails leaves the game silent but does not
+// change what a click does: every tour with one of them damaged plays as with none damaged.
+bool mayBlockPlay(ResourceEntry::Kind kind)
+{
+    return kind == ResourceEntry::Picture || kind == ResourceEntry::Mask || kind == ResourceEntry::Font;
+}
+
+std::vector<char> contentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path& file, const std::vector<char>& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A file of the copy that shares the original's data where the file system allows it.
+void linkOrCopy(const fs::path& original, const fs::path& copy)
+{
+    std::error_code error;
+    fs::create_hard_link(original, copy, error);
+    if (error)
+        fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+}
+
+// One worker's resource tree beside a copy of the tour, and the damage done to it. Files of the
+// tree are hard links to the build's: a damaged file is unlinked before it is written, so the
+// build's own file never changes.
+class DamagedTree
+{
+public:
+    DamagedTree(const fs::path& folder, const fs::path& resources, const fs::path& tour)
+        : root(folder)
+        , originals(resources)
+    {
+        fs::remove_all(root);
+        fs::create_directories(root / "bin");
+        fs::create_directories(root / "logs");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(originals))
+        {
+            const fs::path target = root / "Resources" / fs::relative(entry.path(), originals);
+            if (entry.is_directory())
+                fs::create_directories(target);
+            else
+                linkOrCopy(entry.path(), target);
+        }
+        fs::copy_file(tour, root / "bin" / "damage_tour");
+        fs::permissions(root / "bin" / "damage_tour", fs::perms::owner_all);
+    }
+
+    fs::path tour() const { return root / "bin" / "damage_tour"; }
+    fs::path logs() const { return root / "logs"; }
+
+    void damage(const std::string& path, Damage how) const
+    {
+        const fs::path file = root / "Resources" / path;
+        const std::vector<char> original = contentsOf(originals / path);
+        fs::remove(file);
+        switch (how)
+        {
+        case Damage::Missing: break;
+        case Damage::Empty: write(file, {}); break;
+        case Damage::Truncated:
+            write(file, std::vector<char>(original.begin(), original.begin() + original.size() / 2));
+            break;
+        case Damage::Garbage:
+        {
+            // The same garbage in every run, so that a failure comes back when it is looked into.
+            std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(path)));
+            std::vector<char> bytes(original.size());
+            for (char& byte : bytes)
+                byte = static_cast<char>(random());
+            write(file, bytes);
+            break;
+        }
+        }
+    }
+
+    void restore(const std::string& path) const
+    {
+        const fs::path file = root / "Resources" / path;
+        fs::remove(file);
+        linkOrCopy(originals / path, file);
+    }
+
+private:
+    fs::path root;
+    fs::path originals;
+};
+
+// How one run of the tour ended.
+struct Outcome
+{
+    bool exited = false;
+    int status = 0;
+    bool timedOut = false;
+    std::string log;
+
+    bool reachedEnd() const { return log.find("tour: end at ") != std::string::npos; }
+    bool hung() const { return timedOut || log.find("tour: hang") != std::string::npos; }
+    bool blocked() const { return log.find("tour: blocked") != std::string::npos; }
+    bool clean() const { return exited && status == 0 && reachedEnd() && !hung(); }
+
+    std::string describe() const
+    {
+        std::ostringstream text;
+        if (timedOut)
+            text << "killed after the time limit";
+        else if (exited)
+            text << "exit status " << status;
+        else
+            text << "killed by signal " << status << " (" << strsignal(status) << ")";
+        text << "\n--- the tour's output, last lines ---\n";
+        const std::size_t keep = 3000;
+        text << (log.size() > keep ? log.substr(log.size() - keep) : log);
+        return text.str();
+    }
+};
+
+constexpr auto timeLimit = std::chrono::seconds(90);
+
+Outcome runTour(const DamagedTree& tree, const Places& places, const std::string& logName)
+{
+    const std::string program = tree.tour().string();
+    const std::string logFile = (tree.logs() / (logName + ".log")).string();
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), places.begin(), places.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    Outcome outcome;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    while (waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            outcome.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    outcome.exited = WIFEXITED(status);
+    outcome.status = outcome.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+    std::ifstream in(logFile);
+    outcome.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return outcome;
+}
+
+std::string joined(const Places& places)
+{
+    std::string text;
+    for (const std::string& place : places)
+        text += (text.empty() ? "" : " ") + place;
+    return text;
+}
+
+unsigned workerCount()
+{
+    if (const char* wanted = std::getenv("VESSANE_DAMAGE_WORKERS"))
+        return static_cast<unsigned>(std::max(1, std::atoi(wanted)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+struct Job
+{
+    const ResourceEntry* entry;
+    Damage damage;
+};
+
+struct Tally
+{
+    int runs = 0;
+    int failed = 0;
+    // Tours in which a click found nothing to take: the damaged picture's feature stayed silent.
+    int silenced = 0;
+    double seconds = 0;
+};
+
+fs::path buildFolder()
+{
+    return fs::path(ResourcePath::binaryFolder()).parent_path();
+}
+
+TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
+{
+    const fs::path resources = buildFolder() / "Resources";
+    const fs::path tour = fs::path(ResourcePath::binaryFolder()) / "damage_tour";
+    ASSERT_TRUE(fs::exists(tour)) << tour;
+    for (const ResourceEntry& entry : resourceManifest())
+        ASSERT_TRUE(fs::exists(resources / entry.path)) << entry.path;
+
+    std::vector<Job> jobs;
+    for (const Damage damage : damages)
+        for (const ResourceEntry& entry : resourceManifest())
+            jobs.push_back({&entry, damage});
+
+    // An X server without -noreset starts afresh whenever its last client leaves, and a tour
+    // starting in that moment finds no display: the test stays a client from first to last.
+    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(display) << "no X display to play the tours on";
+
+    // With every core running a tour, the threads of Mesa's software renderer only add work.
+    setenv("LP_NUM_THREADS", "0", 0);
+    const unsigned workers = workerCount();
+    const fs::path work = buildFolder() / "test-output" / "damage";
+    std::vector<std::unique_ptr<DamagedTree>> trees;
+    for (unsigned w = 0; w < workers; ++w)
+        trees.push_back(
+            std::make_unique<DamagedTree>(work / ("worker-" + std::to_string(w)), resources, tour));
+
+    // The tour itself plays every place through on the whole tree without a click refused.
+    const Places wholeTour = {"intro",   "menu",     "options",      "opening-whole", "trap",
+                              "living",  "crossing", "grandmothers", "piper",         "death",
+                              "cabaret", "victory",  "credits-whole"};
+    const Outcome intact = runTour(*trees[0], wholeTour, "intact");
+    ASSERT_TRUE(intact.clean() && !intact.blocked()) << intact.describe();
+
+    const auto started = std::chrono::steady_clock::now();
+    std::atomic<std::size_t> next{0};
+    std::size_t finished = 0;
+    std::mutex lock;
+    std::map<Damage, Tally> tallies;
+    std::vector<std::string> faults;
+    auto work_through = [&](const DamagedTree& tree)
+    {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+        {
+            const Job& job = jobs[i];
+            const Places& places = placesOf(job.entry->path);
+            const auto begun = std::chrono::steady_clock::now();
+            tree.damage(job.entry->path, job.damage);
+            const Outcome outcome = runTour(tree, places, "last");
+            tree.restore(job.entry->path);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+            const bool blockedWrongly = outcome.blocked() && !mayBlockPlay(job.entry->kind);
+            const bool failed = !outcome.clean() || blockedWrongly;
+
+            const std::lock_guard<std::mutex> guard(lock);
+            Tally& tally = tallies[job.damage];
+            ++tally.runs;
+            tally.seconds += took.count();
+            if (outcome.blocked())
+                ++tally.silenced;
+            if (++finished % 50 == 0)
+                std::cout << "damage: " << finished << " of " << jobs.size() << " tours" << std::endl;
+            if (!failed)
+                continue;
+            ++tally.failed;
+            faults.push_back(std::string(nameOf(job.damage)) + " " + job.entry->path +
+                             " (tour: " + joined(places) +
+                             "): " + (blockedWrongly && outcome.clean() ? "a click was refused; " : "") +
+                             outcome.describe());
+        }
+    };
+    std::vector<std::thread> threads;
+    for (const auto& tree : trees)
+        threads.emplace_back(work_through, std::cref(*tree));
+    for (std::thread& thread : threads)
+        thread.join();
+
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    for (const Damage damage : damages)
+    {
+        const Tally& tally = tallies[damage];
+        std::cout << "damage " << nameOf(damage) << ": " << tally.runs << " files, "
+                  << tally.runs - tally.failed << " tours played through (" << tally.silenced
+                  << " with a click refused), " << tally.failed << " failed ("
+                  << static_cast<int>(tally.seconds) << " s of tours)" << std::endl;
+    }
+    std::cout << "damage: " << jobs.size() << " tours on " << workers << " workers in "
+              << static_cast<int>(took.count()) << " s" << std::endl;
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
+} // namespace
