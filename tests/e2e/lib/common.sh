@@ -31,7 +31,8 @@ start_game() {
 # wait_for_line TEXT COUNT SECONDS: waits until the console holds TEXT as a line COUNT times.
 wait_for_line() {
   local deadline=$((SECONDS + $3))
-  while [ "$(grep -cxF -- "$1" "$console" 2>/dev/null)" -lt "$2" ]; do
+  # Through cat, so the count is 0 (not empty) before the game's shell has made the console file.
+  while [ "$(cat "$console" 2>/dev/null | grep -cxF -- "$1")" -lt "$2" ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for '$1'"
     [ $SECONDS -lt $deadline ] || fail "no '$1' (x$2) within $3 s"
     sleep 0.1
