@@ -23,14 +23,16 @@ sanitized_build() {
 
 # The movie player under libFuzzer: the regressions and seeds once, then a minute of fuzzing. A
 # crash, a leak or an input slower than the timeout is written to build-fuzz/findings/ and fails
-# the run: keep it in tests/fuzz/regressions/ once the player is mended.
+# the run: keep it in tests/fuzz/regressions/ once the player is mended. The memory bound is
+# above libFuzzer's default: a damaged header may state a picture of up to 16384 x 16384, whose
+# texture alone takes 1 GiB, on top of AddressSanitizer's quarantine.
 fuzz="$here/build-fuzz"
 fuzz_stage() {
   cmake -S "$here/tests/fuzz" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
     cmake --build "$fuzz" -j "$jobs" &&
     (cd "$fuzz" && "${screen[@]}" ctest --output-on-failure) &&
     mkdir -p "$fuzz/corpus" "$fuzz/findings" &&
-    "${screen[@]}" "$fuzz/movie_fuzz" -max_total_time=60 -timeout=20 \
+    "${screen[@]}" "$fuzz/movie_fuzz" -max_total_time=60 -timeout=20 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$fuzz/findings/" "$fuzz/corpus" "$here/tests/fuzz/corpus" \
       >"$fuzz/fuzzing.log" 2>&1 ||
     {
