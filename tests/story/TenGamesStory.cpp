@@ -9,14 +9,17 @@
 
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <thread>
 #include <unistd.h>
 
 namespace
 {
-// Resident memory of this process, in bytes.
+// Resident memory of this process, in bytes, once the C library has handed back the free
+// memory it keeps, so that what is counted is what the game holds.
 long residentBytes()
 {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
