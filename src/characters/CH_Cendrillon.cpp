@@ -64,16 +64,8 @@ void CH_Cendrillon::onLineRead()
         offerRide();
         return;
     }
-    const auto line = script.find(dialogueStep);
-    if (line == script.end())
-    {
+    if (!sayNextLine(script, animating))
         giveFloorBackUnlessAsking();
-        return;
-    }
-    say(line->second);
-    animating = animating || line->second.animate;
-    deathRequested = deathRequested || line->second.fatal;
-    ++dialogueStep;
 }
 
 void CH_Cendrillon::offerRide() const

@@ -61,15 +61,8 @@ void CH_Slayer::onLineRead()
         offerToFollow();
         return;
     }
-    const auto line = script.find(dialogueStep);
-    if (line == script.end())
-    {
+    if (!sayNextLine(script, animating))
         giveFloorBackUnlessAsking();
-        return;
-    }
-    say(line->second);
-    animating = animating || line->second.animate;
-    ++dialogueStep;
 }
 
 void CH_Slayer::offerToFollow() const

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <map>
 #include <string>
 
 // One line of a character's script: who says it, what it says, and the sound that goes with it.
@@ -64,6 +65,9 @@ protected:
 
     // Shows a line in the message box and plays its sound.
     void say(const ScriptLine& line) const;
+    // Says the script's line for the current step and moves on to the next step; false when the
+    // script has no line for it.
+    bool sayNextLine(const std::map<int, ScriptLine>& script, bool& animating);
     void takeFloor() const;
     // Closes the box and lets the others talk again.
     void giveFloorBack() const;
