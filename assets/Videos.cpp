@@ -680,7 +680,7 @@ void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
         const char* text;
     };
     const std::array<Scene, 4> scenes = {{
-        {0.0, 2.9, "Il était une fois, par une nuit d'hiver, une ville endormie…"},
+        {0.2, 2.9, "Il était une fois, par une nuit d'hiver, une ville endormie…"},
         {2.5, 5.4, "Dans une maison de travers vivaient Hansel et sa sœur Grethel."},
         {5.0, 7.9, "Cette nuit-là, leurs parents vendirent Grethel à un inconnu."},
         {7.5, 10.0, "Et Hansel, lui, se réveilla ligoté…"},
@@ -689,7 +689,8 @@ void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
     for (std::size_t i = 0; i < scenes.size(); ++i)
     {
         const Scene& s = scenes[i];
-        const double alpha = shown(t, s.start - (i == 0 ? 0.6 : 0.0), s.end + (i == 3 ? 0.0 : 0.4), 0.45);
+        // The story comes out of black, and each picture melts into the next.
+        const double alpha = shown(t, s.start, s.end + (i == 3 ? 0.0 : 0.4), 0.45);
         if (alpha <= 0.0)
             continue;
         const double u = (t - s.start) / (s.end - s.start);

@@ -51,8 +51,8 @@ public:
 private:
     void readAhead(double now);
     bool needsPackets(double now) const;
-    // Decodes a picture (two when late), and shows the latest picture that is due.
-    void advancePicture(double now);
+    // Decodes a picture (up to mostDecodes when late), and shows the latest picture that is due.
+    void advancePicture(double now, int mostDecodes);
     void upload();
     bool finished(double now) const;
     void stop();
@@ -118,7 +118,8 @@ void Movie::Player::play()
     state = Playing;
     clock.restart();
     readAhead(0.0);
-    advancePicture(0.0);
+    // Only the first picture: waiting here for the second would hold up the screen's construction.
+    advancePicture(0.0, 1);
     if (sound)
         sound->play();
 }
@@ -131,7 +132,7 @@ void Movie::Player::update()
     if (sound)
         sound->setClock(static_cast<std::int64_t>(now * audio.sampleRate()));
     readAhead(now);
-    advancePicture(now);
+    advancePicture(now, mostDecodesPerUpdate);
     if (finished(now))
         stop();
 }
@@ -170,14 +171,14 @@ void Movie::Player::readAhead(double now)
     }
 }
 
-void Movie::Player::advancePicture(double now)
+void Movie::Player::advancePicture(double now, int mostDecodes)
 {
     int decoded = 0;
     while (true)
     {
         if (!pictureWaiting)
         {
-            if (decoded == mostDecodesPerUpdate || videoEnded)
+            if (decoded == mostDecodes || videoEnded)
                 return;
             ++decoded;
             const VideoDecoder::Result result = video.decode(videoPackets, fileEnded);
