@@ -7,10 +7,12 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/MemoryPolicy.h"
 #include "game/Game.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 #include "screens/Intro.h"
 
@@ -53,10 +55,17 @@ double decodeGamePictures()
 
 void probeGameConstruction()
 {
+    keepLargeBuffersInTheHeap();
     sf::RenderWindow window(sf::VideoMode(320, 180), "probe");
     GameWindow gameWindow("Vessane", sf::VideoMode(1920, 1080));
     GameManager::getInstance()->window = &gameWindow;
+    // A game is only ever built from the menu, which has loaded its own pictures, fonts and
+    // sounds (and so opened the sound device) by then.
     FontManager::loadFonts();
+    TextureManager::getInstance();
+    TextureManager::loadMenuTextures();
+    SoundManager::getInstance();
+    SoundManager::loadMenuSounds();
     // Once to bring the files into the system's cache, as the game's first load finds them.
     decodeGamePictures();
     const double decode = decodeGamePictures();
@@ -72,6 +81,7 @@ void probeGameConstruction()
 
 void probeGameStart()
 {
+    keepLargeBuffersInTheHeap();
     GameWindow window("Vessane", sf::VideoMode::getDesktopMode());
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;

@@ -8,7 +8,7 @@
 
 int runGame()
 {
-    returnLargeBuffersToTheSystem();
+    keepLargeBuffersInTheHeap();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop);
     GameManager* manager = GameManager::getInstance();

@@ -3,6 +3,7 @@
 #include "core/FrameTimeManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/MemoryPolicy.h"
 #include "core/MgnController.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
@@ -92,6 +93,7 @@ void GameManager::switchScene()
     currentScreenNumber = number;
     scene->screenNumber = number;
     old.reset();
+    returnFreedMemory();
 }
 
 void GameManager::drawFrame(sf::RenderTarget& target)

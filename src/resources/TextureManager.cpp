@@ -2,6 +2,8 @@
 
 #include "resources/ResourcePath.h"
 
+#include <SFML/Graphics/Image.hpp>
+
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -74,16 +76,31 @@ const std::vector<std::pair<int, const char*>> characterRows = {
 
 // Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
 // built by an earlier menu or game keep showing valid textures and memory does not grow.
-void loadTable(TextureManager::TextureMap& map, const std::vector<Row>& rows)
+// The pictures of a table decode one after the other into the same image, whose memory keeps the
+// size of the largest so far: the next picture reuses it instead of new pages. A file that does not
+// load leaves an empty texture.
+std::unique_ptr<sf::Texture> loadPicture(const char* path, sf::Image& decoded)
+{
+    auto texture = std::make_unique<sf::Texture>();
+    if (decoded.loadFromFile(ResourcePath::resolve(path)))
+        texture->loadFromImage(decoded);
+    return texture;
+}
+
+void loadTable(TextureManager::TextureMap& map, const std::vector<Row>& rows, sf::Image& decoded)
 {
     for (const auto& [key, path] : rows)
     {
         std::unique_ptr<sf::Texture>& entry = map[key];
-        if (entry)
-            continue;
-        entry = std::make_unique<sf::Texture>();
-        entry->loadFromFile(ResourcePath::resolve(path));
+        if (!entry)
+            entry = loadPicture(path, decoded);
     }
+}
+
+void loadTable(TextureManager::TextureMap& map, const std::vector<Row>& rows)
+{
+    sf::Image decoded;
+    loadTable(map, rows, decoded);
 }
 
 TextureManager::TextureMap& leakedMap()
@@ -158,14 +175,13 @@ void TextureManager::loadMenuTextures()
 
 void TextureManager::loadGameTextures()
 {
-    loadTable(gameTextures(), gameRows);
+    sf::Image decoded;
+    loadTable(gameTextures(), gameRows, decoded);
     auto& characters = characterTextures();
     for (const auto& [number, path] : characterRows)
     {
-        if (characters[number])
-            continue;
-        characters[number] = std::make_unique<sf::Texture>();
-        characters[number]->loadFromFile(ResourcePath::resolve(path));
+        if (!characters[number])
+            characters[number] = loadPicture(path, decoded);
     }
     // Hansel's sister and the bears have no sheet; their numbers keep empty textures.
     for (int number = 0; number <= 12; ++number)
