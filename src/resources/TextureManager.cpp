@@ -74,8 +74,6 @@ const std::vector<std::pair<int, const char*>> characterRows = {
     {9, "../Resources/_Game/Textures/Charactere/Joueur de flute.png"},
 };
 
-// Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
-// built by an earlier menu or game keep showing valid textures and memory does not grow.
 // The pictures of a table decode one after the other into the same image, whose memory keeps the
 // size of the largest so far: the next picture reuses it instead of new pages. A file that does not
 // load leaves an empty texture.
@@ -87,6 +85,8 @@ std::unique_ptr<sf::Texture> loadPicture(const char* path, sf::Image& decoded)
     return texture;
 }
 
+// Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
+// built by an earlier menu or game keep showing valid textures and memory does not grow.
 void loadTable(TextureManager::TextureMap& map, const std::vector<Row>& rows, sf::Image& decoded)
 {
     for (const auto& [key, path] : rows)
