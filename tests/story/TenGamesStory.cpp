@@ -9,15 +9,17 @@
 
 #include <chrono>
 #include <fstream>
+#include <malloc.h>
 #include <thread>
 #include <unistd.h>
 
 namespace
 {
-// Resident memory of this process, in bytes. The game hands freed memory back at each change of
-// screen, so on the menu this is what the game holds.
+// Resident memory of this process, in bytes, once the C library has handed back the free
+// memory it keeps, so that what is counted is what the game holds.
 long residentBytes()
 {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;

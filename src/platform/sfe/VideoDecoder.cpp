@@ -1,6 +1,7 @@
 #include "platform/sfe/VideoDecoder.h"
 
 #include <algorithm>
+#include <sched.h>
 #include <thread>
 
 namespace
@@ -10,6 +11,22 @@ constexpr unsigned decodingThreads = 4;
 // Beyond the pictures the threads hold, a damaged stream may swallow packets without giving a
 // picture; one decode call stops after this many and tries again on the next frame.
 constexpr int extraPacketsPerPicture = 8;
+
+// The cores this process may run on, fewer than the machine has in a container or under taskset.
+unsigned usableCores()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    return std::thread::hardware_concurrency();
+}
+
+// On a single core more decoding threads only take turns with the game; with two or more, a few
+// threads keep pictures in flight while the game's thread converts and draws the last one.
+int decoderThreads()
+{
+    return static_cast<int>(usableCores() > 1 ? decodingThreads : 1);
+}
 
 int colourMatrix(const AVFrame& frame)
 {
@@ -34,8 +51,7 @@ namespace sfe
 {
 bool VideoDecoder::open(const AVStream& stream, double movieStart)
 {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, decodingThreads);
-    codec = openDecoder(stream, static_cast<int>(threads));
+    codec = openDecoder(stream, decoderThreads());
     frame.reset(av_frame_alloc());
     if (!codec || !frame)
         return false;
