@@ -55,7 +55,7 @@ double decodeGamePictures()
 
 void probeGameConstruction()
 {
-    keepLargeBuffersInTheHeap();
+    returnLargeBuffersToTheSystem();
     sf::RenderWindow window(sf::VideoMode(320, 180), "probe");
     GameWindow gameWindow("Vessane", sf::VideoMode(1920, 1080));
     GameManager::getInstance()->window = &gameWindow;
@@ -81,7 +81,7 @@ void probeGameConstruction()
 
 void probeGameStart()
 {
-    keepLargeBuffersInTheHeap();
+    returnLargeBuffersToTheSystem();
     GameWindow window("Vessane", sf::VideoMode::getDesktopMode());
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;

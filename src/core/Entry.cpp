@@ -8,7 +8,7 @@
 
 int runGame()
 {
-    keepLargeBuffersInTheHeap();
+    returnLargeBuffersToTheSystem();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop);
     GameManager* manager = GameManager::getInstance();

@@ -1,11 +1,10 @@
 #pragma once
 
-// How the game keeps its memory. Large buffers (pictures being decoded, video frames, sounds) come
-// from the C library's heap under fixed thresholds, so that loading a screen reuses the pages the
-// picture before it freed instead of asking the system for new ones; what a screen freed goes back
-// to the system when the screens change, so that game after game the process keeps its size.
+// Large buffers (pictures, video frames, decoded sounds) go back to the system when freed.
+// Without this the C library raises its threshold for mapping memory each time such a buffer is
+// freed, keeps later ones in its heap, and every new game and film leaves the process bigger.
 // Called first thing, before any thread starts.
-void keepLargeBuffersInTheHeap();
+void returnLargeBuffersToTheSystem();
 
-// Hands the free memory of the heap back to the system.
+// Hands the free memory of the heap back to the system; called at each change of screen.
 void returnFreedMemory();

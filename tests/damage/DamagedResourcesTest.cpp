@@ -4,6 +4,7 @@
 
 #include "../resources/ResourceManifest.h"
 
+#include "core/UsableCores.h"
 #include "resources/ResourcePath.h"
 
 #include <gtest/gtest.h>
@@ -318,7 +319,7 @@ unsigned workerCount()
 {
     if (const char* wanted = std::getenv("VESSANE_DAMAGE_WORKERS"))
         return static_cast<unsigned>(std::max(1, std::atoi(wanted)));
-    return std::max(1u, std::thread::hardware_concurrency());
+    return usableCores();
 }
 
 struct Job

@@ -29,7 +29,7 @@ protected:
 Harness::Harness(float frameStep)
     : step(frameStep)
 {
-    keepLargeBuffersInTheHeap();
+    returnLargeBuffersToTheSystem();
     auto manual = std::make_unique<ManualTimeSource>();
     clock = manual.get();
     TimeSource::install(std::move(manual));

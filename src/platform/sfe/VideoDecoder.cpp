@@ -1,8 +1,6 @@
 #include "platform/sfe/VideoDecoder.h"
 
-#include <algorithm>
-#include <sched.h>
-#include <thread>
+#include "core/UsableCores.h"
 
 namespace
 {
@@ -11,15 +9,6 @@ constexpr unsigned decodingThreads = 4;
 // Beyond the pictures the threads hold, a damaged stream may swallow packets without giving a
 // picture; one decode call stops after this many and tries again on the next frame.
 constexpr int extraPacketsPerPicture = 8;
-
-// The cores this process may run on, fewer than the machine has in a container or under taskset.
-unsigned usableCores()
-{
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
-        return static_cast<unsigned>(CPU_COUNT(&cores));
-    return std::thread::hardware_concurrency();
-}
 
 // On a single core more decoding threads only take turns with the game; with two or more, a few
 // threads keep pictures in flight while the game's thread converts and draws the last one.
