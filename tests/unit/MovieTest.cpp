@@ -269,6 +269,28 @@ TEST_F(MovieTest, ShowsItsPicturesAtTheOriginAtTheirOwnSize)
     EXPECT_GT(differingPixels(early, drawn(moving, 320, 240)), 50) << "the picture did not move on";
 }
 
+// A game clock moved in exact picture steps shows every picture in its own update: none late, none
+// skipped.
+TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
+{
+    // Each picture of this film is a shade lighter than the one before.
+    sfe::Movie movie;
+    ASSERT_TRUE(
+        movie.openFromFile(clips.make("shades.mp4", "-f lavfi -i color=c=black:size=64x48:rate=25:duration=1",
+                                      "-vf geq=lum='16+N*8':cb=128:cr=128")));
+    movie.play();
+    auto shade = [&] { return static_cast<int>(drawn(movie, 64, 48).getPixel(32, 24).g); };
+    int previous = shade();
+    for (int picture = 1; picture < 25; ++picture)
+    {
+        clock->advance(sf::microseconds(40000));
+        movie.update();
+        const int now = shade();
+        EXPECT_NEAR(now - previous, 9, 3) << "picture " << picture;
+        previous = now;
+    }
+}
+
 // A clock that jumped ahead is caught up over later frames, a picture or two per update, not all at once.
 TEST_F(MovieTest, CatchesUpOverLaterFramesAfterAClockJump)
 {

@@ -30,6 +30,16 @@ constexpr std::size_t mostQueuedPictures = 64;
 constexpr int mostDecodesPerUpdate = 2;
 // A bound on the file reading done in one frame.
 constexpr int mostReadsPerUpdate = 96;
+// The clock counts microseconds, and a picture's time is a fraction of the stream's time base: a
+// picture due within a microsecond is due now, or a clock moved in exact picture steps would show
+// each picture one frame late and skip every one that a late one overtook.
+constexpr double clockGrain = 1e-6;
+
+bool due(double time, double now)
+{
+    return time <= now + clockGrain;
+}
+
 // A movie whose timestamps are damaged still ends this long after its stated duration.
 constexpr double endGrace = 1.0;
 } // namespace
@@ -128,7 +138,7 @@ void Movie::Player::update()
 {
     if (state != Playing)
         return;
-    const double now = clock.getElapsedTime().asSeconds();
+    const double now = static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6;
     if (sound)
         sound->setClock(static_cast<std::int64_t>(now * audio.sampleRate()));
     readAhead(now);
@@ -189,11 +199,11 @@ void Movie::Player::advancePicture(double now, int mostDecodes)
             pictureWaiting = true;
             lastPictureEnd = std::max(lastPictureEnd, video.pictureTime() + video.pictureDuration());
         }
-        if (video.pictureTime() > now)
+        if (!due(video.pictureTime(), now))
             return;
         pictureWaiting = false;
         // A picture whose successor is already due is skipped, so a late movie catches up.
-        if (video.pictureTime() + video.pictureDuration() > now)
+        if (!due(video.pictureTime() + video.pictureDuration(), now))
             upload();
     }
 }
