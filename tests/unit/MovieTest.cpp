@@ -244,19 +244,30 @@ TEST_F(MovieTest, PlaysToItsEndOnTheGameClock)
 
 TEST_F(MovieTest, ShowsItsPicturesAtTheOriginAtTheirOwnSize)
 {
-    sfe::Movie red;
-    ASSERT_TRUE(
-        red.openFromFile(clips.make("red.mp4", "-f lavfi -i color=c=red:size=160x120:rate=25:duration=1")));
-    red.play();
-    const sf::Image redPicture = drawn(red, 160, 120);
-    const sf::Color inside = redPicture.getPixel(80, 60);
-    EXPECT_GT(inside.r, 220);
-    EXPECT_LT(inside.g, 40);
-    EXPECT_LT(inside.b, 40);
-    EXPECT_NE(redPicture.getPixel(0, 0), sf::Color::Magenta);
-    EXPECT_NE(redPicture.getPixel(159, 119), sf::Color::Magenta);
-    EXPECT_EQ(redPicture.getPixel(160, 60), sf::Color::Magenta) << "drawn wider than the video";
-    EXPECT_EQ(redPicture.getPixel(80, 120), sf::Color::Magenta) << "drawn taller than the video";
+    // 120 rows are converted in bands; 122 have no band that divides them and go at once.
+    for (const sf::Vector2u size : {sf::Vector2u(160, 120), sf::Vector2u(160, 122)})
+    {
+        const std::string dimensions = std::to_string(size.x) + "x" + std::to_string(size.y);
+        SCOPED_TRACE(dimensions);
+        sfe::Movie red;
+        ASSERT_TRUE(red.openFromFile(
+            clips.make("red" + dimensions + ".mp4",
+                       "-f lavfi -i color=c=red:size=" + dimensions + ":rate=25:duration=1")));
+        red.play();
+        const sf::Image redPicture = drawn(red, size.x, size.y);
+        for (const sf::Vector2u at :
+             {sf::Vector2u(size.x / 2, size.y / 2), sf::Vector2u(0, 0), sf::Vector2u(size.x - 1, size.y - 1)})
+        {
+            const sf::Color inside = redPicture.getPixel(at.x, at.y);
+            EXPECT_GT(inside.r, 220) << at.x << "," << at.y;
+            EXPECT_LT(inside.g, 40) << at.x << "," << at.y;
+            EXPECT_LT(inside.b, 40) << at.x << "," << at.y;
+        }
+        EXPECT_EQ(redPicture.getPixel(size.x, size.y / 2), sf::Color::Magenta)
+            << "drawn wider than the video";
+        EXPECT_EQ(redPicture.getPixel(size.x / 2, size.y), sf::Color::Magenta)
+            << "drawn taller than the video";
+    }
 
     sfe::Movie moving;
     ASSERT_TRUE(moving.openFromFile(clips.testPicture()));

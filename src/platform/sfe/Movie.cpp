@@ -210,9 +210,15 @@ void Movie::Player::advancePicture(double now, int mostDecodes)
 
 void Movie::Player::upload()
 {
-    if (!video.convert(pixels))
-        return;
-    texture.update(pixels.data());
+    const int rows = video.bandRows();
+    pixels.resize(static_cast<std::size_t>(video.width()) * static_cast<std::size_t>(rows) * 4);
+    for (int row = 0; row < static_cast<int>(video.height()); row += rows)
+    {
+        if (!video.convertBand(row, pixels.data()))
+            return;
+        texture.update(pixels.data(), video.width(), static_cast<unsigned>(rows), 0,
+                       static_cast<unsigned>(row));
+    }
     hasPicture = true;
 }
 

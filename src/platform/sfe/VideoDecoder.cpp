@@ -2,6 +2,11 @@
 
 #include "core/UsableCores.h"
 
+extern "C"
+{
+#include <libavutil/pixdesc.h>
+}
+
 namespace
 {
 // A few decoding threads keep up with a 1080p film without holding many pictures in flight.
@@ -10,11 +15,28 @@ constexpr unsigned decodingThreads = 4;
 // picture; one decode call stops after this many and tries again on the next frame.
 constexpr int extraPacketsPerPicture = 8;
 
+// Rows of RGBA converted at once: a 1080p band of 60 rows is about half a megabyte.
+constexpr int mostBandRows = 64;
+
 // On a single core more decoding threads only take turns with the game; with two or more, a few
 // threads keep pictures in flight while the game's thread converts and draws the last one.
 int decoderThreads()
 {
     return static_cast<int>(usableCores() > 1 ? decodingThreads : 1);
+}
+
+// Bands start on a row of their own in every plane: FFmpeg's pictures share a row of colour
+// between at most four rows of light.
+constexpr int bandStep = 4;
+
+// The highest band of at most mostBandRows rows that divides the picture; the whole picture if
+// there is none.
+int bandHeightFor(int height)
+{
+    for (int rows = mostBandRows; rows >= 4 * bandStep; rows -= bandStep)
+        if (height % rows == 0)
+            return rows;
+    return height;
 }
 
 int colourMatrix(const AVFrame& frame)
@@ -46,6 +68,7 @@ bool VideoDecoder::open(const AVStream& stream, double movieStart)
         return false;
     pictureWidth = codec->width;
     pictureHeight = codec->height;
+    bandHeight = bandHeightFor(pictureHeight);
     timeBase = stream.time_base;
     start = movieStart;
     const AVRational rate = stream.avg_frame_rate.num > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
@@ -119,22 +142,52 @@ void VideoDecoder::stampPicture()
     duration = step;
 }
 
-bool VideoDecoder::convert(std::vector<std::uint8_t>& rgba)
+int VideoDecoder::bandRows() const
 {
-    if (frame->width != pictureWidth || frame->height != pictureHeight)
+    return bandHeight;
+}
+
+bool VideoDecoder::prepareScaler()
+{
+    const auto format = static_cast<AVPixelFormat>(frame->format);
+    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(format);
+    if (description == nullptr || bandHeight % (1 << description->log2_chroma_h) != 0)
         return false;
     SwsContext* previous = scaler.release();
-    scaler.reset(sws_getCachedContext(previous, frame->width, frame->height,
-                                      static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
+    scaler.reset(sws_getCachedContext(previous, frame->width, bandHeight, format, frame->width, bandHeight,
                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler)
         return false;
     describeColours();
-    rgba.resize(static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 4);
-    std::uint8_t* planes[1] = {rgba.data()};
+    return true;
+}
+
+bool VideoDecoder::convertBand(int firstRow, std::uint8_t* rgba)
+{
+    if (frame->width != pictureWidth || frame->height != pictureHeight)
+        return false;
+    if (firstRow == 0 && !prepareScaler())
+        return false;
+    if (!scaler)
+        return false;
+    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+    const bool paletted = (description->flags & AV_PIX_FMT_FLAG_PAL) != 0;
+    const std::uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS && frame->data[plane] != nullptr; ++plane)
+    {
+        // A paletted picture's second plane is its palette, not rows.
+        if (paletted && plane == 1)
+        {
+            planes[plane] = frame->data[plane];
+            continue;
+        }
+        const bool colour = plane == 1 || plane == 2;
+        const int row = colour ? firstRow >> description->log2_chroma_h : firstRow;
+        planes[plane] = frame->data[plane] + static_cast<std::ptrdiff_t>(row) * frame->linesize[plane];
+    }
+    std::uint8_t* const out[1] = {rgba};
     const int strides[1] = {frame->width * 4};
-    return sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides) ==
-           frame->height;
+    return sws_scale(scaler.get(), planes, frame->linesize, 0, bandHeight, out, strides) == bandHeight;
 }
 
 void VideoDecoder::describeColours()

@@ -32,17 +32,23 @@ public:
     // The last decoded picture's place in the movie, in seconds.
     double pictureTime() const { return time; }
     double pictureDuration() const { return duration; }
-    // Writes the last decoded picture as RGBA pixels of width() x height(); false if it has
-    // another size (a damaged stream).
-    bool convert(std::vector<std::uint8_t>& rgba);
+    // The last decoded picture is converted a band of rows at a time, so that each band is still
+    // in the cache when it is copied on; the band's height divides the picture's.
+    int bandRows() const;
+    // Writes rows [firstRow, firstRow + bandRows()) of the last decoded picture as RGBA pixels,
+    // width() to a row; bands go from the top (row 0 sets the conversion up for the picture).
+    // False if the picture has another size than the film states (a damaged stream).
+    bool convertBand(int firstRow, std::uint8_t* rgba);
 
 private:
     void stampPicture();
+    bool prepareScaler();
     void describeColours();
 
     CodecHandle codec;
     FrameHandle frame;
     ScalerHandle scaler;
+    int bandHeight = 0;
     AVRational timeBase{0, 1};
     // The size the film states, which its texture keeps: a damaged stream may decode to another.
     int pictureWidth = 0;
