@@ -145,7 +145,10 @@ void configureVideo(AVCodecContext& c, int width, int height, int rate)
     c.color_trc = AVCOL_TRC_BT709;
     c.color_range = AVCOL_RANGE_MPEG;
     // Flat painted pictures: a fast preset at a fair quality keeps the build quick and the file small.
+    // The film is decoded while the game runs, on as little as one core: an encoding that is cheap to
+    // decode (no arithmetic coding, no deblocking) buys it speed for a fifth more bytes.
     av_opt_set(c.priv_data, "preset", "veryfast", 0);
+    av_opt_set(c.priv_data, "tune", "fastdecode", 0);
     av_opt_set(c.priv_data, "crf", "20", 0);
 }
 
