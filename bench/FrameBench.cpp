@@ -1,5 +1,6 @@
 // The cost of one frame of each room in a typical state, against drawing the same frame alone.
 #include "Harness.h"
+#include "Median.h"
 
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
@@ -46,13 +47,6 @@ void talkTo(Harness& h, int characterId)
     const sf::FloatRect bounds = CharacterManager::getInstance()->get(characterId)->sprite.getGlobalBounds();
     h.click(bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f);
     h.moveTo(960.f, 300.f);
-}
-
-double median(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
 }
 
 // Times a whole frame of the game (input, update, switch, drawing) against drawing the same

@@ -3,6 +3,7 @@
 // second game), and the start of the program to the logo's first frame against a bare program
 // that opens the same window and draws the same picture. Each figure is taken in a fresh
 // process (this benchmark binary run again as a probe), since the catalogues load once per run.
+#include "Median.h"
 #include "Probe.h"
 
 #include "core/GameManager.h"
@@ -29,6 +30,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace
@@ -132,25 +135,26 @@ std::pair<std::string, double> runProbe(const std::string& name)
 
 void GameConstruction(benchmark::State& state)
 {
-    double decode = 0, first = 0, second = 0;
+    std::vector<double> decode, second, ratio, secondVsFirst;
     for (auto _ : state)
     {
         std::istringstream figures(runProbe("game").first);
         double d = 0, f = 0, s = 0;
-        if (!(figures >> d >> f >> s))
+        if (!(figures >> d >> f >> s) || d <= 0 || f <= 0)
         {
             state.SkipWithError("the probe gave no figures");
             return;
         }
         state.SetIterationTime(f);
-        decode += d;
-        first += f;
-        second += s;
+        decode.push_back(d);
+        second.push_back(s);
+        ratio.push_back(f / d);
+        secondVsFirst.push_back(s / f);
     }
-    state.counters["decode_ms"] = 1000.0 * decode / static_cast<double>(state.iterations());
-    state.counters["second_ms"] = 1000.0 * second / static_cast<double>(state.iterations());
-    state.counters["ratio"] = decode > 0 ? first / decode : 0.0;
-    state.counters["second_vs_first"] = first > 0 ? second / first : 0.0;
+    state.counters["decode_ms"] = 1000.0 * median(decode);
+    state.counters["second_ms"] = 1000.0 * median(second);
+    state.counters["ratio"] = median(ratio);
+    state.counters["second_vs_first"] = median(secondVsFirst);
 }
 
 void StartToFirstFrame(benchmark::State& state)
@@ -190,5 +194,5 @@ bool runRequestedProbe()
     return true;
 }
 
-BENCHMARK(GameConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GameConstruction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
