@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 #include <thread>
@@ -56,6 +57,10 @@ void playOneGame(Harness& harness)
 // Ten games in a row leave memory where the first left it, and only the menu's music playing.
 TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
 {
+    // Mesa's software renderer hands the drawing to its own threads in scenes, adds scenes whenever
+    // those threads fall behind (on a busy machine) and keeps them until the window closes: some
+    // 40 MB that say nothing about the game. Drawing on the game's thread, it needs only one.
+    setenv("LP_NUM_THREADS", "0", 1);
     Harness harness(0.1f);
     harness.echoConsoleAtEnd = false;
     harness.showScreen(1);
