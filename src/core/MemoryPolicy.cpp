@@ -2,11 +2,27 @@
 
 #include <malloc.h>
 
+namespace
+{
+// The C library's own default for giving back the free top of the heap.
+constexpr int defaultTrimThreshold = 128 << 10;
+} // namespace
+
 void returnLargeBuffersToTheSystem()
 {
-    // Fixed, so that the library does not raise it as buffers are freed. Keeping large buffers in
-    // the heap loads a game faster, but ten games in a row then grew by a tenth on a busy machine.
+    // Fixed, so that the library does not raise it as buffers are freed. Keeping every large
+    // buffer in the heap loads a game faster, but ten games in a row then grew by a tenth on a
+    // busy machine.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, defaultTrimThreshold);
+}
+
+void keepLargeBuffersInTheHeap()
+{
+    // The highest mapping threshold the library takes, above any picture of the game; and a freed
+    // buffer on top of the heap stays there for the next one.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 void returnFreedMemory()

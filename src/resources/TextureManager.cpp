@@ -1,5 +1,6 @@
 #include "resources/TextureManager.h"
 
+#include "core/MemoryPolicy.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -175,15 +176,22 @@ void TextureManager::loadMenuTextures()
 
 void TextureManager::loadGameTextures()
 {
-    sf::Image decoded;
-    loadTable(gameTextures(), gameRows, decoded);
-    auto& characters = characterTextures();
-    for (const auto& [number, path] : characterRows)
+    // A picture's decoding buffer and then its texture take the heap pages that the picture before
+    // freed: most of the game's pictures are 1920 x 1080, and new pages cost more than decoding.
+    keepLargeBuffersInTheHeap();
     {
-        if (!characters[number])
-            characters[number] = loadPicture(path, decoded);
+        sf::Image decoded;
+        loadTable(gameTextures(), gameRows, decoded);
+        auto& characters = characterTextures();
+        for (const auto& [number, path] : characterRows)
+        {
+            if (!characters[number])
+                characters[number] = loadPicture(path, decoded);
+        }
     }
+    returnLargeBuffersToTheSystem();
     // Hansel's sister and the bears have no sheet; their numbers keep empty textures.
+    auto& characters = characterTextures();
     for (int number = 0; number <= 12; ++number)
     {
         if (!characters[number])
