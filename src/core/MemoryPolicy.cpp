@@ -10,9 +10,8 @@ constexpr int defaultTrimThreshold = 128 << 10;
 
 void returnLargeBuffersToTheSystem()
 {
-    // Fixed, so that the library does not raise it as buffers are freed. Keeping every large
-    // buffer in the heap loads a game faster, but ten games in a row then grew by a tenth on a
-    // busy machine.
+    // Fixed, so that the library does not raise it as buffers are freed. Films and sounds, made
+    // and freed in every game, stay out of the heap; only the pictures, loaded once, go into it.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, defaultTrimThreshold);
 }
