@@ -176,13 +176,13 @@ void TextureManager::loadMenuTextures()
 
 void TextureManager::loadGameTextures()
 {
+    auto& characters = characterTextures();
     // A picture's decoding buffer and then its texture take the heap pages that the picture before
     // freed: most of the game's pictures are 1920 x 1080, and new pages cost more than decoding.
     keepLargeBuffersInTheHeap();
     {
         sf::Image decoded;
         loadTable(gameTextures(), gameRows, decoded);
-        auto& characters = characterTextures();
         for (const auto& [number, path] : characterRows)
         {
             if (!characters[number])
@@ -191,7 +191,6 @@ void TextureManager::loadGameTextures()
     }
     returnLargeBuffersToTheSystem();
     // Hansel's sister and the bears have no sheet; their numbers keep empty textures.
-    auto& characters = characterTextures();
     for (int number = 0; number <= 12; ++number)
     {
         if (!characters[number])

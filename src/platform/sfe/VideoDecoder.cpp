@@ -15,9 +15,6 @@ constexpr unsigned decodingThreads = 4;
 // picture; one decode call stops after this many and tries again on the next frame.
 constexpr int extraPacketsPerPicture = 8;
 
-// Rows of RGBA converted at once: a 1080p band of 60 rows is about half a megabyte.
-constexpr int mostBandRows = 64;
-
 // On a single core more decoding threads only take turns with the game; with two or more, a few
 // threads keep pictures in flight while the game's thread converts and draws the last one.
 int decoderThreads()
@@ -25,15 +22,19 @@ int decoderThreads()
     return static_cast<int>(usableCores() > 1 ? decodingThreads : 1);
 }
 
+// Rows of RGBA converted at once: a 1080p band of 60 rows is about half a megabyte, and no band is
+// so thin that a picture takes many calls.
+constexpr int mostBandRows = 64;
+constexpr int fewestBandRows = 16;
 // Bands start on a row of their own in every plane: FFmpeg's pictures share a row of colour
 // between at most four rows of light.
 constexpr int bandStep = 4;
 
-// The highest band of at most mostBandRows rows that divides the picture; the whole picture if
-// there is none.
+// The highest band within those bounds that divides the picture; the whole picture if there is
+// none.
 int bandHeightFor(int height)
 {
-    for (int rows = mostBandRows; rows >= 4 * bandStep; rows -= bandStep)
+    for (int rows = mostBandRows; rows >= fewestBandRows; rows -= bandStep)
         if (height % rows == 0)
             return rows;
     return height;
