@@ -49,24 +49,35 @@ void GameManager::frame(sf::RenderTarget& target)
 
 void GameManager::pollEvents()
 {
+    InputDevice& input = InputDevice::current();
+    events.clear();
+    while (window->renderWindow.pollEvent(window->event))
+    {
+        input.handleEvent(window->event);
+        events.push_back(window->event);
+    }
+    input.beginFrame();
+
     MouseManager* cursor = MouseManager::getInstance();
     cursor->hovering = false;
     cursor->sprite.setPosition(window->pointer());
-
-    InputDevice& input = InputDevice::current();
-    while (window->renderWindow.pollEvent(window->event))
-    {
-        if (window->event.type == sf::Event::Closed || input.isKeyPressed(sf::Keyboard::Escape))
-            window->open = false;
-        if (window->event.type == sf::Event::KeyPressed && input.isKeyPressed(sf::Keyboard::F5))
-        {
-            window->fullscreen = !window->fullscreen;
-            window->renderWindow.close();
-            window->create();
-        }
-        scene->handleEvent(window->event);
-    }
+    for (const sf::Event& event : events)
+        handleWindowEvent(event);
     scene->handleInput();
+}
+
+void GameManager::handleWindowEvent(const sf::Event& event)
+{
+    const bool keyPress = event.type == sf::Event::KeyPressed;
+    if (event.type == sf::Event::Closed || (keyPress && event.key.code == sf::Keyboard::Escape))
+        window->open = false;
+    if (keyPress && event.key.code == sf::Keyboard::F5)
+    {
+        window->fullscreen = !window->fullscreen;
+        window->renderWindow.close();
+        window->create();
+    }
+    scene->handleEvent(event);
 }
 
 void GameManager::update()

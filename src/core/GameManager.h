@@ -3,7 +3,10 @@
 #include "core/Scene.h"
 #include "core/Singleton.h"
 
+#include <SFML/Window/Event.hpp>
+
 #include <memory>
+#include <vector>
 
 class GameWindow;
 
@@ -15,7 +18,12 @@ public:
     void frame();
     // The same frame drawn into another target (an off-screen picture in tests), not displayed.
     void frame(sf::RenderTarget& target);
+    // The window's events since the last frame make the input state of this frame; then each is
+    // handled and the screen reads its input.
     void pollEvents();
+    // One window event: the window's close and Escape quit, F5 toggles fullscreen, and the
+    // screen gets it.
+    void handleWindowEvent(const sf::Event& event);
     void update();
     void switchScene();
     // The end of the program: the loaders finish, the screen goes, and nothing plays any more,
@@ -31,4 +39,7 @@ public:
 private:
     friend class Singleton<GameManager>;
     GameManager() = default;
+
+    // The events polled in this frame, kept from one frame to the next to reuse their room.
+    std::vector<sf::Event> events;
 };

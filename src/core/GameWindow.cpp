@@ -2,6 +2,8 @@
 
 #include "core/InputDevice.h"
 
+#include <algorithm>
+
 GameWindow::GameWindow(const std::string& title, sf::VideoMode mode)
     : videoMode(mode)
     , title(title)
@@ -18,14 +20,33 @@ GameWindow::GameWindow(const std::string& title, sf::VideoMode mode)
 void GameWindow::create()
 {
     const sf::String windowTitle = sf::String::fromUtf8(title.begin(), title.end());
-    renderWindow.create(videoMode, windowTitle, fullscreen ? sf::Style::Fullscreen : sf::Style::Default,
-                        sf::ContextSettings());
+    if (fullscreen)
+        renderWindow.create(videoMode, windowTitle, sf::Style::Fullscreen, sf::ContextSettings());
+    else
+    {
+        const sf::VideoMode mode = windowedMode(videoMode);
+        renderWindow.create(mode, windowTitle, sf::Style::Default, sf::ContextSettings());
+        renderWindow.setPosition({static_cast<int>(videoMode.width - mode.width) / 2,
+                                  static_cast<int>(videoMode.height - mode.height) / 2});
+    }
     renderWindow.setMouseCursorVisible(false);
+    // The game reads what is held, not typed: a key held down is one press, not a stream of them.
+    renderWindow.setKeyRepeatEnabled(false);
     renderWindow.setFramerateLimit(60);
     renderWindow.setVerticalSyncEnabled(true);
+    InputDevice::current().windowMade(renderWindow);
 }
 
+// Through the world view itself, also in the frame that re-creates the window, whose own view
+// is the library's default until the frame sets the world view on it.
 sf::Vector2f GameWindow::pointer() const
 {
-    return renderWindow.mapPixelToCoords(InputDevice::current().getPosition(renderWindow));
+    return renderWindow.mapPixelToCoords(InputDevice::current().getPosition(renderWindow), view);
+}
+
+sf::VideoMode GameWindow::windowedMode(sf::VideoMode desktop)
+{
+    // 16 x 9 blocks of this many pixels: the most that stays within nine tenths of both sides.
+    const unsigned block = std::min(desktop.width * 9 / 160, desktop.height / 10);
+    return sf::VideoMode(16 * block, 9 * block, desktop.bitsPerPixel);
 }

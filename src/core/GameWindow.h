@@ -14,8 +14,11 @@ public:
     GameWindow(const std::string& title, sf::VideoMode mode);
 
     void create();
-    // The mouse mapped from window pixels to world coordinates through the window's view.
+    // The mouse mapped from window pixels to world coordinates through the world view.
     sf::Vector2f pointer() const;
+    // The window's size out of fullscreen: the largest 16:9 size within nine tenths of the
+    // desktop, so that the whole world shows, scaled, in a window that fits on the screen.
+    static sf::VideoMode windowedMode(sf::VideoMode desktop);
 
     sf::View view;
     sf::RenderWindow renderWindow;

@@ -1,21 +1,25 @@
 #include "core/InputDevice.h"
 
+#include "core/WindowInputDevice.h"
+
 namespace
 {
-class RealInputDevice final : public InputDevice
-{
-public:
-    bool isKeyPressed(sf::Keyboard::Key key) override { return sf::Keyboard::isKeyPressed(key); }
-    bool isButtonPressed(sf::Mouse::Button button) override { return sf::Mouse::isButtonPressed(button); }
-    sf::Vector2i getPosition(const sf::Window& window) override { return sf::Mouse::getPosition(window); }
-};
-
 std::unique_ptr<InputDevice>& slot()
 {
-    static std::unique_ptr<InputDevice> device = std::make_unique<RealInputDevice>();
+    static std::unique_ptr<InputDevice> device = std::make_unique<WindowInputDevice>();
     return device;
 }
 } // namespace
+
+bool InputDevice::isKeyPressed(sf::Keyboard::Key key) const
+{
+    return key >= 0 && key < sf::Keyboard::KeyCount && frameState.keys.test(key);
+}
+
+bool InputDevice::isButtonPressed(sf::Mouse::Button button) const
+{
+    return button >= 0 && button < sf::Mouse::ButtonCount && frameState.buttons.test(button);
+}
 
 InputDevice& InputDevice::current()
 {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
 
+#include <bitset>
 #include <memory>
 
 namespace sf
@@ -11,17 +13,41 @@ namespace sf
 class Window;
 }
 
-// Where the game polls keys, mouse buttons and the mouse position: the real devices when it
-// plays, a script in tests.
+// Where the game reads keys, mouse buttons and the mouse position: the game window's own events
+// when it plays, a script in tests. Every read in a frame sees the state taken at its start, so
+// that a press landing halfway through a frame cannot reach one reader and not the next.
 class InputDevice
 {
 public:
+    // What is held, and where the mouse is in the window's pixels.
+    struct State
+    {
+        std::bitset<sf::Keyboard::KeyCount> keys;
+        std::bitset<sf::Mouse::ButtonCount> buttons;
+        sf::Vector2i mouse;
+    };
+
     virtual ~InputDevice() = default;
-    virtual bool isKeyPressed(sf::Keyboard::Key key) = 0;
-    virtual bool isButtonPressed(sf::Mouse::Button button) = 0;
-    // The mouse position in the window's pixels.
-    virtual sf::Vector2i getPosition(const sf::Window& window) = 0;
+
+    // The game's window was made (at the start, and by each toggle of fullscreen).
+    virtual void windowMade(const sf::Window& window) { (void)window; }
+    // Each of the game window's events, in the order they come.
+    virtual void handleEvent(const sf::Event& event) { (void)event; }
+    // Takes the state that every read sees until the next frame begins.
+    void beginFrame() { frameState = now(); }
+
+    bool isKeyPressed(sf::Keyboard::Key key) const;
+    bool isButtonPressed(sf::Mouse::Button button) const;
+    // The mouse in the pixels of the game's one window.
+    sf::Vector2i getPosition(const sf::Window&) const { return frameState.mouse; }
 
     static InputDevice& current();
     static void install(std::unique_ptr<InputDevice> device);
+
+protected:
+    // The devices as they are at this moment.
+    virtual State now() const = 0;
+
+private:
+    State frameState;
 };

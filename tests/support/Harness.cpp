@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "core/FrameTimeManager.h"
 #include "core/GameManager.h"
 #include "core/MemoryPolicy.h"
 #include "game/Game.h"
@@ -101,10 +102,29 @@ void Harness::frame()
     GameManager::getInstance()->frame(*frameTarget);
 }
 
+// The steps of GameManager::frame, with the change between the input pass and the update.
+void Harness::frameChangingInputAfterInputPass(const std::function<void()>& change)
+{
+    clock->advance(sf::seconds(step));
+    GameManager* manager = GameManager::getInstance();
+    FrameTimeManager::beginFrame();
+    manager->pollEvents();
+    change();
+    manager->update();
+    frameTarget->clear(sf::Color::Black);
+    manager->drawFrame(*frameTarget);
+    FrameTimeManager::endFrame();
+}
+
 void Harness::frames(int count)
 {
     for (int i = 0; i < count; ++i)
         frame();
+}
+
+void Harness::takeInput()
+{
+    devices->beginFrame();
 }
 
 void Harness::wait(float seconds)

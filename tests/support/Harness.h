@@ -9,6 +9,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -38,7 +39,14 @@ public:
     template <class T> T& roomAs() const { return dynamic_cast<T&>(room()); }
 
     void frame();
+    // One frame whose input changes halfway: after the frame's input pass (events and
+    // handleInput), before its update. A press landing between the room's read of the mouse and
+    // the game screen's later one.
+    void frameChangingInputAfterInputPass(const std::function<void()>& change);
     void frames(int count);
+    // Takes the scripted input as the start of a frame does, for a test that runs the parts of
+    // a frame by hand.
+    void takeInput();
     // Runs frames until the condition holds, at most limit frames; returns whether it held.
     template <class Condition> bool runUntil(Condition condition, int limit = 100000)
     {

@@ -9,6 +9,7 @@ TEST(InputLatch, FreshUntilLatchedThenReleasedWhenSeenUp)
     Harness harness;
     MgnController* latches = MgnController::getInstance();
     harness.press();
+    harness.takeInput();
     EXPECT_TRUE(latches->freshLeftClick());
     latches->update();
     // A press nobody latched stays fresh while held.
@@ -18,7 +19,9 @@ TEST(InputLatch, FreshUntilLatchedThenReleasedWhenSeenUp)
     latches->update();
     EXPECT_FALSE(latches->freshLeftClick()) << "held: the latch stays";
     harness.release();
+    harness.takeInput();
     latches->update();
     harness.press();
+    harness.takeInput();
     EXPECT_TRUE(latches->freshLeftClick()) << "released and pressed again: fresh again";
 }

@@ -42,6 +42,7 @@ protected:
             harness.press();
         else
             harness.release();
+        harness.takeInput();
         MgnController::getInstance()->update();
         bag->update();
     }

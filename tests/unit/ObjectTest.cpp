@@ -139,11 +139,13 @@ TEST_F(ObjectTest, HoverShowsTheMagnifierAndAClickLaunchesWithoutTakingIt)
     object.sprite.setPosition(400.f, 600.f);
     MouseManager* cursor = MouseManager::getInstance();
     harness.moveTo(400.f, 600.f);
+    harness.takeInput();
     object.update();
     EXPECT_TRUE(cursor->hovering);
     EXPECT_EQ(cursor->sprite.getTexture(), cursor->magnifierTexture.get());
 
     harness.press();
+    harness.takeInput();
     object.handleInput();
     EXPECT_TRUE(object.flying);
     EXPECT_TRUE(MgnController::getInstance()->freshLeftClick()) << "the room still gets the click";

@@ -50,5 +50,6 @@ TEST(ScreenSwitch, AKeyHeldAcrossASwitchStaysLatched)
     harness.releaseKey(sf::Keyboard::I);
     harness.frame();
     harness.holdKey(sf::Keyboard::I);
+    harness.takeInput();
     EXPECT_TRUE(latches->isFresh(sf::Keyboard::I));
 }

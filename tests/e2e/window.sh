@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The game's window: keys act only while it has the focus, a key held when the focus goes counts
+# as let go, F5 opens a centred window that fits on the screen and back.
+source "$(dirname "$0")/lib/common.sh"
+game="$1"
+out="$2/e2e-window"
+rm -rf "$out"
+mkdir -p "$out"
+
+# count TEXT: how many times the console holds TEXT as a line.
+count() { grep -cxF -- "$1" "$console"; }
+
+start_game "$game" "$out/console.txt" /tmp
+wait_for_line "Remove a loader" 2 60
+sleep 0.5
+click 400 170
+wait_for_line "Expo trap constructor" 1 120
+sleep 0.5
+game_window=$(xdotool search --name '^Vessane$' | head -n 1)
+[ -n "$game_window" ] || fail "no window named Vessane"
+
+# Another program's window takes the focus.
+xlogo -geometry 200x200+0+0 &
+other_pid=$!
+trap 'kill $other_pid 2>/dev/null' EXIT
+other_window=$(xdotool search --sync --class xlogo | head -n 1)
+
+# I held in the game, let go in the other window: the next I in the game opens the bag again.
+xdotool keydown i
+wait_for_line "Open inventory" 1 10
+xdotool windowfocus --sync "$other_window"
+sleep 0.3
+xdotool keyup i
+# Typed in the other window, over the game: neither A nor Escape reach it.
+press_key a
+xdotool keydown Escape
+for step in $(seq 1 10); do
+  xdotool mousemove $((900 + step)) 600
+  sleep 0.05
+done
+xdotool keyup Escape
+sleep 0.5
+kill -0 "$game_pid" 2>/dev/null || fail "Escape typed in another window ended the game"
+[ "$(count "Super Glue -> was added in inventory")" -eq 0 ] || fail "A typed in another window filled the bag"
+
+xdotool windowfocus --sync "$game_window"
+sleep 0.3
+press_key i
+wait_for_line "Close inventory" 1 10
+
+# F5 opens the largest 16:9 window within nine tenths of the 1920 x 1080 screen, centred.
+press_key F5
+sleep 1
+game_window=$(xdotool search --name '^Vessane$' | head -n 1)
+geometry=$(xdotool getwindowgeometry "$game_window" | tr -d ' ')
+echo "$geometry"
+echo "$geometry" | grep -q "Position:96,54" || fail "the window is not centred: $geometry"
+echo "$geometry" | grep -q "Geometry:1728x972" || fail "the window is not 1728 x 972: $geometry"
+screenshot "$out/windowed.png"
+# The bag's button, at the world's top right corner, scaled into the window: the first clicks
+# finish and close Hansel's line, then one opens the bag.
+for attempt in $(seq 1 8); do
+  click $((96 + 1880 * 1728 / 1920)) $((54 + 29 * 972 / 1080))
+  sleep 0.3
+  [ "$(count "Open inventory")" -ge 2 ] && break
+done
+[ "$(count "Open inventory")" -ge 2 ] || fail "a click on the bag's button in the window did not open it"
+screenshot "$out/windowed-bag.png"
+press_key F5
+sleep 1
+game_window=$(xdotool search --name '^Vessane$' | head -n 1)
+xdotool getwindowgeometry "$game_window" | tr -d ' ' | grep -q "Geometry:1920x1080" || fail "F5 did not come back to fullscreen"
+
+press_key Escape
+wait_exit 20
+status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "window: OK"
