@@ -6,6 +6,9 @@
 #include "resources/LoadingScreen.h"
 #include "screens/Intro.h"
 
+#include <cstdlib>
+#include <iostream>
+
 int runGame()
 {
     returnLargeBuffersToTheSystem();
@@ -19,7 +22,14 @@ int runGame()
     LoadingScreen::getInstance()->init(&window.renderWindow);
     while (window.open)
         manager->frame();
-    manager->shutDown();
+    const bool everythingEnded = manager->shutDown();
     window.renderWindow.close();
+    if (!everythingEnded)
+    {
+        // A loading task still runs and may be using what the end of the process tears down:
+        // the process ends here, without that teardown. Nothing it loads was to be kept.
+        std::cout.flush();
+        std::quick_exit(0);
+    }
     return 0;
 }

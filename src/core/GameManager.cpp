@@ -16,6 +16,10 @@
 
 namespace
 {
+// How long the end of the program waits for a loading task: quitting takes at most half a second
+// with the last frame, even when a task is stuck on a file that never finishes reading.
+const sf::Time loaderPatience = sf::milliseconds(300);
+
 std::unique_ptr<Scene> buildScreen(int number)
 {
     switch (number)
@@ -114,9 +118,11 @@ void GameManager::drawFrame(sf::RenderTarget& target)
     target.draw(*MouseManager::getInstance(), sf::RenderStates::Default);
 }
 
-void GameManager::shutDown()
+bool GameManager::shutDown()
 {
-    LoadingScreen::getInstance()->waitForLoaders();
+    if (!LoadingScreen::getInstance()->waitForLoaders(loaderPatience))
+        return false;
     scene.reset();
     SoundManager::stopAll();
+    return true;
 }

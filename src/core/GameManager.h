@@ -27,8 +27,10 @@ public:
     void update();
     void switchScene();
     // The end of the program: the loaders finish, the screen goes, and nothing plays any more,
-    // so that no loader or sound thread runs while the process ends.
-    void shutDown();
+    // so that no loader or sound thread runs while the process ends. A loader that does not
+    // finish in a moment is given up with its screen (it may still write into it): false then,
+    // and the process has to end without tearing down what the loader may be using.
+    bool shutDown();
     // Draws the current screen and the cursor into a target through the world view.
     void drawFrame(sf::RenderTarget& target);
 

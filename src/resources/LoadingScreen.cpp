@@ -1,5 +1,6 @@
 #include "resources/LoadingScreen.h"
 
+#include "core/Clock.h"
 #include "resources/ALoader.h"
 #include "resources/TextureManager.h"
 
@@ -70,11 +71,15 @@ void LoadingScreen::drawPicture(sf::RenderTarget& target)
         target.draw(*picture, sf::RenderStates::Default);
 }
 
-void LoadingScreen::waitForLoaders()
+bool LoadingScreen::waitForLoaders(sf::Time patience)
 {
+    const Clock waiting;
     while (isActive())
     {
         dropFinishedLoader();
+        if (waiting.getElapsedTime() >= patience)
+            return !isActive();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return true;
 }

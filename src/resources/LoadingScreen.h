@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Time.hpp>
 
 #include <cstddef>
 #include <list>
@@ -21,8 +22,9 @@ public:
     // Drops at most one finished loader; called once a frame.
     void dropFinishedLoader();
     bool isActive();
-    // Lets the loaders still at work finish; only the end of the program waits for them.
-    void waitForLoaders();
+    // Lets the loaders still at work finish, for at most the given time of the game's clock;
+    // only the end of the program waits for them. Whether they all finished.
+    bool waitForLoaders(sf::Time patience);
     std::size_t loaderCount();
     // Draws the picture while loaders are registered; the intro passes the frame's target.
     void drawPicture(sf::RenderTarget& target);
