@@ -41,7 +41,8 @@ private:
 };
 } // namespace
 
-TEST(ShutDown, EscapeEndsTheGameInHalfASecondThoughALoaderIsStuck)
+// In the loading screen's suite, so that it also runs under ThreadSanitizer.
+TEST(LoadingScreen, EscapeEndsTheGameInHalfASecondThoughALoaderIsStuck)
 {
     Harness harness;
     GameManager* manager = GameManager::getInstance();
