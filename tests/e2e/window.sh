@@ -10,6 +10,14 @@ mkdir -p "$out"
 # count TEXT: how many times the console holds TEXT as a line.
 count() { grep -cxF -- "$1" "$console"; }
 
+# hold KEY SECONDS: held long enough for some frame to see it even on a busy machine; the keys
+# used here act on their press, once, however long they are held.
+hold() {
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+}
+
 start_game "$game" "$out/console.txt" /tmp
 wait_for_line "Remove a loader" 2 60
 sleep 0.5
@@ -45,12 +53,12 @@ kill -0 "$game_pid" 2>/dev/null || fail "Escape typed in another window ended th
 
 xdotool windowfocus --sync "$game_window"
 sleep 0.3
-press_key i
+xdotool keydown i
 wait_for_line "Close inventory" 1 10
+xdotool keyup i
 
 # F5 opens the largest 16:9 window within nine tenths of the 1920 x 1080 screen, centred.
-press_key F5
-sleep 1
+hold F5 1
 game_window=$(xdotool search --name '^Vessane$' | head -n 1)
 geometry=$(xdotool getwindowgeometry "$game_window" | tr -d ' ')
 echo "$geometry"
@@ -66,12 +74,11 @@ for attempt in $(seq 1 8); do
 done
 [ "$(count "Open inventory")" -ge 2 ] || fail "a click on the bag's button in the window did not open it"
 screenshot "$out/windowed-bag.png"
-press_key F5
-sleep 1
+hold F5 1
 game_window=$(xdotool search --name '^Vessane$' | head -n 1)
 xdotool getwindowgeometry "$game_window" | tr -d ' ' | grep -q "Geometry:1920x1080" || fail "F5 did not come back to fullscreen"
 
-press_key Escape
+xdotool keydown Escape
 wait_exit 20
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
