@@ -144,6 +144,10 @@ void configureVideo(AVCodecContext& c, int width, int height, int rate)
     c.color_primaries = AVCOL_PRI_BT709;
     c.color_trc = AVCOL_TRC_BT709;
     c.color_range = AVCOL_RANGE_MPEG;
+    // x264 shares the pictures among frame threads, and the bytes it writes depend on how many: by
+    // itself it takes one and a half per core. A fixed count, the one it took on the machine that
+    // first made the films, writes the same file on every machine.
+    c.thread_count = 22;
     // Flat painted pictures: a fast preset at a fair quality keeps the build quick and the file small.
     // The film is decoded while the game runs, on as little as one core: an encoding that is cheap to
     // decode (no arithmetic coding, no deblocking) buys it speed for a fifth more bytes.
