@@ -1,6 +1,6 @@
-#include "Canvas.h"
-#include "Generator.h"
-#include "Portrait.h"
+#include "kit/Canvas.h"
+#include "kit/Generator.h"
+#include "kit/Portrait.h"
 
 #include "core/Layout.h"
 

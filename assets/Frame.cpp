@@ -1,7 +1,7 @@
-#include "Canvas.h"
-#include "Generator.h"
-#include "Plate.h"
-#include "Portrait.h"
+#include "kit/Canvas.h"
+#include "kit/Generator.h"
+#include "kit/Plate.h"
+#include "kit/Portrait.h"
 
 #include "core/Layout.h"
 

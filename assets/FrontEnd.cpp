@@ -1,6 +1,6 @@
-#include "Canvas.h"
-#include "Generator.h"
-#include "Plate.h"
+#include "kit/Canvas.h"
+#include "kit/Generator.h"
+#include "kit/Plate.h"
 
 #include "core/Layout.h"
 

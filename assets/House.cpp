@@ -1,6 +1,6 @@
-#include "Canvas.h"
-#include "Generator.h"
-#include "Psd.h"
+#include "kit/Canvas.h"
+#include "kit/Generator.h"
+#include "kit/Psd.h"
 
 #include "core/Layout.h"
 

@@ -1,6 +1,6 @@
-#include "Generator.h"
-#include "Loop.h"
-#include "Voices.h"
+#include "kit/Generator.h"
+#include "kit/Loop.h"
+#include "kit/Voices.h"
 
 #include <cmath>
 #include <string>

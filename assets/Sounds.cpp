@@ -1,5 +1,5 @@
-#include "Generator.h"
-#include "Synth.h"
+#include "kit/Generator.h"
+#include "kit/Synth.h"
 
 #include <algorithm>
 #include <array>

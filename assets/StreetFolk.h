@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "kit/Canvas.h"
 
 // The people of the streets, each painted into one frame whose top-left corner is the cairo
 // origin; a pose says what differs from frame to frame. Light comes from the upper left.

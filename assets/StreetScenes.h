@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "kit/Canvas.h"
 
 // The three street backgrounds (1920 x 1080, lit by a moon in the upper left) and the poster.
 void paintFirstCrossing(const Canvas& canvas);

@@ -1,5 +1,5 @@
-#include "Generator.h"
-#include "Portrait.h"
+#include "kit/Generator.h"
+#include "kit/Portrait.h"
 
 #include "StreetFolk.h"
 #include "StreetScenes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "kit/Canvas.h"
 
 #include <vector>
 

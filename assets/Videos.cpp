@@ -1,8 +1,8 @@
-#include "Audio.h"
-#include "Canvas.h"
-#include "Generator.h"
-#include "Plate.h"
-#include "VideoWriter.h"
+#include "kit/Audio.h"
+#include "kit/Canvas.h"
+#include "kit/Generator.h"
+#include "kit/Plate.h"
+#include "kit/VideoWriter.h"
 
 #include "core/Layout.h"
 

@@ -1,4 +1,4 @@
-#include "Generator.h"
+#include "kit/Generator.h"
 
 #include <iostream>
 #include <string>

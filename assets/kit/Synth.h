@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Audio.h"
-#include "Canvas.h"
+#include "kit/Audio.h"
+#include "kit/Canvas.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "Loop.h"
+#include "kit/Loop.h"
 
 #include <cmath>
 #include <sstream>

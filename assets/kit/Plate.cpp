@@ -1,4 +1,4 @@
-#include "Plate.h"
+#include "kit/Plate.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Voices.h"
+#include "kit/Voices.h"
 
 #include <algorithm>
 #include <cmath>

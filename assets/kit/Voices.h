@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Synth.h"
+#include "kit/Synth.h"
 
 // The instruments of the game's music: each renders one dry note, mono, ending in silence.
 

@@ -1,6 +1,6 @@
-#include "VideoWriter.h"
+#include "kit/VideoWriter.h"
 
-#include "Canvas.h"
+#include "kit/Canvas.h"
 
 extern "C"
 {

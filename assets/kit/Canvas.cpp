@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "kit/Canvas.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "Portrait.h"
+#include "kit/Portrait.h"
 
 #include "core/Layout.h"
 

@@ -1,4 +1,4 @@
-#include "Synth.h"
+#include "kit/Synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Psd.h"
+#include "kit/Psd.h"
 
 #include <cstdint>
 #include <fstream>

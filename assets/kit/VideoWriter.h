@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Audio.h"
+#include "kit/Audio.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Synth.h"
+#include "kit/Synth.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Audio.h"
+#include "kit/Audio.h"
 
 #include <vorbis/vorbisenc.h>
 
