@@ -1,5 +1,6 @@
 #include "kit/Canvas.h"
 #include "kit/Generator.h"
+#include "kit/Paint.h"
 #include "kit/Portrait.h"
 
 #include "core/Layout.h"
@@ -15,74 +16,18 @@ namespace
 {
 namespace cabaret = layout::cabaret;
 
-using Points = std::initializer_list<std::pair<double, double>>;
-
-const Rgb ink = hex(0x0d0b12);
-const Rgb neonRed = hex(0xff2b4e);
-const Rgb candle = hex(0xffa544);
-const Rgb brass = hex(0xd9a648);
-const Rgb blond = hex(0xf2c84b);
-const Rgb skin = hex(0xf3c9a2);
-
-void polygon(const Canvas& c, Points points)
-{
-    bool first = true;
-    for (const auto& [x, y] : points)
-    {
-        if (first)
-            cairo_move_to(c.cr(), x, y);
-        else
-            cairo_line_to(c.cr(), x, y);
-        first = false;
-    }
-    cairo_close_path(c.cr());
-}
-
-void line(const Canvas& c, double x0, double y0, double x1, double y1, double width, Rgb colour,
-          double alpha = 1)
-{
-    cairo_move_to(c.cr(), x0, y0);
-    cairo_line_to(c.cr(), x1, y1);
-    c.colour(colour, alpha);
-    cairo_set_line_width(c.cr(), width);
-    cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(c.cr());
-}
-
-void rect(const Canvas& c, double x, double y, double w, double h, Rgb fill, double outline = 3)
-{
-    cairo_rectangle(c.cr(), x, y, w, h);
-    c.fillAndOutline(fill, outline);
-}
-
-void disc(const Canvas& c, double x, double y, double r, Rgb fill, double outline = 3)
-{
-    cairo_new_sub_path(c.cr());
-    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
-    c.fillAndOutline(fill, outline);
-}
-
-void oval(const Canvas& c, double x, double y, double rx, double ry, Rgb fill, double outline = 3)
-{
-    c.ellipse(x, y, rx, ry);
-    c.fillAndOutline(fill, outline);
-}
-
-// A soft dark ellipse on the ground under something that stands there.
-void groundShadow(const Canvas& c, double x, double y, double rx, double ry)
-{
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), x, y);
-    cairo_scale(c.cr(), rx, ry);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
-    cairo_set_source(c.cr(), shade);
-    cairo_arc(c.cr(), 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-    cairo_pattern_destroy(shade);
-    cairo_restore(c.cr());
-}
+using palette::barLamp;
+using palette::bib;
+using palette::blond;
+using palette::brass;
+using palette::chairOak;
+using palette::dancerGown;
+using palette::feather;
+using palette::ink;
+using palette::motorbikeLeather;
+using palette::neonRed;
+using palette::pinafore;
+using palette::skin;
 
 // A word in glowing neon tubes: a wide halo, then the lit tube, then its hot core.
 void neonText(const Canvas& c, const std::string& word, double x, double y, double size, Rgb colour)
@@ -203,19 +148,19 @@ void bearBody(const Canvas& c, double x, double y, double rx, double ry, const B
         cairo_save(c.cr());
         c.ellipse(x, y, rx, ry);
         cairo_clip(c.cr());
-        polygon(c, {{x + side * rx * 0.15, y - ry},
-                    {x + side * rx * 1.1, y - ry * 0.6},
-                    {x + side * rx * 1.1, y + ry},
-                    {x + side * rx * 0.35, y + ry}});
+        polygon(c.cr(), {{x + side * rx * 0.15, y - ry},
+                         {x + side * rx * 1.1, y - ry * 0.6},
+                         {x + side * rx * 1.1, y + ry},
+                         {x + side * rx * 0.35, y + ry}});
         c.fillAndOutline(look.cloth, 3);
         cairo_restore(c.cr());
     }
     for (int i = 0; i < 3; ++i)
         disc(c, x + rx * 0.3, y - ry * 0.3 + i * ry * 0.35, rx * 0.06, brass, 1.5);
     // A bow tie under the chin.
-    polygon(c, {{x, y - ry * 0.9}, {x - rx * 0.3, y - ry * 1.05}, {x - rx * 0.3, y - ry * 0.75}});
+    polygon(c.cr(), {{x, y - ry * 0.9}, {x - rx * 0.3, y - ry * 1.05}, {x - rx * 0.3, y - ry * 0.75}});
     c.fillAndOutline(hex(0x8c1c2c), 2.5);
-    polygon(c, {{x, y - ry * 0.9}, {x + rx * 0.3, y - ry * 1.05}, {x + rx * 0.3, y - ry * 0.75}});
+    polygon(c.cr(), {{x, y - ry * 0.9}, {x + rx * 0.3, y - ry * 1.05}, {x + rx * 0.3, y - ry * 0.75}});
     c.fillAndOutline(hex(0x8c1c2c), 2.5);
 }
 
@@ -225,13 +170,6 @@ void bearArm(const Canvas& c, double x0, double y0, double x1, double y1, double
     line(c, x0, y0, x1, y1, width + 8, ink);
     line(c, x0, y0, x1, y1, width, furOf(look));
     disc(c, x1, y1, width * 0.62, furOf(look), 4);
-}
-
-// Three little z's drifting up from a sleeper.
-void snore(const Canvas& c, double x, double y)
-{
-    for (int i = 0; i < 3; ++i)
-        c.text("z", x + i * 26, y - i * 30, 30 + i * 10, hex(0xdfe8ff), true, "EB Garamond", true);
 }
 
 // ---- The street ----
@@ -280,10 +218,10 @@ void streetLamp(const Canvas& c, double x, double groundY)
     rect(c, x - 7, groundY - 420, 14, 420, hex(0x23242c), 3);
     rect(c, x - 22, groundY - 20, 44, 20, hex(0x23242c), 3);
     polygon(
-        c,
+        c.cr(),
         {{x - 30, groundY - 420}, {x + 30, groundY - 420}, {x + 20, groundY - 470}, {x - 20, groundY - 470}});
     c.fillAndOutline(hex(0xffe2a0), 3);
-    polygon(c, {{x - 36, groundY - 470}, {x + 36, groundY - 470}, {x, groundY - 500}});
+    polygon(c.cr(), {{x - 36, groundY - 470}, {x + 36, groundY - 470}, {x, groundY - 500}});
     c.fillAndOutline(hex(0x23242c), 3);
 }
 
@@ -304,10 +242,10 @@ void cabaretWindow(const Canvas& c, double x, double y, double w, double h, bool
         const double sx = x + w * 0.5;
         const double sy = y + h;
         disc(c, sx, sy - h * 0.72, h * 0.08, hex(0x5a1e34), 0);
-        polygon(c, {{sx - h * 0.06, sy - h * 0.64},
-                    {sx + h * 0.06, sy - h * 0.64},
-                    {sx + h * 0.2, sy},
-                    {sx - h * 0.2, sy}});
+        polygon(c.cr(), {{sx - h * 0.06, sy - h * 0.64},
+                         {sx + h * 0.06, sy - h * 0.64},
+                         {sx + h * 0.2, sy},
+                         {sx - h * 0.2, sy}});
         c.colour(hex(0x5a1e34));
         cairo_fill(c.cr());
         line(c, sx + h * 0.05, sy - h * 0.6, sx + h * 0.2, sy - h * 0.85, h * 0.04, hex(0x5a1e34));
@@ -345,19 +283,19 @@ void cabaretDoor(const Canvas& c)
     cairo_close_path(c.cr());
     c.fillAndOutline(hex(0xff5a5a), 3);
     c.glow(d.left + d.width / 2, d.top + d.height * 0.6, 260, hex(0xff3a4a), 0.35);
-    polygon(c, {{d.left + 8, d.top + 60},
-                {d.left + d.width * 0.62, d.top + 30},
-                {d.left + d.width * 0.62, d.top + d.height},
-                {d.left + 8, d.top + d.height}});
+    polygon(c.cr(), {{d.left + 8, d.top + 60},
+                     {d.left + d.width * 0.62, d.top + 30},
+                     {d.left + d.width * 0.62, d.top + d.height},
+                     {d.left + 8, d.top + d.height}});
     c.fillAndOutline(hex(0x5c1f24), 4);
     for (int i = 0; i < 4; ++i)
         rect(c, d.left + 26, d.top + 90 + i * 75, d.width * 0.62 - 44, 56, hex(0x6e2a2e), 2.5);
     disc(c, d.left + d.width * 0.55, d.top + d.height * 0.55, 7, brass, 2);
     // A little canopy and the step.
-    polygon(c, {{d.left - 40, d.top - 14},
-                {d.left + d.width + 40, d.top - 14},
-                {d.left + d.width + 20, d.top - 50},
-                {d.left - 20, d.top - 50}});
+    polygon(c.cr(), {{d.left - 40, d.top - 14},
+                     {d.left + d.width + 40, d.top - 14},
+                     {d.left + d.width + 20, d.top - 50},
+                     {d.left - 20, d.top - 50}});
     c.fillAndOutline(hex(0x8c1c2c), 4);
     for (int i = 0; i < 7; ++i)
     {
@@ -393,16 +331,16 @@ void cabaretFacade(const Canvas& c)
     }
     // A star of neon on the corner, for the sleaze.
     c.glow(170, 250, 120, hex(0xffd24a), 0.3);
-    polygon(c, {{170, 190},
-                {186, 236},
-                {234, 238},
-                {196, 266},
-                {210, 312},
-                {170, 284},
-                {130, 312},
-                {144, 266},
-                {106, 238},
-                {154, 236}});
+    polygon(c.cr(), {{170, 190},
+                     {186, 236},
+                     {234, 238},
+                     {196, 266},
+                     {210, 312},
+                     {170, 284},
+                     {130, 312},
+                     {144, 266},
+                     {106, 238},
+                     {154, 236}});
     c.colour(hex(0xffe07a));
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
@@ -413,13 +351,13 @@ void cabaretFacade(const Canvas& c)
 void bootEmblem(const Canvas& c, double x, double y, double size, Rgb colour)
 {
     const double u = size / 10;
-    polygon(c, {{x, y},
-                {x, y - 10 * u},
-                {x + 4 * u, y - 10 * u},
-                {x + 4 * u, y - 4 * u},
-                {x + 8 * u, y - 3 * u},
-                {x + 10 * u, y - 1.5 * u},
-                {x + 10 * u, y}});
+    polygon(c.cr(), {{x, y},
+                     {x, y - 10 * u},
+                     {x + 4 * u, y - 10 * u},
+                     {x + 4 * u, y - 4 * u},
+                     {x + 8 * u, y - 3 * u},
+                     {x + 10 * u, y - 1.5 * u},
+                     {x + 10 * u, y}});
     c.fillAndOutline(colour, 2.5);
     line(c, x - 0.5 * u, y - 9 * u, x + 4.5 * u, y - 9 * u, 1.5 * u, ink);
 }
@@ -434,7 +372,7 @@ void motorbike(const Canvas& c)
     const double rearX = z.left + 86;
     const double frontX = z.left + z.width - 88;
     const double axleY = ground - wheelR;
-    groundShadow(c, z.left + z.width / 2, ground + 2, z.width * 0.55, 16);
+    fadingShadow(c, z.left + z.width / 2, ground + 2, z.width * 0.55, 16);
     for (const double x : {rearX, frontX})
     {
         disc(c, x, axleY, wheelR, hex(0x17161c), 5);
@@ -455,7 +393,6 @@ void motorbike(const Canvas& c)
     line(c, rearX + 150, axleY - 20, frontX - 60, axleY - 55, 14, ink);
     line(c, frontX - 60, axleY - 55, frontX, axleY, 14, ink);
     line(c, frontX - 40, z.top + 62, frontX, axleY, 10, hex(0xb8b8c4));
-    const Rgb leather = hex(0x7a3b1e);
     // The rear fender is a riding boot whose toe curls over the wheel.
     cairo_move_to(c.cr(), rearX - wheelR - 12, axleY + 8);
     cairo_curve_to(c.cr(), rearX - wheelR - 16, axleY - 70, rearX + 10, axleY - 90, rearX + 70, axleY - 70);
@@ -463,7 +400,7 @@ void motorbike(const Canvas& c)
     cairo_curve_to(c.cr(), rearX + 20, axleY - 58, rearX - wheelR + 6, axleY - 40, rearX - wheelR + 4,
                    axleY + 8);
     cairo_close_path(c.cr());
-    c.fillAndOutline(leather, 4);
+    c.fillAndOutline(motorbikeLeather, 4);
     // The seat, long enough for two.
     cairo_move_to(c.cr(), rearX + 20, axleY - 68);
     cairo_curve_to(c.cr(), rearX + 60, axleY - 100, rearX + 190, axleY - 96, rearX + 215, axleY - 80);
@@ -494,7 +431,7 @@ void motorbike(const Canvas& c)
     cairo_line_to(c.cr(), frontX + wheelR + 10, axleY - 14);
     cairo_curve_to(c.cr(), frontX + 30, axleY - 60, frontX - 40, axleY - 60, frontX - wheelR + 14, axleY - 6);
     cairo_close_path(c.cr());
-    c.fillAndOutline(leather, 4);
+    c.fillAndOutline(motorbikeLeather, 4);
     // Handlebars, grips and the headlamp.
     line(c, frontX - 40, z.top + 62, frontX - 78, z.top + 36, 10, ink);
     line(c, frontX - 78, z.top + 36, frontX - 100, z.top + 40, 14, hex(0x2a1a14));
@@ -511,18 +448,18 @@ void drawStreet(const Canvas& c)
     c.glow(1690, 150, 170, hex(0xdfe4ff), 0.25);
     disc(c, 1690, 150, 58, hex(0xf1efdc), 0);
     // Roofs of the town behind the wall.
-    polygon(c, {{1040, 560},
-                {1040, 330},
-                {1180, 260},
-                {1300, 330},
-                {1300, 290},
-                {1460, 290},
-                {1460, 360},
-                {1580, 240},
-                {1720, 360},
-                {1720, 300},
-                {1930, 300},
-                {1930, 560}});
+    polygon(c.cr(), {{1040, 560},
+                     {1040, 330},
+                     {1180, 260},
+                     {1300, 330},
+                     {1300, 290},
+                     {1460, 290},
+                     {1460, 360},
+                     {1580, 240},
+                     {1720, 360},
+                     {1720, 300},
+                     {1930, 300},
+                     {1930, 560}});
     c.fillAndOutline(hex(0x1b1a33), 4);
     Rng windows(12);
     for (int i = 0; i < 14; ++i)
@@ -564,8 +501,7 @@ void drawStreet(const Canvas& c)
     streetLamp(c, 1000, curb + 20);
     c.glow(1000, 960, 200, hex(0xffc766), 0.12);
     motorbike(c);
-    c.vignette(0.6);
-    c.grain(71, 0.035);
+    finishScene(c, 71);
 }
 
 // ---- Grethel ----
@@ -577,7 +513,7 @@ void grethelHead(const Canvas& c, double x, double y, double r, bool worried)
     {
         line(c, x + side * r * 0.85, y, x + side * r * 1.05, y + r * 1.5, r * 0.42, ink);
         line(c, x + side * r * 0.85, y, x + side * r * 1.05, y + r * 1.5, r * 0.3, blond);
-        disc(c, x + side * r * 1.05, y + r * 1.6, r * 0.16, hex(0x3f6fd0), 2);
+        disc(c, x + side * r * 1.05, y + r * 1.6, r * 0.16, pinafore, 2);
     }
     disc(c, x, y, r, skin, 4);
     cairo_new_sub_path(c.cr());
@@ -608,19 +544,19 @@ void drawGrethelOnBike(const Canvas& c)
     const double seatY = 132;
     // Legs down the side of the bike to the footrest.
     line(c, seatX + 6, seatY + 4, seatX + 40, seatY + 70, 22, ink);
-    line(c, seatX + 6, seatY + 4, seatX + 40, seatY + 70, 15, hex(0xf2f2f2));
+    line(c, seatX + 6, seatY + 4, seatX + 40, seatY + 70, 15, bib);
     oval(c, seatX + 48, seatY + 76, 18, 10, hex(0x2a1a14), 3);
     // The pinafore, sitting.
     cairo_move_to(c.cr(), seatX - 30, seatY + 10);
     cairo_curve_to(c.cr(), seatX - 34, seatY - 40, seatX - 20, seatY - 62, seatX, seatY - 64);
     cairo_curve_to(c.cr(), seatX + 20, seatY - 62, seatX + 34, seatY - 40, seatX + 40, seatY + 10);
     cairo_close_path(c.cr());
-    c.fillAndOutline(hex(0x3f6fd0), 4);
-    polygon(c, {{seatX - 12, seatY - 60},
-                {seatX + 12, seatY - 60},
-                {seatX + 8, seatY - 20},
-                {seatX - 8, seatY - 20}});
-    c.fillAndOutline(hex(0xf2f2f2), 2.5);
+    c.fillAndOutline(pinafore, 4);
+    polygon(c.cr(), {{seatX - 12, seatY - 60},
+                     {seatX + 12, seatY - 60},
+                     {seatX + 8, seatY - 20},
+                     {seatX - 8, seatY - 20}});
+    c.fillAndOutline(bib, 2.5);
     // Her arms reach forward to hold the tank.
     line(c, seatX + 12, seatY - 48, seatX + 62, seatY - 20, 16, ink);
     line(c, seatX + 12, seatY - 48, seatX + 62, seatY - 20, 10, skin);
@@ -661,8 +597,8 @@ void barWalls(const Canvas& c)
     for (const double x : {330.0, 1340.0})
     {
         line(c, x, 0, x, 110, 3, ink);
-        c.glow(x, 130, 260, candle, 0.3);
-        polygon(c, {{x - 40, 140}, {x + 40, 140}, {x + 22, 106}, {x - 22, 106}});
+        c.glow(x, 130, 260, barLamp, 0.3);
+        polygon(c.cr(), {{x - 40, 140}, {x + 40, 140}, {x + 22, 106}, {x - 22, 106}});
         c.fillAndOutline(hex(0xc2335a), 3);
         disc(c, x, 146, 10, hex(0xfff0b0), 2);
     }
@@ -717,7 +653,7 @@ void shelves(const Canvas& c)
     for (const double y : {cabaret::poison.y + 66, cabaret::glueTube.y + 28, cabaret::screwdriver.y + 64})
     {
         rect(c, 1766, y, 170, 16, hex(0x6a3c22), 3);
-        polygon(c, {{1790, y + 16}, {1812, y + 16}, {1790, y + 40}});
+        polygon(c.cr(), {{1790, y + 16}, {1812, y + 16}, {1790, y + 40}});
         c.fillAndOutline(hex(0x4a2616), 2);
     }
     // A crate on the floor for the pill bottle.
@@ -738,13 +674,13 @@ void shelves(const Canvas& c)
     c.roundedRect(e.left, e.top, e.width, e.height, 8);
     c.fillAndOutline(hex(0x139a4a), 4);
     c.text("SORTIE", e.left + e.width / 2, e.top + 24, 28, hex(0xf2fff4), true, "EB Garamond", true);
-    polygon(c, {{e.left + 40, e.top + 48},
-                {e.left + 86, e.top + 48},
-                {e.left + 86, e.top + 40},
-                {e.left + 100, e.top + 52},
-                {e.left + 86, e.top + 64},
-                {e.left + 86, e.top + 56},
-                {e.left + 40, e.top + 56}});
+    polygon(c.cr(), {{e.left + 40, e.top + 48},
+                     {e.left + 86, e.top + 48},
+                     {e.left + 86, e.top + 40},
+                     {e.left + 100, e.top + 52},
+                     {e.left + 86, e.top + 64},
+                     {e.left + 86, e.top + 56},
+                     {e.left + 40, e.top + 56}});
     c.colour(hex(0xf2fff4));
     cairo_fill(c.cr());
 }
@@ -754,10 +690,10 @@ void whiskyGlass(const Canvas& c)
     const cabaret::Zone g = cabaret::whisky;
     const double cx = g.left + g.width / 2;
     const double bottom = g.top + g.height - 6;
-    c.glow(cx, bottom - 40, 60, candle, 0.25);
-    polygon(c, {{cx - 30, bottom - 72}, {cx + 30, bottom - 72}, {cx + 24, bottom}, {cx - 24, bottom}});
+    c.glow(cx, bottom - 40, 60, barLamp, 0.25);
+    polygon(c.cr(), {{cx - 30, bottom - 72}, {cx + 30, bottom - 72}, {cx + 24, bottom}, {cx - 24, bottom}});
     c.fillAndOutline(hex(0xcfe4ee), 3.5);
-    polygon(c,
+    polygon(c.cr(),
             {{cx - 27, bottom - 40}, {cx + 27, bottom - 40}, {cx + 24, bottom - 4}, {cx - 24, bottom - 4}});
     c.colour(hex(0xc9761e), 0.95);
     cairo_fill(c.cr());
@@ -778,7 +714,7 @@ void firstBear(const Canvas& c, bool out)
 {
     const BearLook look{hex(0x6b4226), hex(0x1e2a4a), out ? BearMood::asleep : BearMood::awake};
     const double tableY = cabaret::whisky.top + cabaret::whisky.height - 4;
-    groundShadow(c, 200, 905, 200, 22);
+    fadingShadow(c, 200, 905, 200, 22);
     if (out)
     {
         // Slumped over the table: his hunched back, his head on his folded arms.
@@ -792,7 +728,7 @@ void firstBear(const Canvas& c, bool out)
         bearArm(c, 330, tableY - 50, 170, tableY - 26, 44, look);
         bearArm(c, 110, tableY - 50, 250, tableY - 24, 44, look);
         bearHead(c, 200, tableY - 70, 72, look, -0.4);
-        snore(c, 290, 540);
+        snore(c, 290, 540, {26, 30}, 30, 10);
     }
     else
     {
@@ -809,7 +745,6 @@ void firstBear(const Canvas& c, bool out)
 void chair(const Canvas& c, bool apart)
 {
     const cabaret::Zone z = cabaret::chair;
-    const Rgb wood = hex(0x8a5a34);
     if (apart)
     {
         for (const auto& [x, y, a] : {std::tuple{560.0, 1010.0, 0.3},
@@ -820,7 +755,7 @@ void chair(const Canvas& c, bool apart)
             cairo_save(c.cr());
             cairo_translate(c.cr(), x, y);
             cairo_rotate(c.cr(), a);
-            rect(c, -70, -7, 140, 14, wood, 3);
+            rect(c, -70, -7, 140, 14, chairOak, 3);
             cairo_restore(c.cr());
         }
         for (const auto& [x, y] : {std::pair{600.0, 1060.0}, {700.0, 990.0}, {540.0, 990.0}})
@@ -828,11 +763,11 @@ void chair(const Canvas& c, bool apart)
         return;
     }
     const double seatY = z.top + 230;
-    rect(c, z.left + z.width - 40, z.top, 26, seatY - z.top + 10, wood, 4);
-    rect(c, z.left + z.width - 110, z.top + 10, 96, 22, wood, 3);
-    rect(c, z.left + z.width - 110, z.top + 90, 96, 18, wood, 3);
+    rect(c, z.left + z.width - 40, z.top, 26, seatY - z.top + 10, chairOak, 4);
+    rect(c, z.left + z.width - 110, z.top + 10, 96, 22, chairOak, 3);
+    rect(c, z.left + z.width - 110, z.top + 90, 96, 18, chairOak, 3);
     for (const double x : {z.left + 14, z.left + 56, z.left + z.width - 60, z.left + z.width - 34})
-        rect(c, x, seatY + 10, 16, z.top + z.height - seatY - 14, wood, 3);
+        rect(c, x, seatY + 10, 16, z.top + z.height - seatY - 14, chairOak, 3);
     rect(c, z.left, seatY, z.width, 26, hex(0xa06a3e), 4);
     for (const double x : {z.left + 22, z.left + z.width - 26})
         disc(c, x, seatY + 13, 5, hex(0xc9c9d2), 2);
@@ -845,7 +780,7 @@ void secondBear(const Canvas& c, bool out)
     const cabaret::Zone z = cabaret::chair;
     if (out)
     {
-        groundShadow(c, 640, 1010, 230, 30);
+        fadingShadow(c, 640, 1010, 230, 30);
         chair(c, true);
         cairo_save(c.cr());
         cairo_translate(c.cr(), 650, 960);
@@ -862,7 +797,7 @@ void secondBear(const Canvas& c, bool out)
         }
         return;
     }
-    groundShadow(c, z.left + z.width / 2, z.top + z.height - 8, 150, 20);
+    fadingShadow(c, z.left + z.width / 2, z.top + z.height - 8, 150, 20);
     chair(c, false);
     const double seatY = z.top + 230;
     // Legs forward over the seat's edge, feet on the floor.
@@ -884,7 +819,7 @@ void thirdBear(const Canvas& c, bool out)
     const BearLook look{hex(0x5a3a22), hex(0xf2e6d0), out ? BearMood::poisoned : BearMood::awake};
     const double tableY = s.top + s.height - 2;
     const double bowlX = s.left + s.width / 2;
-    groundShadow(c, 1280, 905, 170, 20);
+    fadingShadow(c, 1280, 905, 170, 20);
     bearBody(c, 1290, 600, 100, 135, look);
     if (out)
         bearHead(c, 1320, 430, 72, look, 0.5);
@@ -931,7 +866,7 @@ void grethelHeld(const Canvas& c)
     const double base = z.top + z.height - 40;
     line(c, cx, 0, cx, z.top + 10, 6, hex(0x8a6a2a));
     disc(c, cx, z.top + 22, 16, brass, 3);
-    groundShadow(c, cx, base + 34, 190, 20);
+    fadingShadow(c, cx, base + 34, 190, 20);
     c.glow(cx, base - 300, 300, hex(0xffd9a0), 0.12);
     // Back bars first, then Grethel, then the front bars.
     const double r = z.width / 2 - 12;
@@ -945,16 +880,17 @@ void grethelHeld(const Canvas& c)
     for (const double side : {-1.0, 1.0})
     {
         line(c, cx + side * 22, feet - 160, cx + side * 26, feet - 10, 24, ink);
-        line(c, cx + side * 22, feet - 160, cx + side * 26, feet - 10, 16, hex(0xf2f2f2));
+        line(c, cx + side * 22, feet - 160, cx + side * 26, feet - 10, 16, bib);
         oval(c, cx + side * 30, feet - 4, 22, 11, hex(0x2a1a14), 3);
     }
     cairo_move_to(c.cr(), cx - 90, feet - 140);
     cairo_curve_to(c.cr(), cx - 70, feet - 260, cx - 50, feet - 330, cx, feet - 336);
     cairo_curve_to(c.cr(), cx + 50, feet - 330, cx + 70, feet - 260, cx + 90, feet - 140);
     cairo_close_path(c.cr());
-    c.fillAndOutline(hex(0x3f6fd0), 4);
-    polygon(c, {{cx - 30, feet - 330}, {cx + 30, feet - 330}, {cx + 22, feet - 240}, {cx - 22, feet - 240}});
-    c.fillAndOutline(hex(0xf2f2f2), 3);
+    c.fillAndOutline(pinafore, 4);
+    polygon(c.cr(),
+            {{cx - 30, feet - 330}, {cx + 30, feet - 330}, {cx + 22, feet - 240}, {cx - 22, feet - 240}});
+    c.fillAndOutline(bib, 3);
     for (int i = 0; i < 3; ++i)
         line(c, cx - 74 + i * 4, feet - 280 + i * 40, cx + 74 - i * 4, feet - 266 + i * 40, 8, hex(0xc9a46a));
     grethelHead(c, cx, feet - 390, 56, true);
@@ -986,7 +922,7 @@ void grethelHeld(const Canvas& c)
 // The motorbike key with its boot-shaped fob, lying centred on (x, y).
 void motorbikeKey(const Canvas& c, double x, double y)
 {
-    groundShadow(c, x, y + 16, 50, 8);
+    fadingShadow(c, x, y + 16, 50, 8);
     cairo_new_sub_path(c.cr());
     cairo_arc(c.cr(), x - 18, y, 12, 0, 2 * M_PI);
     c.colour(ink);
@@ -995,21 +931,21 @@ void motorbikeKey(const Canvas& c, double x, double y)
     c.colour(hex(0xc9c9d2));
     cairo_set_line_width(c.cr(), 4);
     cairo_stroke(c.cr());
-    polygon(c, {{x - 6, y - 5},
-                {x + 40, y - 5},
-                {x + 40, y + 5},
-                {x + 34, y + 5},
-                {x + 34, y + 12},
-                {x + 26, y + 12},
-                {x + 26, y + 5},
-                {x - 6, y + 5}});
+    polygon(c.cr(), {{x - 6, y - 5},
+                     {x + 40, y - 5},
+                     {x + 40, y + 5},
+                     {x + 34, y + 5},
+                     {x + 34, y + 12},
+                     {x + 26, y + 12},
+                     {x + 26, y + 5},
+                     {x - 6, y + 5}});
     c.fillAndOutline(hex(0xd8d8e0), 3);
-    polygon(c, {{x - 42, y - 22},
-                {x - 30, y - 22},
-                {x - 30, y - 2},
-                {x - 14, y + 4},
-                {x - 14, y + 14},
-                {x - 44, y + 14}});
+    polygon(c.cr(), {{x - 42, y - 22},
+                     {x - 30, y - 22},
+                     {x - 30, y - 2},
+                     {x - 14, y + 4},
+                     {x - 14, y + 14},
+                     {x - 44, y + 14}});
     c.fillAndOutline(hex(0xa5212c), 3);
 }
 
@@ -1044,16 +980,14 @@ void dancerFrame(const Canvas& c, int frame)
     const double shoulders = hips - 95;
     const double hipX = cx + sway * 14;
     const double neckX = cx - sway * 8;
-    const Rgb gown = hex(0xd8264e);
-    const Rgb feather = hex(0xffd6e6);
-    groundShadow(c, cx, feet + 2, 70, 9);
+    fadingShadow(c, cx, feet + 2, 70, 9);
     // Gown from the waist to the floor, its hem swinging.
     cairo_move_to(c.cr(), hipX - 36, hips - 10);
     cairo_curve_to(c.cr(), hipX - 60, hips + 60, cx - 80 - sway * 16, feet - 40, cx - 86 - sway * 20, feet);
     cairo_curve_to(c.cr(), cx - 30, feet + 10, cx + 30, feet - 10, cx + 86 - sway * 20, feet);
     cairo_curve_to(c.cr(), cx + 80 - sway * 16, feet - 40, hipX + 60, hips + 60, hipX + 36, hips - 10);
     cairo_close_path(c.cr());
-    c.fillAndOutline(gown, 4);
+    c.fillAndOutline(dancerGown, 4);
     // Feathers around the hem.
     for (int i = 0; i < 9; ++i)
     {
@@ -1067,7 +1001,7 @@ void dancerFrame(const Canvas& c, int frame)
     cairo_line_to(c.cr(), neckX + 40, shoulders + 4);
     cairo_curve_to(c.cr(), neckX + 44, shoulders + 30, hipX + 34, hips - 50, hipX + 36, hips);
     cairo_close_path(c.cr());
-    c.fillAndOutline(gown, 4);
+    c.fillAndOutline(dancerGown, 4);
     // Sequins catch the spotlight differently on every frame.
     Rng sparkle(100 + frame);
     for (int i = 0; i < 26; ++i)
@@ -1171,8 +1105,8 @@ void drawGlue(const Canvas& c)
     c.fillAndOutline(hex(0xf2d23a), 2.5);
     rect(c, -13, -3, 14, 6, hex(0xd8264e), 0);
     rect(c, 9, -5, 6, 10, hex(0xc9c9d2), 2);
-    polygon(c, {{15, -3}, {20, -1}, {20, 1}, {15, 3}});
-    c.fillAndOutline(hex(0xf2f2f2), 1.5);
+    polygon(c.cr(), {{15, -3}, {20, -1}, {20, 1}, {15, 3}});
+    c.fillAndOutline(bib, 1.5);
     cairo_restore(c.cr());
 }
 
@@ -1181,9 +1115,9 @@ void bearPortrait(const Canvas& c, const BearLook& look, Rgb bowTie)
 {
     const double size = c.width();
     oval(c, size / 2, size * 1.02, size * 0.46, size * 0.3, look.cloth, 5);
-    polygon(c, {{size / 2, size * 0.78}, {size * 0.36, size * 0.7}, {size * 0.36, size * 0.86}});
+    polygon(c.cr(), {{size / 2, size * 0.78}, {size * 0.36, size * 0.7}, {size * 0.36, size * 0.86}});
     c.fillAndOutline(bowTie, 3);
-    polygon(c, {{size / 2, size * 0.78}, {size * 0.64, size * 0.7}, {size * 0.64, size * 0.86}});
+    polygon(c.cr(), {{size / 2, size * 0.78}, {size * 0.64, size * 0.7}, {size * 0.64, size * 0.86}});
     c.fillAndOutline(bowTie, 3);
     bearHead(c, size / 2, size * 0.47, size * 0.3, look);
 }

@@ -1,5 +1,6 @@
 #include "kit/Canvas.h"
 #include "kit/Generator.h"
+#include "kit/Paint.h"
 #include "kit/Plate.h"
 #include "kit/Portrait.h"
 
@@ -12,51 +13,18 @@ namespace lf = layout::frame;
 
 namespace
 {
-const Rgb ink = hex(0x0d0b12);
-const Rgb cream = hex(0xf3e6c4);
-const Rgb brass = hex(0xc9a45c);
-const Rgb skin = hex(0xf2c9a0);
-// Grethel as she is drawn everywhere: blond braids tied with blue, a blue pinafore.
-const Rgb blond = hex(0xf2c84b);
-const Rgb pinafore = hex(0x3f6fd0);
-
-using Painter = std::function<void(const Canvas&)>;
-
-void writePicture(const std::string& path, int width, int height, const Painter& paint)
-{
-    const Canvas c(width, height);
-    paint(c);
-    c.writePng(path);
-}
-
-// A gradient along a line, for metal and glass.
-void linearFill(const Canvas& c, double x0, double y0, double x1, double y1, Rgb from, Rgb to,
-                double lineWidth = 4)
-{
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgb(pattern, 0, from.r, from.g, from.b);
-    cairo_pattern_add_color_stop_rgb(pattern, 1, to.r, to.g, to.b);
-    cairo_set_source(cr, pattern);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pattern);
-    c.colour(ink);
-    cairo_set_line_width(cr, lineWidth);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void line(const Canvas& c, double x0, double y0, double x1, double y1, double width, Rgb colour,
-          double alpha = 1)
-{
-    cairo_t* cr = c.cr();
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, width);
-    c.colour(colour, alpha);
-    cairo_stroke(cr);
-}
+using palette::bib;
+using palette::blond;
+using palette::cream;
+using palette::frameBrass;
+using palette::hanselHair;
+using palette::hanselShirt;
+using palette::hemp;
+using palette::hempDark;
+using palette::ink;
+using palette::pinafore;
+using palette::portraitSkin;
+using palette::shirtStripe;
 
 // ---- Dialogue box and description strip ---------------------------------------------------
 
@@ -76,7 +44,7 @@ void cornerCurl(const Canvas& c, double x, double y, double sx, double sy)
     c.colour(ink);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    c.colour(brass);
+    c.colour(frameBrass);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_arc(cr, x + sx * 30, y + sy * 30, 5, 0, 2 * M_PI);
@@ -109,7 +77,7 @@ void writeDialogBox(const std::string& path)
         cairo_line_to(cr, w / 2.0 + 14, y);
         cairo_line_to(cr, w / 2.0, y + 7);
         cairo_close_path(cr);
-        c.fillAndOutline(brass, 2, ink);
+        c.fillAndOutline(frameBrass, 2, ink);
     }
     c.grain(31, 0.03);
     c.writePng(path);
@@ -159,7 +127,7 @@ void slotFrame(const Canvas& c, double cx, double cy)
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     c.roundedRect(cx - w / 2 + 5, cy - h / 2 + 5, w - 10, h - 10, 10);
-    c.colour(brass, 0.55);
+    c.colour(frameBrass, 0.55);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // The lower lip catches the light: the pocket reads as sunk into the leather.
@@ -171,7 +139,7 @@ void writeInventory(const std::string& path)
     const int w = lf::inventoryWidth, h = lf::inventoryHeight;
     const double left = lf::inventoryCentreX - w / 2.0, top = lf::inventoryCentreY - h / 2.0;
     const Canvas c(w, h);
-    PlateStyle leather{hex(0x6a4529), hex(0x2f1d12), brass, 0.97, 30, 6};
+    PlateStyle leather{hex(0x6a4529), hex(0x2f1d12), frameBrass, 0.97, 30, 6};
     drawPlate(c, 0, 0, w, h, leather);
     stitches(c, 26, 26, w - 56, h - 56, 20);
     c.grain(41, 0.06);
@@ -212,13 +180,13 @@ void writeInventoryButton(const std::string& path)
                      cairo_set_line_width(cr, 4);
                      cairo_stroke(cr);
                      c.roundedRect(6, 18, 59, 36, 9);
-                     linearFill(c, 0, 18, 0, 54, hex(0xa46a3c), hex(0x5c3820), 3);
+                     fillShaded(c, {0, 18}, hex(0xa46a3c), {0, 54}, hex(0x5c3820), 3);
                      cairo_move_to(cr, 6, 22);
                      cairo_curve_to(cr, 6, 15, 65, 15, 65, 22);
                      cairo_line_to(cr, 62, 38);
                      cairo_curve_to(cr, 50, 44, 21, 44, 9, 38);
                      cairo_close_path(cr);
-                     linearFill(c, 0, 16, 0, 42, hex(0xc0824c), hex(0x7a4a28), 3);
+                     fillShaded(c, {0, 16}, hex(0xc0824c), {0, 42}, hex(0x7a4a28), 3);
                      c.roundedRect(29.5, 33, 12, 12, 2);
                      c.fillAndOutline(hex(0xe9c46a), 2.5, ink);
                      stitches(c, 11, 24, 49, 26, 6);
@@ -252,7 +220,7 @@ void childFace(const Canvas& c, const Child& child)
         cairo_line_to(cr, 114, 200);
         cairo_line_to(cr, 86, 200);
         cairo_close_path(cr);
-        c.fillAndOutline(hex(0xf2f2f2), 3.5, ink);
+        c.fillAndOutline(bib, 3.5, ink);
     }
     if (child.braids)
         for (const double side : {-1.0, 1.0})
@@ -267,14 +235,14 @@ void childFace(const Canvas& c, const Child& child)
         }
     // Neck, ears, head.
     cairo_rectangle(cr, cx - 14, cy + 38, 28, 22);
-    c.fillAndOutline(mix(skin, hex(0x8a5a3c), 0.2), 4, ink);
+    c.fillAndOutline(mix(portraitSkin, hex(0x8a5a3c), 0.2), 4, ink);
     for (const double side : {-1.0, 1.0})
     {
         c.ellipse(cx + side * 44, cy + 4, 9, 12);
-        c.fillAndOutline(skin, 4, ink);
+        c.fillAndOutline(portraitSkin, 4, ink);
     }
     c.ellipse(cx, cy, 44, 50);
-    c.fillAndOutline(skin, 5, ink);
+    c.fillAndOutline(portraitSkin, 5, ink);
     // Hair: a fringe over the brow.
     cairo_move_to(cr, cx - 47, cy + 2);
     cairo_curve_to(cr, cx - 52, cy - 54, cx + 52, cy - 64, cx + 47, cy + 2);
@@ -331,7 +299,7 @@ void childFace(const Canvas& c, const Child& child)
     c.colour(ink);
     cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
-    line(c, cx, cy + 14, cx + 3, cy + 22, 3, mix(skin, ink, 0.5));
+    line(c, cx, cy + 14, cx + 3, cy + 22, 3, mix(portraitSkin, ink, 0.5));
 }
 
 // ---- Items --------------------------------------------------------------------------------
@@ -344,16 +312,16 @@ void arm(const Canvas& c)
     cairo_rotate(cr, -0.35);
     // The forearm and a four-fingered cartoon hand.
     c.roundedRect(-52, -13, 92, 26, 12);
-    c.fillAndOutline(skin, 4, ink);
+    c.fillAndOutline(portraitSkin, 4, ink);
     c.ellipse(48, 0, 18, 16);
-    c.fillAndOutline(skin, 4, ink);
+    c.fillAndOutline(portraitSkin, 4, ink);
     for (int i = 0; i < 3; ++i)
     {
         c.roundedRect(56, -14 + i * 9.5, 20, 9, 4.5);
-        c.fillAndOutline(skin, 3, ink);
+        c.fillAndOutline(portraitSkin, 3, ink);
     }
     c.roundedRect(40, -24, 9, 16, 4.5);
-    c.fillAndOutline(skin, 3, ink);
+    c.fillAndOutline(portraitSkin, 3, ink);
     // The torn sleeve: a zigzag cuff of his striped shirt, no blood.
     cairo_move_to(cr, -72, -19);
     cairo_line_to(cr, -38, -19);
@@ -362,24 +330,23 @@ void arm(const Canvas& c)
     for (int i = 0; i < 5; ++i)
         cairo_line_to(cr, i % 2 == 0 ? -64 : -74, 19 - (i + 1) * 7.6);
     cairo_close_path(cr);
-    c.fillAndOutline(hex(0x3f6aa8), 4, ink);
-    line(c, -62, -12, -42, -12, 3, hex(0xe8e2d0), 0.8);
-    line(c, -62, 0, -42, 0, 3, hex(0xe8e2d0), 0.8);
-    line(c, -62, 12, -42, 12, 3, hex(0xe8e2d0), 0.8);
+    c.fillAndOutline(hanselShirt, 4, ink);
+    line(c, -62, -12, -42, -12, 3, shirtStripe, 0.8);
+    line(c, -62, 0, -42, 0, 3, shirtStripe, 0.8);
+    line(c, -62, 12, -42, 12, 3, shirtStripe, 0.8);
     cairo_restore(cr);
 }
 
 void rope(const Canvas& c)
 {
     cairo_t* cr = c.cr();
-    const Rgb hemp = hex(0xc8a062);
     for (int i = 3; i >= 0; --i)
     {
         c.ellipse(78, 66, 30 + i * 12, 18 + i * 8);
         c.colour(ink);
         cairo_set_line_width(cr, 14);
         cairo_stroke_preserve(cr);
-        c.colour(mix(hemp, hex(0x6e4d24), i * 0.12));
+        c.colour(mix(hemp, hempDark, i * 0.12));
         cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
     }
@@ -390,7 +357,7 @@ void rope(const Canvas& c)
         const double a = rng.range(0, 2 * M_PI);
         const int ring = static_cast<int>(rng.range(0, 4));
         const double x = 78 + std::cos(a) * (30 + ring * 12), y = 66 + std::sin(a) * (18 + ring * 8);
-        line(c, x - 2, y - 3, x + 2, y + 3, 1.5, hex(0x6e4d24), 0.8);
+        line(c, x - 2, y - 3, x + 2, y + 3, 1.5, hempDark, 0.8);
     }
     cairo_move_to(cr, 112, 92);
     cairo_curve_to(cr, 130, 104, 142, 96, 152, 110);
@@ -410,7 +377,7 @@ void flashlight(const Canvas& c)
     cairo_rotate(cr, -0.3);
     c.glow(56, 0, 34, hex(0xfff1b0), 0.5);
     c.roundedRect(-70, -14, 96, 28, 8);
-    linearFill(c, 0, -14, 0, 14, hex(0xc0392b), hex(0x5e1a14));
+    fillShaded(c, {0, -14}, hex(0xc0392b), {0, 14}, hex(0x5e1a14), 4);
     for (int i = 0; i < 4; ++i)
         line(c, -60 + i * 8, -10, -60 + i * 8, 10, 2, ink, 0.6);
     cairo_move_to(cr, 24, -14);
@@ -418,7 +385,7 @@ void flashlight(const Canvas& c)
     cairo_line_to(cr, 52, 24);
     cairo_line_to(cr, 24, 14);
     cairo_close_path(cr);
-    linearFill(c, 0, -24, 0, 24, hex(0xdfe4ea), hex(0x707884));
+    fillShaded(c, {0, -24}, hex(0xdfe4ea), {0, 24}, hex(0x707884), 4);
     c.ellipse(53, 0, 6, 24);
     c.fillAndOutline(hex(0xfff6c8), 3, ink);
     c.roundedRect(-10, -20, 16, 8, 3);
@@ -430,9 +397,9 @@ void pillBottle(const Canvas& c)
 {
     cairo_t* cr = c.cr();
     c.roundedRect(50, 30, 62, 88, 10);
-    linearFill(c, 50, 0, 112, 0, hex(0xe08a2a), hex(0x8a4410));
+    fillShaded(c, {50, 0}, hex(0xe08a2a), {112, 0}, hex(0x8a4410), 4);
     c.roundedRect(45, 10, 72, 24, 6);
-    linearFill(c, 0, 10, 0, 34, hex(0xffffff), hex(0xb9c0cc));
+    fillShaded(c, {0, 10}, hex(0xffffff), {0, 34}, hex(0xb9c0cc), 4);
     for (int i = 0; i < 7; ++i)
         line(c, 52 + i * 9.5, 13, 52 + i * 9.5, 31, 1.5, ink, 0.4);
     c.roundedRect(54, 52, 54, 44, 4);
@@ -464,7 +431,7 @@ void key(const Canvas& c, Rgb metal, double cx, double cy, double length, double
     cairo_arc(cr, -length / 2, 0, 22, 0, 2 * M_PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, -length / 2, 0, 9, 0, 2 * M_PI);
-    linearFill(c, 0, -22, 0, 22, mix(metal, hex(0xffffff), 0.4), mix(metal, ink, 0.4));
+    fillShaded(c, {0, -22}, mix(metal, hex(0xffffff), 0.4), {0, 22}, mix(metal, ink, 0.4), 4);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_move_to(cr, -length / 2 + 21, -6);
     cairo_line_to(cr, length / 2, -6);
@@ -479,7 +446,7 @@ void key(const Canvas& c, Rgb metal, double cx, double cy, double length, double
     cairo_line_to(cr, length / 2 - 30, 6);
     cairo_line_to(cr, -length / 2 + 21, 6);
     cairo_close_path(cr);
-    linearFill(c, 0, -6, 0, 20, mix(metal, hex(0xffffff), 0.4), mix(metal, ink, 0.3), 3.5);
+    fillShaded(c, {0, -6}, mix(metal, hex(0xffffff), 0.4), {0, 20}, mix(metal, ink, 0.3), 3.5);
     cairo_restore(cr);
 }
 
@@ -501,7 +468,7 @@ void receipt(const Canvas& c)
         cairo_line_to(cr, 38 - (i + 0.5) * 9.5, i % 2 == 0 ? 58 : 52);
     cairo_line_to(cr, -38, 52);
     cairo_close_path(cr);
-    linearFill(c, 0, -58, 0, 58, hex(0xfbf7ea), hex(0xd8d0b8), 3.5);
+    fillShaded(c, {0, -58}, hex(0xfbf7ea), {0, 58}, hex(0xd8d0b8), 3.5);
     c.text("MARCHÉ", 0, -44, 12, ink, true, "EB Garamond", true);
     for (int i = 0; i < 5; ++i)
     {
@@ -521,7 +488,7 @@ void flute(const Canvas& c)
     cairo_translate(cr, 80, 64);
     cairo_rotate(cr, -0.45);
     c.roundedRect(-78, -8, 156, 16, 8);
-    linearFill(c, 0, -8, 0, 8, hex(0xf1f3f6), hex(0x7b8494), 3.5);
+    fillShaded(c, {0, -8}, hex(0xf1f3f6), {0, 8}, hex(0x7b8494), 3.5);
     for (const double x : {-70.0, -30.0, 46.0})
         line(c, x, -8, x, 8, 2.5, ink, 0.7);
     c.ellipse(-52, 0, 5, 3.5);
@@ -555,8 +522,8 @@ void bootFob(const Canvas& c)
     cairo_line_to(cr, 14, 122);
     cairo_line_to(cr, 16, 104);
     cairo_close_path(cr);
-    linearFill(c, 0, 70, 0, 122, hex(0x9a5a2c), hex(0x4a2812));
-    line(c, 24, 80, 50, 80, 3, brass);
+    fillShaded(c, {0, 70}, hex(0x9a5a2c), {0, 122}, hex(0x4a2812), 4);
+    line(c, 24, 80, 50, 80, 3, frameBrass);
     c.text("7", 36, 98, 20, hex(0xf6dd9c), true, "EB Garamond", true);
 }
 
@@ -606,7 +573,7 @@ void screwdriver(const Canvas& c)
     cairo_translate(cr, 80, 64);
     cairo_rotate(cr, 0.5);
     c.roundedRect(-10, -5, 80, 10, 3);
-    linearFill(c, 0, -5, 0, 5, hex(0xeef1f4), hex(0x7b8494), 3);
+    fillShaded(c, {0, -5}, hex(0xeef1f4), {0, 5}, hex(0x7b8494), 3);
     cairo_move_to(cr, 70, -5);
     cairo_line_to(cr, 80, -2);
     cairo_line_to(cr, 80, 2);
@@ -614,7 +581,7 @@ void screwdriver(const Canvas& c)
     cairo_close_path(cr);
     c.fillAndOutline(hex(0xb9c0cc), 3, ink);
     c.roundedRect(-76, -15, 70, 30, 13);
-    linearFill(c, 0, -15, 0, 15, hex(0xf0c23a), hex(0xb0741a));
+    fillShaded(c, {0, -15}, hex(0xf0c23a), {0, 15}, hex(0xb0741a), 4);
     for (int i = 0; i < 4; ++i)
         line(c, -64 + i * 14, -9, -64 + i * 14, 9, 3, hex(0x6e3c0c), 0.7);
     cairo_restore(cr);
@@ -631,7 +598,7 @@ void sister(const Canvas& c)
     for (const double side : {-1.0, 1.0})
     {
         c.roundedRect(cx + side * 9 - 5, 96, 10, 24, 4);
-        c.fillAndOutline(skin, 3, ink);
+        c.fillAndOutline(portraitSkin, 3, ink);
         c.ellipse(cx + side * 10, 120, 9, 5);
         c.fillAndOutline(hex(0x3a2a22), 3, ink);
     }
@@ -640,13 +607,13 @@ void sister(const Canvas& c)
     cairo_line_to(cr, cx + 30, 100);
     cairo_line_to(cr, cx - 30, 100);
     cairo_close_path(cr);
-    linearFill(c, 0, 52, 0, 100, mix(pinafore, hex(0xffffff), 0.15), mix(pinafore, ink, 0.35));
+    fillShaded(c, {0, 52}, mix(pinafore, hex(0xffffff), 0.15), {0, 100}, mix(pinafore, ink, 0.35), 4);
     cairo_move_to(cr, cx - 8, 54);
     cairo_line_to(cr, cx + 8, 54);
     cairo_line_to(cr, cx + 6, 80);
     cairo_line_to(cr, cx - 6, 80);
     cairo_close_path(cr);
-    c.fillAndOutline(hex(0xf2f2f2), 2.5, ink);
+    c.fillAndOutline(bib, 2.5, ink);
     for (const double side : {-1.0, 1.0})
     {
         c.ellipse(cx + side * 24, 36, 7, 7);
@@ -655,7 +622,7 @@ void sister(const Canvas& c)
         c.fillAndOutline(blond, 3, ink);
     }
     c.ellipse(cx, 30, 20, 22);
-    c.fillAndOutline(skin, 4, ink);
+    c.fillAndOutline(portraitSkin, 4, ink);
     cairo_move_to(cr, cx - 21, 30);
     cairo_curve_to(cr, cx - 24, 0, cx + 24, 0, cx + 21, 30);
     cairo_curve_to(cr, cx + 14, 16, cx - 14, 16, cx - 21, 30);
@@ -672,8 +639,8 @@ void sister(const Canvas& c)
     cairo_stroke(cr);
     // Her hands in front, tied.
     c.ellipse(cx, 72, 9, 7);
-    c.fillAndOutline(skin, 3, ink);
-    line(c, cx - 10, 72, cx + 10, 72, 4, hex(0xc8a062));
+    c.fillAndOutline(portraitSkin, 3, ink);
+    line(c, cx - 10, 72, cx + 10, 72, 4, hemp);
 }
 
 void glueTube(const Canvas& c)
@@ -690,7 +657,7 @@ void glueTube(const Canvas& c)
     cairo_line_to(cr, 34, 22);
     cairo_line_to(cr, -66, 20);
     cairo_close_path(cr);
-    linearFill(c, 0, -22, 0, 22, hex(0xf4f6f8), hex(0x9aa3b0));
+    fillShaded(c, {0, -22}, hex(0xf4f6f8), {0, 22}, hex(0x9aa3b0), 4);
     c.roundedRect(-76, -24, 12, 48, 2);
     c.fillAndOutline(hex(0xb9c0cc), 3, ink);
     for (int i = 0; i < 4; ++i)
@@ -714,7 +681,7 @@ void glueTube(const Canvas& c)
 void bubble(const Canvas& c)
 {
     c.roundedRect(6, 6, c.width() - 12, c.height() - 12, 40);
-    linearFill(c, 0, 6, 0, c.height() - 6.0, hex(0xfbf4e0), hex(0xe3d3ad), 5);
+    fillShaded(c, {0, 6}, hex(0xfbf4e0), {0, c.height() - 6.0}, hex(0xe3d3ad), 5);
 }
 
 void bubbleTail(const Canvas& c)
@@ -724,7 +691,7 @@ void bubbleTail(const Canvas& c)
     cairo_line_to(cr, 54, 0);
     cairo_curve_to(cr, 40, 20, 30, 40, 10, 54);
     cairo_curve_to(cr, 16, 34, 14, 16, 6, 0);
-    linearFill(c, 0, 0, 0, 54, hex(0xe3d3ad), hex(0xd4c094), 5);
+    fillShaded(c, {0, 0}, hex(0xe3d3ad), {0, 54}, hex(0xd4c094), 5);
 }
 
 void pauseButton(const Canvas& c)
@@ -775,7 +742,7 @@ void registerFrame(Generator& generator)
                   {
                       writePortrait(p, hex(0x4a5a8a),
                                     [](const Canvas& c) {
-                                        childFace(c, {hex(0x6b4423), hex(0x3f6aa8), false});
+                                        childFace(c, {hanselHair, hanselShirt, false});
                                     });
                   });
     generator.add(

@@ -11,11 +11,12 @@ namespace lm = layout::menu;
 
 namespace
 {
-const Rgb ink = hex(0x0d0b12);
-const Rgb cream = hex(0xf3e6c4);
-const Rgb sodium = hex(0xffc861);
-const Rgb candle = hex(0xff9a3c);
-const Rgb moonWhite = hex(0xf4efd8);
+using palette::candle;
+using palette::cream;
+using palette::frameBrass;
+using palette::ink;
+using palette::moonWhite;
+using palette::sodium;
 
 void copyFont(const char* source, const std::string& fullPath)
 {
@@ -203,7 +204,7 @@ void house(const Canvas& c, double left, double ground)
     cairo_rectangle(cr, left + 140, ground - 120, 62, 120);
     c.fillAndOutline(hex(0x2b1d18), 5, ink);
     cairo_arc(cr, left + 190, ground - 60, 4, 0, 2 * M_PI);
-    c.colour(hex(0xc9a45c));
+    c.colour(frameBrass);
     cairo_fill(cr);
     cairo_rectangle(cr, left + 245, ground - 110, 56, 60);
     c.fillAndOutline(hex(0x1e2238), 5, ink);
@@ -261,7 +262,7 @@ void fog(const Canvas& c, double y, double height, double alpha)
 void title(const Canvas& c, double x, double y, double size)
 {
     cairo_t* cr = c.cr();
-    c.glow(x, y, size * 2.2, hex(0xffc861), 0.10);
+    c.glow(x, y, size * 2.2, sodium, 0.10);
     cairo_select_font_face(cr, "EB Garamond", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
@@ -285,7 +286,7 @@ void title(const Canvas& c, double x, double y, double size)
     cairo_fill(cr);
     cairo_pattern_destroy(gold);
     // A thin flourish under the word.
-    c.colour(hex(0xc9a45c), 0.85);
+    c.colour(frameBrass, 0.85);
     cairo_set_line_width(cr, 3);
     cairo_move_to(cr, x - e.width * 0.42, base + 34);
     cairo_curve_to(cr, x - e.width * 0.15, base + 14, x + e.width * 0.15, base + 54, x + e.width * 0.42,
@@ -458,7 +459,7 @@ void writeSoundBar(const std::string& path)
         cairo_move_to(cr, x, h - 10);
         cairo_line_to(cr, x, h - (i % 5 == 0 ? 16 : 13));
     }
-    c.colour(hex(0xc9a45c), 0.8);
+    c.colour(frameBrass, 0.8);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     c.writePng(path);
@@ -472,7 +473,7 @@ void writeSoundCursor(const std::string& path)
     cairo_t* cr = c.cr();
     const double cx = w / 2.0;
     c.roundedRect(cx - 9, 0, 18, 24, 5);
-    c.fillAndOutline(hex(0xc9a45c), 3, ink);
+    c.fillAndOutline(frameBrass, 3, ink);
     cairo_arc(cr, cx, 30, 6, 0, 2 * M_PI);
     c.colour(ink);
     cairo_set_line_width(cr, 4);
@@ -526,7 +527,7 @@ void writeLogo(const std::string& path)
     const Canvas c(lm::logoWidth, lm::logoHeight);
     cairo_t* cr = c.cr();
     const double cx = 560, cy = 550, r = 380;
-    c.glow(cx, cy, r * 1.4, hex(0xc9a45c), 0.18);
+    c.glow(cx, cy, r * 1.4, frameBrass, 0.18);
     // The emblem: a dark medallion with a brass ring, an anvil and a crescent moon above it.
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_pattern_t* disc = cairo_pattern_create_radial(cx - 120, cy - 140, 40, cx, cy, r);
@@ -535,7 +536,7 @@ void writeLogo(const std::string& path)
     cairo_set_source(cr, disc);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(disc);
-    c.colour(hex(0xc9a45c));
+    c.colour(frameBrass);
     cairo_set_line_width(cr, 36);
     cairo_stroke(cr);
     cairo_arc(cr, cx, cy, r - 45, 0, 2 * M_PI);
@@ -559,7 +560,7 @@ void writeLogo(const std::string& path)
     cairo_line_to(cr, cx - 110, cy + 200);
     cairo_line_to(cr, cx - 80, cy + 110);
     cairo_curve_to(cr, cx - 140, cy + 100, cx - 200, cy + 80, cx - 210, cy + 40);
-    c.fillAndOutline(hex(0xc9a45c), 14, ink);
+    c.fillAndOutline(frameBrass, 14, ink);
     // Sparks off the anvil.
     Rng rng(5);
     for (int i = 0; i < 14; ++i)
@@ -582,7 +583,7 @@ void writeLogo(const std::string& path)
     cairo_set_source(cr, gold);
     cairo_fill(cr);
     cairo_pattern_destroy(gold);
-    c.text("jeux et contes", 1490, 860, 110, hex(0xc9a45c));
+    c.text("jeux et contes", 1490, 860, 110, frameBrass);
     c.writePng(path);
 }
 

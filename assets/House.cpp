@@ -1,5 +1,6 @@
 #include "kit/Canvas.h"
 #include "kit/Generator.h"
+#include "kit/Paint.h"
 #include "kit/Psd.h"
 
 #include "core/Layout.h"
@@ -17,134 +18,30 @@ namespace
 {
 namespace lh = layout::house;
 
-using Points = std::initializer_list<std::pair<double, double>>;
-
-const Rgb ink = hex(0x0d0b12);
-const Rgb skin = hex(0xf3c9a2);
-const Rgb hair = hex(0x6b4423);
-const Rgb shirt = hex(0x3f6aa8);
-const Rgb stripe = hex(0xe8e2d0);
-const Rgb hemp = hex(0xc8a062);
-const Rgb hempDark = hex(0x6e4d24);
-const Rgb trousers = hex(0x4a3b2f);
-const Rgb chairWood = hex(0x6a4226);
-const Rgb brass = hex(0xd9a648);
-const Rgb white = hex(0xffffff);
-
-void polygon(cairo_t* cr, Points points)
-{
-    bool first = true;
-    for (const auto& [x, y] : points)
-    {
-        if (first)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
-
-void stroke(const Canvas& c, double width, Rgb colour, double alpha = 1,
-            cairo_line_cap_t cap = CAIRO_LINE_CAP_ROUND)
-{
-    c.colour(colour, alpha);
-    cairo_set_line_width(c.cr(), width);
-    cairo_set_line_cap(c.cr(), cap);
-    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(c.cr());
-}
-
-void line(const Canvas& c, double x0, double y0, double x1, double y1, double width, Rgb colour,
-          double alpha = 1)
-{
-    cairo_move_to(c.cr(), x0, y0);
-    cairo_line_to(c.cr(), x1, y1);
-    stroke(c, width, colour, alpha);
-}
-
-void disc(const Canvas& c, double x, double y, double r, Rgb fill, double outline = 3)
-{
-    cairo_new_sub_path(c.cr());
-    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
-    if (outline > 0)
-        c.fillAndOutline(fill, outline);
-    else
-    {
-        c.colour(fill);
-        cairo_fill(c.cr());
-    }
-}
-
-void oval(const Canvas& c, double x, double y, double rx, double ry, Rgb fill, double outline = 3)
-{
-    c.ellipse(x, y, rx, ry);
-    c.fillAndOutline(fill, outline);
-}
-
-void linearFill(const Canvas& c, double x0, double y0, double x1, double y1, Rgb from, Rgb to,
-                double outline = 0)
-{
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgb(pattern, 0, from.r, from.g, from.b);
-    cairo_pattern_add_color_stop_rgb(pattern, 1, to.r, to.g, to.b);
-    cairo_set_source(c.cr(), pattern);
-    if (outline > 0)
-    {
-        cairo_fill_preserve(c.cr());
-        c.colour(ink);
-        cairo_set_line_width(c.cr(), outline);
-        cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(c.cr());
-    }
-    else
-        cairo_fill(c.cr());
-    cairo_pattern_destroy(pattern);
-}
-
-// A five-pointed cartoon star, for bumps and pops.
-void star(const Canvas& c, double x, double y, double r, Rgb fill)
-{
-    cairo_new_sub_path(c.cr());
-    for (int i = 0; i < 10; ++i)
-    {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double radius = i % 2 == 0 ? r : r * 0.45;
-        cairo_line_to(c.cr(), x + std::cos(a) * radius, y + std::sin(a) * radius);
-    }
-    cairo_close_path(c.cr());
-    c.fillAndOutline(fill, 2.5);
-}
-
-// A mask canvas: black, drawn without antialiasing so that every zone is one exact colour.
-void prepareMask(const Canvas& c)
-{
-    c.fillAll(hex(0x000000));
-    cairo_set_antialias(c.cr(), CAIRO_ANTIALIAS_NONE);
-}
-
-void maskFill(const Canvas& c, Rgb colour)
-{
-    c.colour(colour);
-    cairo_fill(c.cr());
-}
-
-void maskStroke(const Canvas& c, Rgb colour, double width)
-{
-    c.colour(colour);
-    cairo_set_line_width(c.cr(), width);
-    cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(c.cr());
-}
-
-const Rgb maskRed = hex(0xff0000);
-const Rgb maskGreen = hex(0x00ff00);
-const Rgb maskBlue = hex(0x0000ff);
-const Rgb maskYellow = hex(0xffff00);
-const Rgb maskMagenta = hex(0xff00ff);
-const Rgb maskCyan = hex(0x00ffff);
-const Rgb maskWhite = hex(0xffffff);
+using palette::brass;
+using palette::chairWood;
+using palette::hanselHair;
+using palette::hanselShirt;
+using palette::hanselTrousers;
+using palette::hemp;
+using palette::hempDark;
+using palette::ink;
+using palette::maskBlue;
+using palette::maskCyan;
+using palette::maskGreen;
+using palette::maskMagenta;
+using palette::maskRed;
+using palette::maskWhite;
+using palette::maskYellow;
+using palette::nightgown;
+using palette::oak;
+using palette::parentSkin;
+using palette::pyjamas;
+using palette::shirtStripe;
+using palette::skin;
+using palette::tableWood;
+using palette::velvet;
+using palette::white;
 
 // ---- Hansel on his chair (frame coordinates: one 746 x 528 cell) ---------------------------
 
@@ -241,7 +138,7 @@ void drawArm(const Canvas& c, const ArmLine& arm)
     // The sleeve down to the elbow, then the bare forearm.
     cairo_move_to(cr, arm.shoulderX, arm.shoulderY);
     cairo_curve_to(cr, arm.elbowX, arm.elbowY - 30, arm.elbowX + 2, arm.elbowY, arm.elbowX, arm.elbowY);
-    stroke(c, armWidth - 8, shirt, 1, CAIRO_LINE_CAP_BUTT);
+    stroke(c, armWidth - 8, hanselShirt, 1, CAIRO_LINE_CAP_BUTT);
     cairo_move_to(cr, arm.elbowX, arm.elbowY);
     cairo_curve_to(cr, arm.elbowX - 1, arm.elbowY + 14, arm.wristX, arm.wristY - 12, arm.wristX, arm.wristY);
     stroke(c, armWidth - 8, skin, 1, CAIRO_LINE_CAP_BUTT);
@@ -297,18 +194,18 @@ void torso(const Canvas& c)
         cairo_close_path(cr);
     };
     outline();
-    c.fillAndOutline(shirt, 5);
+    c.fillAndOutline(hanselShirt, 5);
     cairo_save(cr);
     outline();
     cairo_clip(cr);
     for (double y = 214; y < 340; y += 24)
-        line(c, 290, y, 460, y, 6, stripe, 0.55);
+        line(c, 290, y, 460, y, 6, shirtStripe, 0.55);
     cairo_restore(cr);
     outline();
     stroke(c, 5, ink);
     // Collar.
     polygon(cr, {{352, 194}, {373, 214}, {394, 194}});
-    c.fillAndOutline(stripe, 3);
+    c.fillAndOutline(shirtStripe, 3);
 }
 
 void legs(const Canvas& c)
@@ -317,9 +214,9 @@ void legs(const Canvas& c)
     {
         const double x = cx + side * 29;
         c.roundedRect(x - 24, 326, 48, 62, 18);
-        c.fillAndOutline(trousers, 4);
+        c.fillAndOutline(hanselTrousers, 4);
         c.roundedRect(x - 19, 378, 38, 78, 12);
-        c.fillAndOutline(trousers, 4);
+        c.fillAndOutline(hanselTrousers, 4);
         oval(c, x + side * 6, 462, 28, 13, hex(0x2a2024), 4);
     }
 }
@@ -353,7 +250,7 @@ void chairSeat(const Canvas& c)
         c.fillAndOutline(mix(chairWood, ink, 0.35), 3);
     }
     polygon(c.cr(), {{262, 334}, {484, 334}, {498, 362}, {248, 362}});
-    linearFill(c, 0, 334, 0, 362, mix(chairWood, white, 0.15), chairWood, 4);
+    fillShaded(c, {0, 334}, mix(chairWood, white, 0.15), {0, 362}, chairWood, 4);
 }
 
 enum class Face
@@ -482,7 +379,7 @@ void head(const Canvas& c, double dx, double dy, double tilt, Face face)
          {std::pair{36.0, -24.0}, {26, -10}, {15, -28}, {0, -14}, {-13, -30}, {-25, -12}, {-36, -26}})
         cairo_line_to(cr, x, y);
     cairo_close_path(cr);
-    c.fillAndOutline(hair, 5);
+    c.fillAndOutline(hanselHair, 5);
     cairo_move_to(cr, -4, -55);
     cairo_curve_to(cr, -2, -74, 15, -78, 19, -70);
     stroke(c, 6, ink);
@@ -506,8 +403,8 @@ void stump(const Canvas& c)
         cairo_line_to(cr, 462 - (i + 1) * 7, i % 2 == 0 ? 252 : 242);
     cairo_line_to(cr, 424, 236);
     cairo_close_path(cr);
-    c.fillAndOutline(shirt, 4);
-    line(c, 436, 222, 456, 222, 3, stripe, 0.7);
+    c.fillAndOutline(hanselShirt, 4);
+    line(c, 436, 222, 456, 222, 3, shirtStripe, 0.7);
 }
 
 // The loose arm on its own: the forearm and hand with the torn cuff at the top end.
@@ -525,9 +422,9 @@ void looseArm(const Canvas& c, double x, double y, double angle)
     for (int i = 0; i < 5; ++i)
         cairo_line_to(cr, 17 - (i + 1) * 6.8, i % 2 == 0 ? -2 : -10);
     cairo_close_path(cr);
-    c.fillAndOutline(shirt, 4);
-    line(c, -10, -40, 10, -40, 3, stripe, 0.7);
-    line(c, -10, -26, 10, -26, 3, stripe, 0.7);
+    c.fillAndOutline(hanselShirt, 4);
+    line(c, -10, -40, 10, -40, 3, shirtStripe, 0.7);
+    line(c, -10, -26, 10, -26, 3, shirtStripe, 0.7);
     hand(c, 0, 76);
     cairo_restore(cr);
 }
@@ -608,7 +505,7 @@ void raisedArms(const Canvas& c)
         stroke(c, armWidth, ink);
         cairo_move_to(c.cr(), sx, 214);
         cairo_curve_to(c.cr(), sx + side * 40, 200, hx - side * 10, 140, hx, 96);
-        stroke(c, armWidth - 8, shirt);
+        stroke(c, armWidth - 8, hanselShirt);
         hand(c, hx, 84, M_PI);
     }
 }
@@ -800,7 +697,6 @@ void writeHanselSheet(const std::string& path)
     constexpr int h = lh::hanselFrameHeight;
     Canvas c(w * lh::hanselColumns, h * lh::hanselRows);
     c.fillAll(hex(0x000000));
-    using Painter = std::function<void(const Canvas&)>;
     const std::pair<std::pair<int, int>, Painter> cells[] = {
         {{0, 0}, frameTiedUp},
         {{1, 0}, frameFreed},
@@ -1078,7 +974,7 @@ void door(const Canvas& c)
     doorPath(cr);
     c.fillAndOutline(hex(0x3a2a24), 5);
     cairo_rectangle(cr, doorLeft + 18, doorTop + 18, doorWidth - 36, doorHeight - 18);
-    linearFill(c, doorLeft, 0, doorLeft + doorWidth, 0, hex(0x7a4a2a), hex(0x5a3420), 4);
+    fillShaded(c, {doorLeft, 0}, hex(0x7a4a2a), {doorLeft + doorWidth, 0}, hex(0x5a3420), 4);
     // Panels, a small window, the handle and the lock.
     for (const double y : {doorTop + 150, doorTop + 300})
     {
@@ -1101,7 +997,7 @@ void receiptOnFloor(const Canvas& c)
 {
     cairo_t* cr = c.cr();
     receiptPath(cr);
-    linearFill(c, 0, lh::receipt.y - 30, 0, lh::receipt.y + 26, hex(0xfbf7ea), hex(0xcfc6ac), 3.5);
+    fillShaded(c, {0, lh::receipt.y - 30}, hex(0xfbf7ea), {0, lh::receipt.y + 26}, hex(0xcfc6ac), 3.5);
     // Creases and printed lines.
     line(c, lh::receipt.x - 6, lh::receipt.y - 28, lh::receipt.x + 6, lh::receipt.y + 22, 1.5, hex(0x9a927c));
     for (int i = 0; i < 3; ++i)
@@ -1119,8 +1015,8 @@ void familyPortrait(const Canvas& c)
     cairo_rectangle(c.cr(), 418, 214, 92, 122);
     c.fillAndOutline(hex(0x8a9ab0), 3);
     // Four small faces: the parents and the two children.
-    for (const auto& [x, y, r, tone] : {std::tuple{440.0, 252.0, 14.0, hex(0xe8b890)},
-                                        {486, 252, 14, hex(0xe8b890)},
+    for (const auto& [x, y, r, tone] : {std::tuple{440.0, 252.0, 14.0, parentSkin},
+                                        {486, 252, 14, parentSkin},
                                         {446, 300, 10, skin},
                                         {480, 300, 10, skin}})
         disc(c, x, y, r, tone, 2.5);
@@ -1140,20 +1036,19 @@ void wallClock(const Canvas& c)
 
 void sofa(const Canvas& c)
 {
-    const Rgb velvet = hex(0x4f6a4a);
     const Rgb dark = mix(velvet, ink, 0.35);
     c.roundedRect(sofaLeft + 30, 392, sofaRight - sofaLeft - 60, 180, 30);
-    linearFill(c, 0, 392, 0, 572, mix(velvet, white, 0.1), dark, 5);
+    fillShaded(c, {0, 392}, mix(velvet, white, 0.1), {0, 572}, dark, 5);
     for (const double x : {sofaLeft + 180.0, sofaLeft + 330.0})
         line(c, x, 410, x, 560, 3, dark);
     c.roundedRect(sofaLeft + 40, 548, sofaRight - sofaLeft - 80, 60, 18);
     c.fillAndOutline(velvet, 5);
     c.roundedRect(sofaLeft + 40, 600, sofaRight - sofaLeft - 80, 90, 10);
-    linearFill(c, 0, 600, 0, 690, dark, mix(dark, ink, 0.3), 5);
+    fillShaded(c, {0, 600}, dark, {0, 690}, mix(dark, ink, 0.3), 5);
     for (const double x : {sofaLeft, sofaRight - 70})
     {
         c.roundedRect(x, 470, 70, 220, 28);
-        linearFill(c, x, 0, x + 70, 0, mix(velvet, white, 0.08), dark, 5);
+        fillShaded(c, {x, 0}, mix(velvet, white, 0.08), {x + 70, 0}, dark, 5);
     }
     for (const double x : {sofaLeft + 40, sofaRight - 60})
     {
@@ -1162,18 +1057,9 @@ void sofa(const Canvas& c)
     }
 }
 
-void snore(const Canvas& c, double x, double y)
-{
-    for (int i = 0; i < 3; ++i)
-        c.text("z", x + i * 24, y - i * 28, 28 + i * 9, hex(0xdfe8ff), true, "EB Garamond", true);
-}
-
 void parents(const Canvas& c)
 {
     cairo_t* cr = c.cr();
-    const Rgb nightgown = hex(0xc9a7c7);
-    const Rgb pyjamas = hex(0x8a9a6a);
-    const Rgb motherSkin = hex(0xe8b890);
     // The father, sitting asleep with his head thrown back.
     fatherLegsPath(cr);
     c.fillAndOutline(pyjamas, 4);
@@ -1184,7 +1070,7 @@ void parents(const Canvas& c)
     for (int i = 0; i < 4; ++i)
         disc(c, fatherX, 430 + i * 34, 4, hex(0xf2e6d0), 2);
     fatherHeadPath(cr);
-    c.fillAndOutline(motherSkin, 5);
+    c.fillAndOutline(parentSkin, 5);
     // A bald crown, a moustache, shut eyes, the mouth open on a snore.
     cairo_new_sub_path(cr);
     cairo_arc(cr, fatherX, 372, 50, M_PI * 0.9, M_PI * 1.1);
@@ -1198,18 +1084,18 @@ void parents(const Canvas& c)
     oval(c, fatherX, 400, 13, 10, hex(0x5a2028), 3);
     c.ellipse(fatherX, 386, 26, 7);
     c.fillAndOutline(hex(0x5a4030), 3);
-    snore(c, fatherX - 110, 320);
+    snore(c, fatherX - 110, 320, {24, 28}, 28, 9);
     // The mother along the sofa, her head against his side and her feet on the armrest.
     motherLegsPath(cr);
     c.fillAndOutline(nightgown, 4);
     motherFeetPath(cr);
-    c.fillAndOutline(motherSkin, 4);
+    c.fillAndOutline(parentSkin, 4);
     motherTorsoPath(cr);
     c.fillAndOutline(nightgown, 5);
     for (int i = 0; i < 5; ++i)
         disc(c, motherTorsoX - 64 + i * 32, 500 + (i % 2) * 14, 5, hex(0xf2e6d0), 0);
     motherHeadPath(cr);
-    c.fillAndOutline(motherSkin, 5);
+    c.fillAndOutline(parentSkin, 5);
     // Curlers in her hair, shut eyes.
     cairo_new_sub_path(cr);
     cairo_arc(cr, motherHeadX, motherHeadY, 44, M_PI * 1.1, M_PI * 2.05);
@@ -1230,23 +1116,22 @@ void parents(const Canvas& c)
     cairo_curve_to(cr, motherHeadX - 4, motherHeadY + 30, motherHeadX + 4, motherHeadY + 30, motherHeadX + 10,
                    motherHeadY + 24);
     stroke(c, 3, ink);
-    snore(c, motherHeadX + 60, 400);
+    snore(c, motherHeadX + 60, 400, {24, 28}, 28, 9);
 }
 
 void motherArm(const Canvas& c)
 {
     cairo_t* cr = c.cr();
-    const Rgb motherSkin = hex(0xe8b890);
     motherArmPath(cr);
-    linearFill(c, armLeft, 0, armLeft + armWidthRoom, 0, mix(motherSkin, white, 0.15),
-               mix(motherSkin, ink, 0.1), 5);
+    fillShaded(c, {armLeft, 0}, mix(parentSkin, white, 0.15), {armLeft + armWidthRoom, 0},
+               mix(parentSkin, ink, 0.1), 5);
     // The nightgown's sleeve at the shoulder, fingers at the hand.
     c.roundedRect(armLeft - 6, armTop - 8, armWidthRoom + 12, 40, 16);
-    c.fillAndOutline(hex(0xc9a7c7), 4);
+    c.fillAndOutline(nightgown, 4);
     for (int i = 0; i < 4; ++i)
     {
         c.roundedRect(handX - 30 + i * 15, handY + 14, 13, 26, 6);
-        c.fillAndOutline(motherSkin, 3);
+        c.fillAndOutline(parentSkin, 3);
     }
     // The number she wrote on it, in big ballpoint digits.
     c.text("749", armLeft + armWidthRoom / 2, armTop + 96, 34, hex(0x1a2a6a), true, "EB Garamond", true);
@@ -1255,9 +1140,8 @@ void motherArm(const Canvas& c)
 void sideboardAndChest(const Canvas& c)
 {
     cairo_t* cr = c.cr();
-    const Rgb oak = hex(0x7a4e2d);
     c.roundedRect(1010, chestBottom, 220, 130, 6);
-    linearFill(c, 0, chestBottom, 0, chestBottom + 130, mix(oak, white, 0.1), mix(oak, ink, 0.3), 5);
+    fillShaded(c, {0, chestBottom}, mix(oak, white, 0.1), {0, chestBottom + 130}, mix(oak, ink, 0.3), 5);
     for (const double y : {chestBottom + 16, chestBottom + 70})
     {
         c.roundedRect(1026, y, 188, 44, 4);
@@ -1266,7 +1150,7 @@ void sideboardAndChest(const Canvas& c)
     }
     // The chest: a domed lid, iron bands and a brass lock plate.
     chestPath(cr);
-    linearFill(c, 0, chestTop, 0, chestBottom, hex(0x8a5a32), hex(0x4a2c18), 5);
+    fillShaded(c, {0, chestTop}, hex(0x8a5a32), {0, chestBottom}, hex(0x4a2c18), 5);
     line(c, chestLeft, chestTop + 40, chestLeft + chestWidth, chestTop + 40, 6, hex(0x2a2a30));
     for (const double x : {chestLeft + 28, chestLeft + chestWidth - 28})
         line(c, x, chestTop + 4, x, chestBottom, 8, hex(0x2a2a30));
@@ -1281,16 +1165,15 @@ void sideboardAndChest(const Canvas& c)
 
 void sideTable(const Canvas& c)
 {
-    const Rgb wood = hex(0x5a3a26);
-    oval(c, tableX, tableTop, 86, 16, wood, 4);
-    line(c, tableX, tableTop + 10, tableX, wallBase + 30, 10, wood);
-    oval(c, tableX, wallBase + 32, 40, 9, wood, 4);
+    oval(c, tableX, tableTop, 86, 16, tableWood, 4);
+    line(c, tableX, tableTop + 10, tableX, wallBase + 30, 10, tableWood);
+    oval(c, tableX, wallBase + 32, 40, 9, tableWood, 4);
     // Brown bottles, one fallen, and pills spilt around them.
     for (const auto& [dx, h, label] : {std::tuple{-40.0, 70.0, "Zzz"}, {6, 84, "DODO"}, {52, 58, "Zzz"}})
     {
         const double x = tableX + dx;
         c.roundedRect(x - 17, tableTop - 8 - h, 34, h, 8);
-        linearFill(c, x - 17, 0, x + 17, 0, hex(0xc07a2a), hex(0x6a3a10), 3.5);
+        fillShaded(c, {x - 17, 0}, hex(0xc07a2a), {x + 17, 0}, hex(0x6a3a10), 3.5);
         c.roundedRect(x - 14, tableTop - 18 - h, 28, 14, 4);
         c.fillAndOutline(white, 3);
         c.roundedRect(x - 14, tableTop - 2 - h * 0.7, 28, 22, 3);
@@ -1338,11 +1221,11 @@ void flashlightOnSofa(const Canvas& c)
     cairo_t* cr = c.cr();
     const double x = lh::flashlight.x, y = lh::flashlight.y;
     cairo_rectangle(cr, x - 62, y - 15, 100, 30);
-    linearFill(c, 0, y - 15, 0, y + 15, hex(0xd0402e), hex(0x6e1c14), 4);
+    fillShaded(c, {0, y - 15}, hex(0xd0402e), {0, y + 15}, hex(0x6e1c14), 4);
     for (int i = 0; i < 4; ++i)
         line(c, x - 52 + i * 8, y - 10, x - 52 + i * 8, y + 10, 2, ink, 0.6);
     polygon(cr, {{x + 36, y - 15}, {x + 70, y - 25}, {x + 70, y + 25}, {x + 36, y + 15}});
-    linearFill(c, 0, y - 25, 0, y + 25, hex(0xdfe4ea), hex(0x707884), 4);
+    fillShaded(c, {0, y - 25}, hex(0xdfe4ea), {0, y + 25}, hex(0x707884), 4);
     oval(c, x + 71, y, 6, 25, hex(0xfff6c8), 3);
     c.roundedRect(x - 14, y - 22, 18, 8, 3);
     c.fillAndOutline(hex(0x2b2b2b), 3);
@@ -1468,9 +1351,8 @@ constexpr double drumWidth = 84;
 void chestFront(const Canvas& c)
 {
     cairo_t* cr = c.cr();
-    const Rgb oak = hex(0x7a4e2d);
     c.roundedRect(chestOffsetX + 8, chestOffsetY + 8, chestPictureWidth - 16, chestPictureHeight - 16, 18);
-    linearFill(c, 0, chestOffsetY, 0, chestOffsetY + chestPictureHeight, mix(oak, white, 0.08),
+    fillShaded(c, {0, chestOffsetY}, mix(oak, white, 0.08), {0, chestOffsetY + chestPictureHeight},
                mix(oak, ink, 0.35), 6);
     // The open lid's dark inside along the top, then the planks.
     c.roundedRect(chestOffsetX + 20, chestOffsetY + 18, chestPictureWidth - 40, 40, 10);
@@ -1489,7 +1371,7 @@ void chestFront(const Canvas& c)
     for (const double x : {chestOffsetX + 70, chestOffsetX + chestPictureWidth - 70})
     {
         cairo_rectangle(cr, x - 26, chestOffsetY + 58, 52, chestPictureHeight - 66);
-        linearFill(c, x - 26, 0, x + 26, 0, hex(0x4a4a52), hex(0x24242a), 4);
+        fillShaded(c, {x - 26, 0}, hex(0x4a4a52), {x + 26, 0}, hex(0x24242a), 4);
         for (double y = chestOffsetY + 90; y < chestOffsetY + chestPictureHeight - 20; y += 80)
             disc(c, x, y, 6, hex(0x8a8a92), 2.5);
     }
@@ -1501,7 +1383,7 @@ void lockPlate(const Canvas& c)
     const double left = lh::wheelX[0] - 100, right = lh::wheelX[2] + 100;
     const double top = lh::arrowUpY - 44, bottom = readoutBottom + 14;
     c.roundedRect(left, top, right - left, bottom - top, 24);
-    linearFill(c, left, top, right, bottom, hex(0xf0c870), hex(0x8a6420), 5);
+    fillShaded(c, {left, top}, hex(0xf0c870), {right, bottom}, hex(0x8a6420), 5);
     c.roundedRect(left + 12, top + 12, right - left - 24, bottom - top - 24, 16);
     stroke(c, 3, hex(0x6a4a18), 0.8);
     for (const auto& [x, y] : {std::pair{left + 24, top + 24},
@@ -1545,7 +1427,7 @@ void lockPlate(const Canvas& c)
                       readoutBottom - readoutTop + 8, 10);
         c.fillAndOutline(hex(0x6a4a18), 3);
         c.roundedRect(x - readoutWidth / 2, readoutTop + 4, readoutWidth, readoutBottom - readoutTop - 4, 8);
-        linearFill(c, 0, readoutTop, 0, readoutBottom, hex(0x0c0a10), hex(0x24202a), 3);
+        fillShaded(c, {0, readoutTop}, hex(0x0c0a10), {0, readoutBottom}, hex(0x24202a), 3);
     }
 }
 
@@ -1567,7 +1449,7 @@ void arrow(const Canvas& c, bool up)
         polygon(cr, {{w / 2, 5}, {w - 6, h - 6}, {6, h - 6}});
     else
         polygon(cr, {{6, 6}, {w - 6, 6}, {w / 2, h - 5}});
-    linearFill(c, 0, 0, 0, h, hex(0xfff2c8), hex(0xd9a648), 4);
+    fillShaded(c, {0, 0}, hex(0xfff2c8), {0, h}, hex(0xd9a648), 4);
 }
 
 void writeArrow(const std::string& path, bool up)
@@ -1581,7 +1463,7 @@ void writeChestButton(const std::string& path)
 {
     Canvas c(buttonWidth, buttonHeight);
     c.roundedRect(3, 3, buttonWidth - 6, buttonHeight - 6, 10);
-    linearFill(c, 0, 0, 0, buttonHeight, hex(0xa8d080), hex(0x4a7a30), 3.5);
+    fillShaded(c, {0, 0}, hex(0xa8d080), {0, buttonHeight}, hex(0x4a7a30), 3.5);
     c.text("OUVRIR", buttonWidth / 2.0, buttonHeight / 2.0, 20, hex(0x10200a), true, "EB Garamond", true);
     c.writePng(path);
 }

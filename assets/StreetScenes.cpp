@@ -10,13 +10,13 @@ namespace streets = layout::streets;
 
 namespace
 {
-const Rgb ink = hex(0x0d0b12);
+using palette::ink;
 
 // The contact shadow of a character standing in the scene, pushed a little to the right, away
 // from the moon.
 void shadowUnder(const Canvas& canvas, streets::Spot spot, int width, int height, double alpha = 0.75)
 {
-    groundShadow(canvas, spot.x + width * 0.56, spot.y + height - 2, width * 0.55, 14, alpha);
+    contactShadow(canvas, spot.x + width * 0.56, spot.y + height - 2, width * 0.55, 14, alpha);
 }
 
 // A wall of bricks over a rectangle, lit from the left.
@@ -100,10 +100,10 @@ void tree(const Canvas& canvas, double x, double ground, double height, Rgb c, u
 {
     cairo_t* cr = canvas.cr();
     Rng rng(seed);
-    polygonPath(cr, {{x - height * 0.04, ground},
-                     {x - height * 0.02, ground - height * 0.6},
-                     {x + height * 0.02, ground - height * 0.6},
-                     {x + height * 0.05, ground}});
+    polygon(cr, {{x - height * 0.04, ground},
+                 {x - height * 0.02, ground - height * 0.6},
+                 {x + height * 0.02, ground - height * 0.6},
+                 {x + height * 0.05, ground}});
     fillFlat(canvas, mix(c, hex(0x000000), 0.3), 0);
     std::vector<Pt> crown;
     const double cy = ground - height * 0.62, r = height * 0.34;
@@ -126,17 +126,11 @@ void fir(const Canvas& canvas, double x, double ground, double height, Rgb c)
         const double top = ground - height + layer * height * 0.2;
         const double bottom = top + height * 0.38;
         const double half = height * (0.12 + layer * 0.06);
-        polygonPath(cr, {{x, top}, {x + half, bottom}, {x - half, bottom}});
+        polygon(cr, {{x, top}, {x + half, bottom}, {x - half, bottom}});
         fillShaded(canvas, {x - half, top}, mix(c, hex(0x6a78a8), 0.1), {x + half, bottom}, c, 0);
     }
     cairo_rectangle(cr, x - height * 0.03, ground - height * 0.2, height * 0.06, height * 0.2);
     fillFlat(canvas, mix(c, hex(0x000000), 0.3), 0);
-}
-
-void finish(const Canvas& canvas, unsigned seed)
-{
-    canvas.vignette(0.6);
-    canvas.grain(seed, 0.035);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -149,7 +143,7 @@ void firstCrossingHouses(const Canvas& canvas)
         houseFront(canvas, 700 + i * 110, 760, 110, 260 - i * 10, hex(0x262a4a), 40 + i);
     cairo_rectangle(cr, 690, 760, 580, 70);
     fillShaded(canvas, {0, 760}, hex(0x1c1e34), {0, 830}, hex(0x30324a), 0);
-    polygonPath(cr, {{800, 830}, {1120, 830}, {990, 760}, {930, 760}});
+    polygon(cr, {{800, 830}, {1120, 830}, {990, 760}, {930, 760}});
     fillShaded(canvas, {0, 760}, hex(0x0e0f1e), {0, 830}, hex(0x2a2c40), 0);
     // The near fronts on both sides.
     houseFront(canvas, -40, 830, 420, 520, hex(0x3c4266), 11);
@@ -160,7 +154,7 @@ void firstCrossingHouses(const Canvas& canvas)
     cairo_rectangle(cr, 190, 300, 450, 530);
     fillFlat(canvas, hex(0x1a1c2c), 4);
     brickWall(canvas, 192, 302, 446, 528, hex(0x4a4a66), 19);
-    polygonPath(cr, {{180, 300}, {650, 300}, {650, 280}, {180, 280}});
+    polygon(cr, {{180, 300}, {650, 300}, {650, 280}, {180, 280}});
     fillShaded(canvas, {0, 280}, hex(0x6a6e90), {0, 300}, hex(0x2a2c44), 4);
     cairo_move_to(cr, 250, 830);
     cairo_line_to(cr, 250, 420);
@@ -182,7 +176,7 @@ void pumpkinCarriage(const Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
     const Rgb pumpkin = hex(0xe8731a);
-    groundShadow(canvas, 1480, 930, 330, 26, 0.6);
+    contactShadow(canvas, 1480, 930, 330, 26, 0.6);
     // Back wheel, body, front wheel.
     auto wheel = [&](double cx, double cy, double r)
     {
@@ -267,7 +261,7 @@ void forestEdge(const Canvas& canvas)
         }
     }
     // The path into the woods.
-    polygonPath(cr, {{780, 840}, {1160, 840}, {1010, 770}, {950, 770}});
+    polygon(cr, {{780, 840}, {1160, 840}, {1010, 770}, {950, 770}});
     fillShaded(canvas, {0, 770}, hex(0x1a1820), {0, 840}, hex(0x3a3240), 0);
 }
 
@@ -279,11 +273,11 @@ void signpost(const Canvas& canvas, double x, double ground)
     auto board = [&](double y, double dir, const char* label)
     {
         const double tip = x + dir * 170;
-        polygonPath(cr, {{x - dir * 16, y},
-                         {tip - dir * 24, y},
-                         {tip, y + 22},
-                         {tip - dir * 24, y + 44},
-                         {x - dir * 16, y + 44}});
+        polygon(cr, {{x - dir * 16, y},
+                     {tip - dir * 24, y},
+                     {tip, y + 22},
+                     {tip - dir * 24, y + 44},
+                     {x - dir * 16, y + 44}});
         fillShaded(canvas, {x, y}, hex(0x8a6a42), {x, y + 44}, hex(0x4a3420), 3.5);
         canvas.text(label, x + dir * 76, y + 22, 26, hex(0xf0e6d0), true, "EB Garamond", true);
     };
@@ -298,7 +292,7 @@ void fenceWithCape(const Canvas& canvas)
     for (int i = 0; i < 6; ++i)
     {
         const double x = 1480 + i * 70;
-        polygonPath(cr, {{x, 860}, {x, 700}, {x + 14, 684}, {x + 28, 700}, {x + 28, 860}});
+        polygon(cr, {{x, 860}, {x, 700}, {x + 14, 684}, {x + 28, 700}, {x + 28, 860}});
         fillShaded(canvas, {x, 684}, hex(0x5a4a3a), {x + 28, 860}, hex(0x201810), 3);
     }
     cairo_rectangle(cr, 1470, 730, 420, 16);
@@ -350,7 +344,7 @@ void thirdCrossingBuildings(const Canvas& canvas)
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);
         cairo_rotate(cr, rng.range(-0.15, 0.15));
-        polygonPath(cr, {{0, 0}, {110, 4}, {104, 80}, {70, 64}, {40, 96}, {4, 84}});
+        polygon(cr, {{0, 0}, {110, 4}, {104, 80}, {70, 64}, {40, 96}, {4, 84}});
         fillShaded(canvas, {0, 0}, hex(0xb8a888), {110, 96}, hex(0x6a5e4a), 2.5);
         for (int l = 0; l < 3; ++l)
             smoothStroke(canvas, {{14, 20.0 + l * 18}, {90, 22.0 + l * 18}}, hex(0x3a3030), 5, 0.5);
@@ -374,11 +368,11 @@ void thirdCrossingBuildings(const Canvas& canvas)
         cairo_rectangle(cr, 1340, y, 540, 16);
         fillShaded(canvas, {0, y}, hex(0x6a7088), {0, y + 16}, hex(0x30344a), 0);
     }
-    polygonPath(cr, {{1310, 470}, {1910, 470}, {1940, 520}, {1280, 520}});
+    polygon(cr, {{1310, 470}, {1910, 470}, {1940, 520}, {1280, 520}});
     fillFlat(canvas, hex(0x8a2a2a), 4);
     for (int i = 0; i < 11; ++i)
     {
-        polygonPath(cr, {{1280 + i * 60.0, 520}, {1310 + i * 60.0, 520}, {1310 + i * 60.0, 540}});
+        polygon(cr, {{1280 + i * 60.0, 520}, {1310 + i * 60.0, 520}, {1310 + i * 60.0, 540}});
         fillFlat(canvas, hex(0xe8e0d0), 0);
     }
     canvas.text("ÉPICERIE", 1790, 496, 34, hex(0xf0e6d0), true, "EB Garamond", true);
@@ -390,9 +384,9 @@ void crossingGround(const Canvas& canvas)
     cobbles(canvas, 840, 1080, hex(0x4a4a62), 31);
     pavement(canvas, 0, 1920, 836, 886, hex(0x5a5a72));
     // The near corner of the crossing, where the cat struts.
-    polygonPath(cr, {{0, 990}, {620, 990}, {700, 1080}, {0, 1080}});
+    polygon(cr, {{0, 990}, {620, 990}, {700, 1080}, {0, 1080}});
     fillShaded(canvas, {0, 990}, hex(0x5a5a72), {0, 1080}, hex(0x3a3a52), 0);
-    polygonPath(cr, {{0, 980}, {624, 980}, {632, 992}, {0, 992}});
+    polygon(cr, {{0, 980}, {624, 980}, {632, 992}, {0, 992}});
     fillFlat(canvas, hex(0x7a7a90), 0);
     for (double x = 80; x < 620; x += 140)
     {
@@ -462,7 +456,7 @@ void paintFirstCrossing(const Canvas& canvas)
     shadowUnder(canvas, streets::slayer, streets::slayerGrowl.frameWidth, streets::slayerGrowl.frameHeight);
     shadowUnder(canvas, streets::coachwoman, streets::coachwomanTalk.frameWidth,
                 streets::coachwomanTalk.frameHeight);
-    finish(canvas, 3);
+    finishScene(canvas, 3);
 }
 
 void paintGrandmothersStreet(const Canvas& canvas)
@@ -479,7 +473,7 @@ void paintGrandmothersStreet(const Canvas& canvas)
                                streets::grandmotherTeeth})
         shadowUnder(canvas, spot, streets::grandmotherNormalBlink.frameWidth,
                     streets::grandmotherNormalBlink.frameHeight);
-    finish(canvas, 6);
+    finishScene(canvas, 6);
 }
 
 void paintThirdCrossing(const Canvas& canvas)
@@ -490,9 +484,9 @@ void paintThirdCrossing(const Canvas& canvas)
     streetLamp(canvas, 460, 980, 520);
     shadowUnder(canvas, streets::cat, streets::catTalk.frameWidth, streets::catTalk.frameHeight);
     // The piper's shadow takes in his sack.
-    groundShadow(canvas, streets::piper.x + 230, streets::piper.y + streets::piperIdle.frameHeight - 2, 220,
-                 16, 0.6);
-    finish(canvas, 8);
+    contactShadow(canvas, streets::piper.x + 230, streets::piper.y + streets::piperIdle.frameHeight - 2, 220,
+                  16, 0.6);
+    finishScene(canvas, 8);
 }
 
 void paintPoster(const Canvas& canvas, bool withFlute)
@@ -508,7 +502,7 @@ void paintPoster(const Canvas& canvas, bool withFlute)
     // A printed piper with rats dancing behind him.
     canvas.ellipse(w / 2, 104, 34, 34);
     fillFlat(canvas, hex(0x2a2a3a), 0);
-    polygonPath(cr, {{w / 2 - 14, 128}, {w / 2 + 14, 128}, {w / 2 + 24, 152}, {w / 2 - 24, 152}});
+    polygon(cr, {{w / 2 - 14, 128}, {w / 2 + 14, 128}, {w / 2 + 24, 152}, {w / 2 - 24, 152}});
     fillFlat(canvas, hex(0x2a2a3a), 0);
     for (int i = 0; i < 3; ++i)
     {

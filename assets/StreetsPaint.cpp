@@ -2,104 +2,7 @@
 
 #include <cmath>
 
-namespace
-{
-const Rgb ink = hex(0x0d0b12);
-
-// Catmull-Rom through the points as cubic Bézier segments.
-void curveThrough(cairo_t* cr, const std::vector<Pt>& p, bool closed)
-{
-    const int n = static_cast<int>(p.size());
-    auto at = [&](int i)
-    {
-        if (closed)
-            return p[static_cast<std::size_t>((i % n + n) % n)];
-        return p[static_cast<std::size_t>(i < 0 ? 0 : (i >= n ? n - 1 : i))];
-    };
-    cairo_move_to(cr, p[0].x, p[0].y);
-    const int segments = closed ? n : n - 1;
-    for (int i = 0; i < segments; ++i)
-    {
-        const Pt a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
-        cairo_curve_to(cr, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6,
-                       c.y - (d.y - b.y) / 6, c.x, c.y);
-    }
-    if (closed)
-        cairo_close_path(cr);
-}
-} // namespace
-
-void polygonPath(cairo_t* cr, const std::vector<Pt>& points)
-{
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        cairo_line_to(cr, points[i].x, points[i].y);
-    cairo_close_path(cr);
-}
-
-void smoothPath(cairo_t* cr, const std::vector<Pt>& points)
-{
-    curveThrough(cr, points, true);
-}
-
-void smoothStroke(const Canvas& canvas, const std::vector<Pt>& points, Rgb c, double width, double alpha)
-{
-    cairo_t* cr = canvas.cr();
-    curveThrough(cr, points, false);
-    canvas.colour(c, alpha);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
-
-void fillShaded(const Canvas& canvas, Pt from, Rgb a, Pt to, Rgb b, double line)
-{
-    cairo_t* cr = canvas.cr();
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
-    cairo_pattern_add_color_stop_rgb(pattern, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(pattern, 1, b.r, b.g, b.b);
-    cairo_set_source(cr, pattern);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pattern);
-    if (line > 0)
-    {
-        canvas.colour(ink);
-        cairo_set_line_width(cr, line);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    }
-    else
-        cairo_new_path(cr);
-}
-
-void fillFlat(const Canvas& canvas, Rgb c, double line)
-{
-    if (line > 0)
-        canvas.fillAndOutline(c, line, ink);
-    else
-    {
-        canvas.colour(c);
-        cairo_fill(canvas.cr());
-    }
-}
-
-void groundShadow(const Canvas& canvas, double cx, double cy, double rx, double ry, double alpha)
-{
-    cairo_t* cr = canvas.cr();
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1, ry / rx);
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
-    cairo_pattern_add_color_stop_rgba(pattern, 0, 0, 0, 0.02, alpha);
-    cairo_pattern_add_color_stop_rgba(pattern, 0.6, 0, 0, 0.02, alpha * 0.7);
-    cairo_pattern_add_color_stop_rgba(pattern, 1, 0, 0, 0.02, 0);
-    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
-    cairo_set_source(cr, pattern);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
-    cairo_restore(cr);
-}
+using palette::ink;
 
 void nightSky(const Canvas& canvas, double horizon, Pt moon, unsigned seed)
 {
@@ -165,23 +68,23 @@ void streetLamp(const Canvas& canvas, double x, double groundY, double top)
     canvas.glow(x, top + 40, 380, hex(0xffb347), 0.22);
     canvas.glow(x, top + 40, 140, hex(0xffd27a), 0.45);
     // Post and foot.
-    polygonPath(cr, {{x - 7, top + 80}, {x + 7, top + 80}, {x + 10, groundY - 40}, {x - 10, groundY - 40}});
+    polygon(cr, {{x - 7, top + 80}, {x + 7, top + 80}, {x + 10, groundY - 40}, {x - 10, groundY - 40}});
     fillShaded(canvas, {x - 10, 0}, hex(0x3a3a4a), {x + 10, 0}, hex(0x15151f), 3);
-    polygonPath(cr, {{x - 22, groundY - 40}, {x + 22, groundY - 40}, {x + 28, groundY}, {x - 28, groundY}});
+    polygon(cr, {{x - 22, groundY - 40}, {x + 22, groundY - 40}, {x + 28, groundY}, {x - 28, groundY}});
     fillShaded(canvas, {x - 28, 0}, hex(0x3a3a4a), {x + 28, 0}, hex(0x15151f), 3);
     // The lantern: a cap, a glowing cage, a finial.
-    polygonPath(cr, {{x - 30, top + 18}, {x + 30, top + 18}, {x + 20, top + 76}, {x - 20, top + 76}});
+    polygon(cr, {{x - 30, top + 18}, {x + 30, top + 18}, {x + 20, top + 76}, {x - 20, top + 76}});
     fillShaded(canvas, {x, top + 18}, hex(0xfff1b8), {x, top + 76}, hex(0xffa53a), 3);
     cairo_move_to(cr, x, top + 18);
     cairo_line_to(cr, x, top + 76);
     canvas.colour(ink, 0.8);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    polygonPath(cr, {{x - 40, top + 20}, {x, top - 6}, {x + 40, top + 20}});
+    polygon(cr, {{x - 40, top + 20}, {x, top - 6}, {x + 40, top + 20}});
     fillFlat(canvas, hex(0x22222e), 3);
     canvas.ellipse(x, top - 10, 6, 6);
     fillFlat(canvas, hex(0x22222e), 2);
-    polygonPath(cr, {{x - 16, top + 76}, {x + 16, top + 76}, {x + 9, top + 86}, {x - 9, top + 86}});
+    polygon(cr, {{x - 16, top + 76}, {x + 16, top + 76}, {x + 9, top + 86}, {x - 9, top + 86}});
     fillFlat(canvas, hex(0x22222e), 3);
 }
 
@@ -216,17 +119,16 @@ void houseFront(const Canvas& canvas, double x, double ground, double width, dou
     Rng rng(seed);
     const double top = ground - height;
     const double roof = std::min(width * 0.45, 180.0);
-    polygonPath(cr,
-                {{x, ground}, {x, top}, {x + width / 2, top - roof}, {x + width, top}, {x + width, ground}});
+    polygon(cr, {{x, ground}, {x, top}, {x + width / 2, top - roof}, {x + width, top}, {x + width, ground}});
     fillShaded(canvas, {x, top - roof}, mix(wall, hex(0x8790c0), 0.15), {x + width, ground},
                mix(wall, hex(0x06060e), 0.5), 4);
     // The roof: dark slates overhanging the gable.
-    polygonPath(cr, {{x - 16, top + 8},
-                     {x + width / 2, top - roof - 10},
-                     {x + width + 16, top + 8},
-                     {x + width + 16, top + 22},
-                     {x + width / 2, top - roof + 8},
-                     {x - 16, top + 22}});
+    polygon(cr, {{x - 16, top + 8},
+                 {x + width / 2, top - roof - 10},
+                 {x + width + 16, top + 8},
+                 {x + width + 16, top + 22},
+                 {x + width / 2, top - roof + 8},
+                 {x - 16, top + 22}});
     fillFlat(canvas, hex(0x15131f), 3);
     // A chimney on the right slope.
     cairo_rectangle(cr, x + width * 0.7, top - roof * 0.75, 26, roof * 0.5);

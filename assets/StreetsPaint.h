@@ -1,32 +1,8 @@
 #pragma once
 
-#include "kit/Canvas.h"
+#include "kit/Paint.h"
 
-#include <vector>
-
-// Drawing helpers shared by the street pictures: free shapes, shaded fills and night-street
-// furniture.
-
-struct Pt
-{
-    double x, y;
-};
-
-// A closed path through the points, straight or smooth (a curve through every point).
-void polygonPath(cairo_t* cr, const std::vector<Pt>& points);
-void smoothPath(cairo_t* cr, const std::vector<Pt>& points);
-// An open smooth stroke through the points, in the given colour and width, round ends.
-void smoothStroke(const Canvas& canvas, const std::vector<Pt>& points, Rgb c, double width,
-                  double alpha = 1.0);
-
-// Fills the current path with a gradient from a (at from) to b (at to), then gives it the bold
-// dark outline of the characters (no outline when line is 0).
-void fillShaded(const Canvas& canvas, Pt from, Rgb a, Pt to, Rgb b, double line = 4.0);
-// Fills the current path with a flat colour and an outline.
-void fillFlat(const Canvas& canvas, Rgb c, double line = 4.0);
-
-// A soft contact shadow on the ground.
-void groundShadow(const Canvas& canvas, double cx, double cy, double rx, double ry, double alpha = 0.55);
+// The furniture of the night streets.
 
 // The night sky of a street: a gradient, scattered stars and a moon with its halo.
 void nightSky(const Canvas& canvas, double horizon, Pt moon, unsigned seed);

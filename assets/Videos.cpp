@@ -1,7 +1,9 @@
 #include "kit/Audio.h"
 #include "kit/Canvas.h"
 #include "kit/Generator.h"
+#include "kit/Paint.h"
 #include "kit/Plate.h"
+#include "kit/Synth.h"
 #include "kit/VideoWriter.h"
 
 #include "core/Layout.h"
@@ -19,13 +21,13 @@ constexpr int width = layout::viewWidth;
 constexpr int height = layout::viewHeight;
 constexpr int framesPerSecond = 25;
 
-const Rgb ink = hex(0x0d0b12);
-const Rgb cream = hex(0xf3e6c4);
-const Rgb sodium = hex(0xffc861);
-const Rgb candle = hex(0xff9a3c);
-const Rgb moonWhite = hex(0xf4efd8);
-const Rgb slate = hex(0x2a3048);
-const Rgb mist = hex(0x9fb0d8);
+using palette::candle;
+using palette::cream;
+using palette::ink;
+using palette::mist;
+using palette::moonWhite;
+using palette::slate;
+using palette::sodium;
 
 double smooth(double t)
 {
@@ -70,15 +72,10 @@ const std::array<std::array<int, 3>, 6> chords = {
     {{57, 60, 64}, {57, 62, 65}, {57, 60, 64}, {57, 60, 65}, {56, 59, 64}, {57, 60, 64}}};
 constexpr double beatSeconds = 0.55;
 
-double frequency(double midi)
-{
-    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
-}
-
 // A plucked steel tine: a few partials that die away, the upper ones faster.
 void tine(AudioClip& clip, double start, double midi, double length, float level, double pan)
 {
-    const double f = frequency(midi);
+    const double f = midiToHz(midi);
     const auto first = static_cast<std::size_t>(start * AudioClip::rate);
     const auto count = static_cast<std::size_t>(length * AudioClip::rate);
     const std::array<double, 4> ratios = {1.0, 2.0, 3.01, 5.43};
@@ -101,7 +98,7 @@ void tine(AudioClip& clip, double start, double midi, double length, float level
 // A soft sustained organ note that swells in and out.
 void organ(AudioClip& clip, double start, double midi, double length, float level)
 {
-    const double f = frequency(midi);
+    const double f = midiToHz(midi);
     const auto first = static_cast<std::size_t>(start * AudioClip::rate);
     const auto count = static_cast<std::size_t>(length * AudioClip::rate);
     for (std::size_t i = 0; i < count; ++i)
@@ -399,12 +396,6 @@ void paintLayer(const Canvas& c, const Canvas& layer, double alpha = 1.0, double
     cairo_restore(cr);
 }
 
-void finishBackground(const Canvas& c, unsigned seed)
-{
-    c.vignette(0.6);
-    c.grain(seed, 0.035);
-}
-
 // ---- The opening: the night, the house, the sister taken away, Hansel tied up ------------
 
 // Grethel under the stranger's arm, her body level at height y, crying out and reaching back
@@ -641,7 +632,7 @@ void drawNight(const Canvas& c)
     stars(c, rng, 420, 760);
     moon(c, 1460, 250, 95);
     town(c, rng, 880);
-    finishBackground(c, 102);
+    finishScene(c, 102);
 }
 
 void drawHouse(const Canvas& c, bool doorOpen)
@@ -652,7 +643,7 @@ void drawHouse(const Canvas& c, bool doorOpen)
     moon(c, 1560, 190, 80);
     tree(c, 1550, 830, 1.3);
     house(c, 800, 840, doorOpen);
-    finishBackground(c, doorOpen ? 203 : 202);
+    finishScene(c, doorOpen ? 203 : 202);
 }
 
 void drawRoom(const Canvas& c)
@@ -667,7 +658,7 @@ void drawRoom(const Canvas& c)
         cairo_line_to(c.cr(), x + 6, 820);
     }
     cairo_stroke(c.cr());
-    finishBackground(c, 301);
+    finishScene(c, 301);
 }
 
 // One picture of the opening at time t.
@@ -848,7 +839,7 @@ void drawCreditsSky(const Canvas& c)
     cairo_set_source(c.cr(), page);
     cairo_paint(c.cr());
     cairo_pattern_destroy(page);
-    finishBackground(c, 402);
+    finishScene(c, 402);
 }
 
 void creditsFrame(const Canvas& c, const Canvas& sky, const Canvas& column, double t, double seconds)

@@ -1,17 +1,8 @@
 #include "kit/Canvas.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
-
-Rgb hex(std::uint32_t rgb)
-{
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0};
-}
-
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
 
 Canvas::Canvas(int width, int height)
     : w(width)
@@ -157,15 +148,9 @@ void Canvas::text(const std::string& utf8, double x, double y, double size, Rgb 
     cairo_show_text(context, utf8.c_str());
 }
 
-std::uint64_t Rng::next()
+void writePicture(const std::string& path, int width, int height, const Painter& paint)
 {
-    state ^= state >> 12;
-    state ^= state << 25;
-    state ^= state >> 27;
-    return state * 2685821657736338717ull;
-}
-
-double Rng::uniform()
-{
-    return static_cast<double>(next() >> 11) / 9007199254740992.0;
+    const Canvas canvas(width, height);
+    paint(canvas);
+    canvas.writePng(path);
 }

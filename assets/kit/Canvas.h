@@ -1,19 +1,13 @@
 #pragma once
 
+#include "kit/Colour.h"
+#include "kit/Palette.h"
+#include "kit/Rng.h"
+
 #include <cairo.h>
 
-#include <cstdint>
+#include <functional>
 #include <string>
-
-// An RGB colour with components from 0 to 1.
-struct Rgb
-{
-    double r = 0, g = 0, b = 0;
-};
-
-// A hex colour such as 0x1b2340.
-Rgb hex(std::uint32_t rgb);
-Rgb mix(Rgb a, Rgb b, double t);
 
 // A cairo picture being drawn, written as PNG; the shared drawing helpers of the generator.
 class Canvas
@@ -41,7 +35,7 @@ public:
     void roundedRect(double x, double y, double width, double height, double radius) const;
     void ellipse(double cx, double cy, double rx, double ry) const;
     // Fills the current path, then strokes it with a bold dark outline.
-    void fillAndOutline(Rgb fill, double lineWidth = 4.0, Rgb outline = hex(0x0d0b12)) const;
+    void fillAndOutline(Rgb fill, double lineWidth = 4.0, Rgb outline = palette::ink) const;
     // Darkens the edges of the whole picture.
     void vignette(double strength = 0.55) const;
     // Fine deterministic grain so that large areas are not dead flat.
@@ -57,19 +51,8 @@ private:
     cairo_t* context;
 };
 
-// A deterministic pseudo-random generator for textures and sounds.
-class Rng
-{
-public:
-    explicit Rng(std::uint64_t seed)
-        : state(seed * 0x9E3779B97F4A7C15ull + 1)
-    {
-    }
-    std::uint64_t next();
-    // Uniform in [0, 1).
-    double uniform();
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+// Draws a picture onto a canvas.
+using Painter = std::function<void(const Canvas& canvas)>;
 
-private:
-    std::uint64_t state;
-};
+// A picture of the given size drawn by the painter, written as PNG.
+void writePicture(const std::string& path, int width, int height, const Painter& paint);
