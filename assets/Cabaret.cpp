@@ -2,6 +2,7 @@
 #include "kit/Generator.h"
 #include "kit/Paint.h"
 #include "kit/Portrait.h"
+#include "painters/NightSky.h"
 
 #include "core/Layout.h"
 
@@ -173,17 +174,6 @@ void bearArm(const Canvas& c, double x0, double y0, double x1, double y1, double
 }
 
 // ---- The street ----
-
-void drawStars(const Canvas& c, unsigned seed, double bottom)
-{
-    Rng rng(seed);
-    for (int i = 0; i < 140; ++i)
-    {
-        const double x = rng.range(0, c.width());
-        const double y = rng.range(0, bottom);
-        disc(c, x, y, rng.range(0.6, 1.8), hex(0xe8ecff), 0);
-    }
-}
 
 void drawBricks(const Canvas& c, double x, double y, double w, double h, Rgb mortar, double alpha,
                 unsigned seed)
@@ -443,10 +433,8 @@ void motorbike(const Canvas& c)
 void drawStreet(const Canvas& c)
 {
     constexpr double curb = 840;
-    c.verticalGradient(0, 0, 1920, 560, hex(0x0a0e2a), hex(0x2b2652));
-    drawStars(c, 7, 420);
-    c.glow(1690, 150, 170, hex(0xdfe4ff), 0.25);
-    disc(c, 1690, 150, 58, hex(0xf1efdc), 0);
+    Rng stars(7);
+    paintNightSky(c, cabaretNight(), stars);
     // Roofs of the town behind the wall.
     polygon(c.cr(), {{1040, 560},
                      {1040, 330},

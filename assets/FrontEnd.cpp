@@ -1,6 +1,7 @@
 #include "kit/Canvas.h"
 #include "kit/Generator.h"
 #include "kit/Plate.h"
+#include "painters/NightSky.h"
 
 #include "core/Layout.h"
 
@@ -24,52 +25,6 @@ void copyFont(const char* source, const std::string& fullPath)
 }
 
 // ---- The night scene ---------------------------------------------------------------------
-
-void sky(const Canvas& c, double horizon)
-{
-    c.verticalGradient(0, 0, c.width(), horizon, hex(0x070a1c), hex(0x263160));
-    c.verticalGradient(0, horizon, c.width(), c.height() - horizon, hex(0x1b2244), hex(0x0a0c18));
-}
-
-// Stars thin out towards the left, where the buttons stand.
-void stars(const Canvas& c, Rng& rng, int count, double calmRight, double bottom)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        const double x = rng.range(0, c.width());
-        const double y = rng.range(0, bottom) * rng.uniform();
-        const double keep = x < calmRight ? 0.25 : 1.0;
-        const double size = rng.range(0.6, 2.2);
-        if (rng.uniform() > keep)
-            continue;
-        c.colour(mix(moonWhite, hex(0x9fb4ff), rng.uniform()), rng.range(0.35, 0.95));
-        cairo_arc(c.cr(), x, y, size, 0, 2 * M_PI);
-        cairo_fill(c.cr());
-        if (size > 1.9)
-            c.glow(x, y, size * 5, moonWhite, 0.25);
-    }
-}
-
-void moon(const Canvas& c, double x, double y, double r, double halo = 4.5)
-{
-    c.glow(x, y, r * halo, hex(0x8fa3e0), 0.22);
-    c.glow(x, y, r * 2.0, moonWhite, 0.25);
-    cairo_pattern_t* face = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, r * 0.1, x, y, r);
-    cairo_pattern_add_color_stop_rgb(face, 0, 1.0, 0.99, 0.93);
-    cairo_pattern_add_color_stop_rgb(face, 1, 0.84, 0.82, 0.70);
-    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
-    cairo_set_source(c.cr(), face);
-    cairo_fill(c.cr());
-    cairo_pattern_destroy(face);
-    // A few grey seas.
-    c.colour(hex(0xb9b39a), 0.45);
-    c.ellipse(x + r * 0.25, y - r * 0.2, r * 0.28, r * 0.2);
-    cairo_fill(c.cr());
-    c.ellipse(x - r * 0.3, y + r * 0.3, r * 0.2, r * 0.16);
-    cairo_fill(c.cr());
-    c.ellipse(x + r * 0.1, y + r * 0.45, r * 0.12, r * 0.1);
-    cairo_fill(c.cr());
-}
 
 void window(const Canvas& c, double x, double y, double w, double h, Rgb light, bool lit)
 {
@@ -301,9 +256,7 @@ void writeMenuBackground(const std::string& path)
     const Canvas c(layout::viewWidth, layout::viewHeight);
     Rng rng(1101);
     const double horizon = 800;
-    sky(c, horizon);
-    stars(c, rng, 420, 920, 760);
-    moon(c, 1730, 330, 78);
+    paintNightSky(c, menuNight(horizon, 420, 920, 760, menuMoon(1730, 330, 78)), rng);
     fog(c, 720, 120, 0.10);
     town(c, rng, 880, hex(0x1a1f38), 940, 0.18);
     fog(c, 860, 70, 0.14);
@@ -323,9 +276,7 @@ void writePlainBackground(const std::string& path)
 {
     const Canvas c(layout::viewWidth, layout::viewHeight);
     Rng rng(2202);
-    sky(c, 820);
-    stars(c, rng, 300, 0, 800);
-    moon(c, 1500, 260, 64);
+    paintNightSky(c, menuNight(820, 300, 0, 800, menuMoon(1500, 260, 64)), rng);
     // Rolling hills, one behind the other.
     for (int layer = 0; layer < 3; ++layer)
     {
@@ -590,7 +541,7 @@ void writeLogo(const std::string& path)
 void writeLoadingPicture(const std::string& path)
 {
     const Canvas c(640, 200);
-    moon(c, 90, 100, 42, 2.1);
+    paintMoon(c, menuMoon(90, 100, 42, 2.1));
     engravedText(c, "Chargement…", 370, 100, 76, cream, "EB Garamond", false);
     c.writePng(path);
 }

@@ -1,6 +1,7 @@
 #include "StreetScenes.h"
 
 #include "StreetsPaint.h"
+#include "painters/NightSky.h"
 
 #include "core/Layout.h"
 
@@ -447,7 +448,8 @@ void tapes(const Canvas& canvas, bool torn)
 
 void paintFirstCrossing(const Canvas& canvas)
 {
-    nightSky(canvas, 820, {230, 130}, 1);
+    Rng stars(1);
+    paintNightSky(canvas, streetNight(820, {230, 130}), stars);
     firstCrossingHouses(canvas);
     streetLamp(canvas, 130, 840, 420);
     pavement(canvas, 0, 1920, 830, 876, hex(0x5a5a72));
@@ -461,7 +463,8 @@ void paintFirstCrossing(const Canvas& canvas)
 
 void paintGrandmothersStreet(const Canvas& canvas)
 {
-    nightSky(canvas, 820, {260, 150}, 4);
+    Rng stars(4);
+    paintNightSky(canvas, streetNight(820, {260, 150}), stars);
     forestEdge(canvas);
     houseFront(canvas, -80, 830, 520, 560, hex(0x3a3f62), 31);
     houseFront(canvas, 1240, 820, 240, 380, hex(0x30355a), 32);
@@ -478,7 +481,8 @@ void paintGrandmothersStreet(const Canvas& canvas)
 
 void paintThirdCrossing(const Canvas& canvas)
 {
-    nightSky(canvas, 820, {200, 110}, 7);
+    Rng stars(7);
+    paintNightSky(canvas, streetNight(820, {200, 110}), stars);
     thirdCrossingBuildings(canvas);
     crossingGround(canvas);
     streetLamp(canvas, 460, 980, 520);

@@ -4,36 +4,6 @@
 
 using palette::ink;
 
-void nightSky(const Canvas& canvas, double horizon, Pt moon, unsigned seed)
-{
-    cairo_t* cr = canvas.cr();
-    canvas.fillAll(hex(0x2a2d5c));
-    canvas.verticalGradient(0, 0, canvas.width(), horizon, hex(0x0a0c24), hex(0x2a2d5c));
-    Rng rng(seed);
-    for (int i = 0; i < 160; ++i)
-    {
-        const double x = rng.range(0, canvas.width());
-        const double y = rng.range(0, horizon * 0.8);
-        const double r = rng.range(0.6, 1.9);
-        canvas.colour(hex(0xe8e6ff), rng.range(0.3, 0.9) * (1 - y / horizon));
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    canvas.glow(moon.x, moon.y, 260, hex(0x8d93d8), 0.35);
-    canvas.glow(moon.x, moon.y, 120, hex(0xdad8ff), 0.35);
-    canvas.ellipse(moon.x, moon.y, 62, 62);
-    canvas.colour(hex(0xf4eed2));
-    cairo_fill(cr);
-    // The shadowed side and two craters keep the moon from being a flat disc.
-    canvas.ellipse(moon.x + 22, moon.y + 6, 52, 58);
-    canvas.colour(hex(0xc9c2a6), 0.45);
-    cairo_fill(cr);
-    canvas.ellipse(moon.x - 18, moon.y - 14, 11, 9);
-    canvas.ellipse(moon.x + 10, moon.y + 22, 8, 7);
-    canvas.colour(hex(0xb8b196), 0.6);
-    cairo_fill(cr);
-}
-
 void cobbles(const Canvas& canvas, double top, double bottom, Rgb stone, unsigned seed)
 {
     cairo_t* cr = canvas.cr();

@@ -4,8 +4,6 @@
 
 // The furniture of the night streets.
 
-// The night sky of a street: a gradient, scattered stars and a moon with its halo.
-void nightSky(const Canvas& canvas, double horizon, Pt moon, unsigned seed);
 // A row of cobbles between two heights, lit from the left.
 void cobbles(const Canvas& canvas, double top, double bottom, Rgb stone, unsigned seed);
 // A street lamp whose post stands on the ground at (x, groundY); its lantern glows at height top.

@@ -5,6 +5,7 @@
 #include "kit/Plate.h"
 #include "kit/Synth.h"
 #include "kit/VideoWriter.h"
+#include "painters/NightSky.h"
 
 #include "core/Layout.h"
 
@@ -25,7 +26,6 @@ using palette::candle;
 using palette::cream;
 using palette::ink;
 using palette::mist;
-using palette::moonWhite;
 using palette::slate;
 using palette::sodium;
 
@@ -180,41 +180,6 @@ AudioClip theme(double seconds, int passes, bool bright)
 }
 
 // ---- Shared pieces of the night ----------------------------------------------------------
-
-void nightSky(const Canvas& c, double horizon)
-{
-    c.verticalGradient(0, 0, width, horizon, hex(0x060818), hex(0x253058));
-    c.verticalGradient(0, horizon, width, height - horizon, hex(0x161c38), hex(0x07080f));
-}
-
-void stars(const Canvas& c, Rng& rng, int count, double bottom)
-{
-    for (int i = 0; i < count; ++i)
-    {
-        const double x = rng.range(0, width);
-        const double y = rng.range(0, bottom) * rng.uniform();
-        const double size = rng.range(0.7, 2.4);
-        c.colour(mix(moonWhite, hex(0x9fb4ff), rng.uniform()), rng.range(0.35, 0.95));
-        cairo_arc(c.cr(), x, y, size, 0, 2 * M_PI);
-        cairo_fill(c.cr());
-        if (size > 2.1)
-            c.glow(x, y, size * 6, moonWhite, 0.22);
-    }
-}
-
-void moon(const Canvas& c, double x, double y, double r)
-{
-    c.glow(x, y, r * 5, hex(0x8fa3e0), 0.2);
-    c.glow(x, y, r * 2, moonWhite, 0.25);
-    c.colour(hex(0xefe9cf));
-    cairo_arc(c.cr(), x, y, r, 0, 2 * M_PI);
-    cairo_fill(c.cr());
-    c.colour(hex(0xbdb69a), 0.5);
-    c.ellipse(x + r * 0.3, y - r * 0.2, r * 0.25, r * 0.18);
-    cairo_fill(c.cr());
-    c.ellipse(x - r * 0.25, y + r * 0.35, r * 0.18, r * 0.14);
-    cairo_fill(c.cr());
-}
 
 // A soft bank of cloud made of overlapping ellipses.
 void cloud(const Canvas& c, double x, double y, double scale, double alpha)
@@ -628,9 +593,7 @@ struct OpeningLayers
 void drawNight(const Canvas& c)
 {
     Rng rng(101);
-    nightSky(c, 760);
-    stars(c, rng, 420, 760);
-    moon(c, 1460, 250, 95);
+    paintNightSky(c, filmNight(760, 420, {1460, 250}, 95), rng);
     town(c, rng, 880);
     finishScene(c, 102);
 }
@@ -638,9 +601,7 @@ void drawNight(const Canvas& c)
 void drawHouse(const Canvas& c, bool doorOpen)
 {
     Rng rng(201);
-    nightSky(c, 700);
-    stars(c, rng, 300, 700);
-    moon(c, 1560, 190, 80);
+    paintNightSky(c, filmNight(700, 300, {1560, 190}, 80), rng);
     tree(c, 1550, 830, 1.3);
     house(c, 800, 840, doorOpen);
     finishScene(c, doorOpen ? 203 : 202);
@@ -826,9 +787,7 @@ void drawColumn(const Canvas& c)
 void drawCreditsSky(const Canvas& c)
 {
     Rng rng(401);
-    nightSky(c, 820);
-    stars(c, rng, 520, 820);
-    moon(c, 1660, 170, 70);
+    paintNightSky(c, filmNight(820, 520, {1660, 170}, 70), rng);
     town(c, rng, 990, 0.55);
     // A darker page down the middle, where the names roll.
     cairo_pattern_t* page = cairo_pattern_create_linear(0, 0, width, 0);

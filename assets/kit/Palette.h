@@ -18,6 +18,7 @@ inline constexpr Rgb frameBrass = hex(0xc9a45c);
 inline constexpr Rgb sodium = hex(0xffc861);
 inline constexpr Rgb candle = hex(0xff9a3c);
 inline constexpr Rgb moonWhite = hex(0xf4efd8);
+inline constexpr Rgb moonHalo = hex(0x8fa3e0);
 inline constexpr Rgb barLamp = hex(0xffa544);
 inline constexpr Rgb neonRed = hex(0xff2b4e);
 
