@@ -12,6 +12,11 @@ void Generator::add(const std::string& path, Writer writer)
     jobs.push_back({path, std::move(writer)});
 }
 
+void Generator::add(const char* folder, const std::string& file, Writer writer)
+{
+    add(folder + file, std::move(writer));
+}
+
 int Generator::run(const std::string& root, unsigned threads, const std::vector<std::string>& prefixes) const
 {
     auto wanted = [&](const std::string& path)

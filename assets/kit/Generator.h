@@ -12,6 +12,8 @@ public:
 
     // path: relative to the resource tree, in UTF-8, as the game names it.
     void add(const std::string& path, Writer writer);
+    // The same for a file of a folder (a path that ends in '/').
+    void add(const char* folder, const std::string& file, Writer writer);
     // Writes every file under root (or those starting with one of the prefixes), several at a time.
     int run(const std::string& root, unsigned threads, const std::vector<std::string>& prefixes = {}) const;
 
@@ -23,13 +25,3 @@ private:
     };
     std::vector<Job> jobs;
 };
-
-// Each resource family registers its files.
-void registerFrontEnd(Generator& generator);
-void registerFrame(Generator& generator);
-void registerHouse(Generator& generator);
-void registerStreets(Generator& generator);
-void registerCabaret(Generator& generator);
-void registerMusic(Generator& generator);
-void registerSounds(Generator& generator);
-void registerVideos(Generator& generator);

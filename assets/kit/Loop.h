@@ -2,21 +2,6 @@
 
 #include "kit/Synth.h"
 
-#include <string>
-#include <vector>
-
-// One note of a score, in beats from the start of the piece.
-struct Note
-{
-    double beat;
-    double midi;
-    double beats;
-};
-
-// Notes from a line such as "E4 G4:2 | r C5:1/2" (pitch and octave, or r for a rest; length in beats
-// after the colon, 1 when left out; bar lines are only for the eye), the first one at startBeat.
-std::vector<Note> parseNotes(const std::string& line, double startBeat = 0.0);
-
 // Runs a filter over a looping signal twice and keeps the second pass, so that its state at the
 // start is the state it reached at the end.
 template <typename Filter> void filterAroundLoop(Signal& signal, Filter filter)

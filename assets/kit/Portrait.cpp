@@ -58,7 +58,7 @@ void brassFrame(const Canvas& canvas)
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(brass);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    canvas.colour(hex(0x0d0b12));
+    canvas.colour(palette::ink);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     // A bead line around the opening and a rivet in every corner.
@@ -76,24 +76,34 @@ void brassFrame(const Canvas& canvas)
 }
 } // namespace
 
-void drawPortrait(const Canvas& canvas, Rgb backdrop, const PortraitPainter& painter)
+void drawPortrait(const Canvas& canvas, const SpeakerIcon& icon)
 {
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     opening(canvas);
     cairo_clip(cr);
-    backdropGlow(canvas, backdrop);
+    backdropGlow(canvas, icon.backdrop);
     cairo_save(cr);
-    painter(canvas);
+    icon.paint(canvas);
     cairo_restore(cr);
     innerShadow(canvas);
     cairo_restore(cr);
     brassFrame(canvas);
 }
 
-void writePortrait(const std::string& fullPath, Rgb backdrop, const PortraitPainter& painter)
+void writePortrait(const std::string& fullPath, const SpeakerIcon& icon)
 {
-    const Canvas canvas(layout::frame::iconSize, layout::frame::iconSize);
-    drawPortrait(canvas, backdrop, painter);
-    canvas.writePng(fullPath);
+    writePicture(fullPath, layout::frame::iconSize, layout::frame::iconSize,
+                 [&icon](const Canvas& canvas) { drawPortrait(canvas, icon); });
+}
+
+Painter framedFigure(double scale, Pt face, Painter figure)
+{
+    return [scale, face, figure = std::move(figure)](const Canvas& canvas)
+    {
+        const double centre = layout::frame::iconSize / 2.0;
+        cairo_translate(canvas.cr(), centre - face.x * scale, centre - face.y * scale);
+        cairo_scale(canvas.cr(), scale, scale);
+        figure(canvas);
+    };
 }

@@ -1,18 +1,28 @@
 #pragma once
 
 #include "kit/Canvas.h"
+#include "kit/Paint.h"
 
-#include <functional>
 #include <string>
 
-// Draws one speaker into the portrait's opening; the canvas is the whole icon, the opening is
-// the rectangle (portraitInset, portraitInset) to (size - portraitInset) on both axes.
-using PortraitPainter = std::function<void(const Canvas& canvas)>;
-
+// The opening of a speaker icon: the rectangle (portraitInset, portraitInset) to
+// (size - portraitInset) on both axes of the icon's canvas.
 constexpr double portraitInset = 14.0;
 
-// A speaker icon of the dialogue box: a backdrop of the speaker's colour, the speaker drawn by
-// the painter (clipped to the opening), a soft inner shadow and the brass frame on top. Every
-// icon of the game is made with it so that they all share one size and one frame.
-void drawPortrait(const Canvas& canvas, Rgb backdrop, const PortraitPainter& painter);
-void writePortrait(const std::string& fullPath, Rgb backdrop, const PortraitPainter& painter);
+// How a character shows on its speaker icon: a backdrop of its colour, and the painter that draws
+// it into the opening (the canvas is the whole icon).
+struct SpeakerIcon
+{
+    Rgb backdrop;
+    Painter paint;
+};
+
+// A speaker icon of the dialogue box: the backdrop, the speaker (clipped to the opening), a soft
+// inner shadow and the brass frame on top. Every icon of the game is made with it so that they
+// all share one size and one frame.
+void drawPortrait(const Canvas& canvas, const SpeakerIcon& icon);
+void writePortrait(const std::string& fullPath, const SpeakerIcon& icon);
+
+// A painter of a whole figure, moved and enlarged by scale so that its point face lands on the
+// icon's centre.
+Painter framedFigure(double scale, Pt face, Painter figure);
