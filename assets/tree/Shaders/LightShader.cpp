@@ -1,39 +1,45 @@
 #include "tree/Tree.h"
 
-#include <fstream>
-#include <string>
+#include "core/LightUniforms.h"
 
-// The shader of the flashlight's light in the living room.
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+// The light of the flashlight in the living room: a pool of a few radii around the mouse, in window
+// pixels with y upwards, fading softly to the ambient light beyond. Its source is
+// assets/shaders/LightShader.frag, where each uniform's name stands as @key@ and is filled in from
+// the names the living room sets.
 namespace
 {
-
-// The light of the flashlight: a pool of a few radii around the mouse, in window pixels with y
-// upwards, fading softly to the ambient light beyond.
-const char* const lightShader = R"(#version 120
-uniform sampler2D texture;
-uniform vec3 LightPosition;
-uniform vec3 LightColor;
-uniform vec3 AmbientLight;
-uniform float LightRadius;
-uniform float LightFalloff;
-
-void main()
+std::string lightShader()
 {
-    vec4 pixel = texture2D(texture, gl_TexCoord[0].xy) * gl_Color;
-    float away = length(vec3(LightPosition.xy - gl_FragCoord.xy, LightPosition.z));
-    // Full light over two radii, then a smooth fall-off whose length grows as the falloff shrinks.
-    float core = LightRadius * 2.0;
-    float fade = LightRadius * 0.4 / max(LightFalloff, 0.001);
-    float t = clamp((away - core) / fade, 0.0, 1.0);
-    float intensity = 1.0 - t * t * (3.0 - 2.0 * t);
-    vec3 light = clamp(AmbientLight + LightColor * intensity, 0.0, 1.0);
-    gl_FragColor = vec4(pixel.rgb * light, pixel.a);
+    const std::string source = VESSANE_SHADER_SOURCES "/LightShader.frag";
+    std::ifstream in(source, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + source);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::pair<const char*, const char*> names[] = {
+        {"@texture@", lightUniform::texture}, {"@position@", lightUniform::position},
+        {"@colour@", lightUniform::colour},   {"@ambient@", lightUniform::ambient},
+        {"@radius@", lightUniform::radius},   {"@falloff@", lightUniform::falloff},
+    };
+    for (const auto& [key, name] : names)
+        for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+            text.replace(at, std::string(key).size(), name);
+    if (text.find('@') != std::string::npos)
+        throw std::runtime_error(source + " names a uniform the living room does not set");
+    return text;
 }
-)";
 
 void writeLightShader(const std::string& path)
 {
-    std::ofstream(path, std::ios::binary) << lightShader;
+    std::ofstream out(path, std::ios::binary);
+    out << lightShader();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
 }
 } // namespace
 
