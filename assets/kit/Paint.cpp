@@ -3,6 +3,7 @@
 #include <cmath>
 
 using palette::ink;
+using palette::shadowInk;
 
 namespace
 {
@@ -98,8 +99,8 @@ void fillShaded(const Canvas& canvas, Pt from, Rgb a, Pt to, Rgb b, double outli
 
 void lit(const Canvas& canvas, double x, double y, double w, double h, Rgb colour, double outline)
 {
-    fillShaded(canvas, {x, y}, mix(colour, hex(0xfff4e0), 0.18), {x + w, y + h},
-               mix(colour, hex(0x05040a), 0.45), outline);
+    fillShaded(canvas, {x, y}, mix(colour, hex(0xfff4e0), 0.18), {x + w, y + h}, mix(colour, shadowInk, 0.45),
+               outline);
 }
 
 void rect(const Canvas& canvas, double x, double y, double w, double h, Rgb fill, double outline)

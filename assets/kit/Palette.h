@@ -76,12 +76,75 @@ inline constexpr Rgb feather = hex(0xffd6e6);
 inline constexpr Rgb filmSkin = hex(0xf1c8a0);
 inline constexpr Rgb filmGrethelHair = hex(0xe8c25a);
 inline constexpr Rgb filmRope = hex(0xd9c08a);
-inline constexpr Rgb filmChairWood = hex(0x6b4226);
 inline constexpr Rgb strangerCoat = hex(0x1b1826);
 
 // The parents asleep.
 inline constexpr Rgb nightgown = hex(0xc9a7c7);
 inline constexpr Rgb pyjamas = hex(0x8a9a6a);
+
+// Lights: bulbs, lamps, lanterns and what they light.
+inline constexpr Rgb bulbLight = hex(0xfff0b0);
+inline constexpr Rgb lampGold = hex(0xffd98a);
+inline constexpr Rgb lampGlow = hex(0xffb347);
+inline constexpr Rgb lampYellow = hex(0xffe0a0);
+inline constexpr Rgb lampOrange = hex(0xffc060);
+inline constexpr Rgb lanternLight = hex(0xffe2a0);
+inline constexpr Rgb lensLight = hex(0xfff6c8);
+inline constexpr Rgb paleYellow = hex(0xfff0a0);
+inline constexpr Rgb starYellow = hex(0xffe07a);
+
+// Metals, papers and paints.
+inline constexpr Rgb gold = hex(0xe0b040);
+inline constexpr Rgb paleGold = hex(0xf6dd9c);
+inline constexpr Rgb oldGold = hex(0x8a6a2a);
+inline constexpr Rgb steel = hex(0xc9c9d2);
+inline constexpr Rgb flashlightMetal = hex(0xdfe4ea);
+inline constexpr Rgb flashlightShade = hex(0x707884);
+inline constexpr Rgb switchBlack = hex(0x2b2b2b);
+inline constexpr Rgb receiptPaper = hex(0xfbf7ea);
+inline constexpr Rgb printGrey = hex(0x555555);
+inline constexpr Rgb labelInk = hex(0x3a3f8a);
+inline constexpr Rgb pillBlue = hex(0x8fb4ff);
+inline constexpr Rgb ivory = hex(0xf2e6d0);
+inline constexpr Rgb signPaint = hex(0xf0e6d0);
+
+// Woods, leathers and cloths.
+inline constexpr Rgb walnut = hex(0x6b4226);
+inline constexpr Rgb chestnut = hex(0x5a3a22);
+inline constexpr Rgb darkOak = hex(0x4a2c18);
+inline constexpr Rgb barWood = hex(0x6a3c22);
+inline constexpr Rgb saddleBrown = hex(0x8a5a33);
+inline constexpr Rgb darkLeather = hex(0x2a1a14);
+inline constexpr Rgb bootLeather = hex(0x3a2418);
+inline constexpr Rgb tarBrown = hex(0x2a1a12);
+inline constexpr Rgb sackcloth = hex(0x6a5a3a);
+
+// Faces.
+inline constexpr Rgb blush = hex(0xe06070);
+inline constexpr Rgb cheekPink = hex(0xf29a9a);
+inline constexpr Rgb freckle = hex(0xb0683e);
+inline constexpr Rgb neckShade = hex(0x8a5a3c);
+inline constexpr Rgb oxblood = hex(0x5a1a1a);
+
+// The cabaret and its motorbike.
+inline constexpr Rgb cabaretRed = hex(0x8c1c2c);
+inline constexpr Rgb cabaretPink = hex(0xc2335a);
+inline constexpr Rgb motorbikeRed = hex(0xa5212c);
+
+// The night streets: their walls, stones and shadows.
+inline constexpr Rgb houseWall = hex(0x3a3f62);
+inline constexpr Rgb houseWallDark = hex(0x343a5c);
+inline constexpr Rgb pavingStone = hex(0x5a5a72);
+inline constexpr Rgb cobbleStone = hex(0x4a4a62);
+inline constexpr Rgb slateGrey = hex(0x4a4a5a);
+inline constexpr Rgb duskBlue = hex(0x2a3050);
+inline constexpr Rgb darkWindow = hex(0x141a30);
+inline constexpr Rgb nightGround = hex(0x141a2e);
+inline constexpr Rgb soot = hex(0x1a1820);
+inline constexpr Rgb streetShade = hex(0x07060c);
+inline constexpr Rgb nightShade = hex(0x05060c);
+inline constexpr Rgb shadowInk = hex(0x05040a);
+inline constexpr Rgb nearBlack = hex(0x0a0910);
 
 // The zones of the hit masks.
 inline constexpr Rgb maskRed = hex(0xff0000);
@@ -90,5 +153,5 @@ inline constexpr Rgb maskBlue = hex(0x0000ff);
 inline constexpr Rgb maskYellow = hex(0xffff00);
 inline constexpr Rgb maskMagenta = hex(0xff00ff);
 inline constexpr Rgb maskCyan = hex(0x00ffff);
-inline constexpr Rgb maskWhite = hex(0xffffff);
+inline constexpr Rgb maskWhite = white;
 } // namespace palette

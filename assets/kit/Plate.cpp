@@ -2,14 +2,20 @@
 
 #include <cmath>
 
+using palette::black;
+using palette::cream;
+using palette::frameBrass;
+using palette::nearBlack;
+using palette::white;
+
 PlateStyle nightPlate()
 {
-    return {hex(0x2b3152), hex(0x12152a), hex(0xc9a45c), 1.0, 14.0, 4.0};
+    return {hex(0x2b3152), hex(0x12152a), frameBrass, 1.0, 14.0, 4.0};
 }
 
 PlateStyle paperPlate()
 {
-    return {hex(0xf3e6c4), hex(0xd9c291), hex(0x7a5a2e), 1.0, 12.0, 4.0};
+    return {cream, hex(0xd9c291), hex(0x7a5a2e), 1.0, 12.0, 4.0};
 }
 
 namespace
@@ -18,8 +24,8 @@ void stud(const Canvas& canvas, double x, double y, double radius, Rgb rim)
 {
     cairo_t* cr = canvas.cr();
     cairo_pattern_t* shine = cairo_pattern_create_radial(x - radius / 3, y - radius / 3, 0, x, y, radius);
-    const Rgb light = mix(rim, hex(0xffffff), 0.6);
-    const Rgb dark = mix(rim, hex(0x000000), 0.55);
+    const Rgb light = mix(rim, white, 0.6);
+    const Rgb dark = mix(rim, black, 0.55);
     cairo_pattern_add_color_stop_rgb(shine, 0, light.r, light.g, light.b);
     cairo_pattern_add_color_stop_rgb(shine, 1, dark.r, dark.g, dark.b);
     cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
@@ -37,7 +43,7 @@ void drawPlate(const Canvas& canvas, double x, double y, double width, double he
     for (int i = 3; i >= 1; --i)
     {
         canvas.roundedRect(x + i, y + i * 1.5, width - i, height - i * 1.5, style.radius);
-        canvas.colour(hex(0x000000), 0.12 * style.alpha);
+        canvas.colour(black, 0.12 * style.alpha);
         cairo_fill(cr);
     }
     const double bx = x + inset / 2, by = y + inset / 2, bw = width - inset - 4, bh = height - inset - 4;
@@ -50,7 +56,7 @@ void drawPlate(const Canvas& canvas, double x, double y, double width, double he
     cairo_pattern_destroy(body);
     // The dark outline, then the metal rim, then a thin inner line that catches the light.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    canvas.colour(hex(0x0a0910), 0.9);
+    canvas.colour(nearBlack, 0.9);
     cairo_set_line_width(cr, style.rimWidth + 3);
     cairo_stroke_preserve(cr);
     canvas.colour(style.rim);
@@ -58,7 +64,7 @@ void drawPlate(const Canvas& canvas, double x, double y, double width, double he
     cairo_stroke(cr);
     const double gap = style.rimWidth * 2.2;
     canvas.roundedRect(bx + gap, by + gap, bw - 2 * gap, bh - 2 * gap, std::max(2.0, style.radius - gap / 2));
-    canvas.colour(mix(style.rim, hex(0xffffff), 0.25), 0.55);
+    canvas.colour(mix(style.rim, white, 0.25), 0.55);
     cairo_set_line_width(cr, std::max(1.0, style.rimWidth / 3));
     cairo_stroke(cr);
     // A highlight along the top edge: the light comes from above.
@@ -106,16 +112,16 @@ void engravedText(const Canvas& canvas, const std::string& utf8, double x, doubl
     const double drop = std::max(1.0, size / 24);
     cairo_move_to(cr, left + drop, baseline + drop);
     cairo_text_path(cr, utf8.c_str());
-    canvas.colour(hex(0x000000), 0.55);
+    canvas.colour(black, 0.55);
     cairo_fill(cr);
     cairo_move_to(cr, left, baseline);
     cairo_text_path(cr, utf8.c_str());
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    canvas.colour(hex(0x0a0910));
+    canvas.colour(nearBlack);
     cairo_set_line_width(cr, std::max(2.0, size / 14));
     cairo_stroke_preserve(cr);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, baseline + extents.y_bearing, 0, baseline);
-    const Rgb deep = mix(fill, hex(0x000000), 0.25);
+    const Rgb deep = mix(fill, black, 0.25);
     cairo_pattern_add_color_stop_rgb(shade, 0, fill.r, fill.g, fill.b);
     cairo_pattern_add_color_stop_rgb(shade, 1, deep.r, deep.g, deep.b);
     cairo_set_source(cr, shade);

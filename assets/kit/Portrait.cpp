@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+using palette::nightShade;
+using palette::paleGold;
+
 namespace
 {
 constexpr double frameRadius = 22.0;
@@ -22,7 +25,7 @@ void backdropGlow(const Canvas& canvas, Rgb backdrop)
     cairo_pattern_t* light =
         cairo_pattern_create_radial(size * 0.45, size * 0.35, size * 0.05, size / 2, size / 2, size * 0.75);
     const Rgb lit = mix(backdrop, hex(0xffe9b0), 0.35);
-    const Rgb dark = mix(backdrop, hex(0x05060c), 0.7);
+    const Rgb dark = mix(backdrop, nightShade, 0.7);
     cairo_pattern_add_color_stop_rgb(light, 0, lit.r, lit.g, lit.b);
     cairo_pattern_add_color_stop_rgb(light, 1, dark.r, dark.g, dark.b);
     cairo_set_source(cr, light);
@@ -71,7 +74,7 @@ void brassFrame(const Canvas& canvas)
         for (const double cy : {7.5, size - 7.5})
         {
             cairo_arc(cr, cx, cy, 3.2, 0, 2 * M_PI);
-            canvas.fillAndOutline(hex(0xf6dd9c), 1.2, hex(0x3a2710));
+            canvas.fillAndOutline(paleGold, 1.2, hex(0x3a2710));
         }
 }
 } // namespace

@@ -7,9 +7,17 @@
 #include <utility>
 
 using palette::barLamp;
+using palette::barWood;
 using palette::brass;
+using palette::cabaretRed;
 using palette::chairOak;
+using palette::chestnut;
 using palette::ink;
+using palette::ivory;
+using palette::starYellow;
+using palette::steel;
+using palette::walnut;
+using palette::white;
 
 namespace
 {
@@ -22,7 +30,7 @@ struct BearColours
     Rgb cloth;
 };
 constexpr BearColours bearColours[3] = {
-    {hex(0x6b4226), hex(0x1e2a4a)}, {hex(0x8a5a36), hex(0x6a1a3a)}, {hex(0x5a3a22), hex(0xf2e6d0)}};
+    {walnut, hex(0x1e2a4a)}, {hex(0x8a5a36), hex(0x6a1a3a)}, {chestnut, ivory}};
 
 enum class BearMood
 {
@@ -65,7 +73,7 @@ void bearHead(const Canvas& c, double x, double y, double r, const BearLook& loo
         {
         case BearMood::awake:
             disc(c, ex, eyeY, r * 0.1, ink, 0);
-            disc(c, ex + r * 0.03, eyeY - r * 0.03, r * 0.035, hex(0xffffff), 0);
+            disc(c, ex + r * 0.03, eyeY - r * 0.03, r * 0.035, white, 0);
             // A heavy brow: these are bouncers.
             line(c, ex - side * r * 0.16, eyeY - r * 0.1, ex + side * r * 0.12, eyeY - r * 0.26, r * 0.07,
                  ink);
@@ -121,9 +129,9 @@ void bearBody(const Canvas& c, double x, double y, double rx, double ry, const B
         disc(c, x + rx * 0.3, y - ry * 0.3 + i * ry * 0.35, rx * 0.06, brass, 1.5);
     // A bow tie under the chin.
     polygon(c.cr(), {{x, y - ry * 0.9}, {x - rx * 0.3, y - ry * 1.05}, {x - rx * 0.3, y - ry * 0.75}});
-    c.fillAndOutline(hex(0x8c1c2c), 2.5);
+    c.fillAndOutline(cabaretRed, 2.5);
     polygon(c.cr(), {{x, y - ry * 0.9}, {x + rx * 0.3, y - ry * 1.05}, {x + rx * 0.3, y - ry * 0.75}});
-    c.fillAndOutline(hex(0x8c1c2c), 2.5);
+    c.fillAndOutline(cabaretRed, 2.5);
 }
 
 // An arm from the shoulder to a paw, as a thick rounded stroke with an outline.
@@ -147,14 +155,14 @@ void whiskyGlass(const Canvas& c)
     c.colour(hex(0xc9761e), 0.95);
     cairo_fill(c.cr());
     rect(c, cx - 12, bottom - 52, 18, 18, hex(0xf0faff), 2);
-    line(c, cx - 20, bottom - 66, cx - 16, bottom - 10, 3, hex(0xffffff), 0.6);
+    line(c, cx - 20, bottom - 66, cx - 16, bottom - 10, 3, white, 0.6);
 }
 
 void barTable(const Canvas& c, double cx, double topY, double rx)
 {
     rect(c, cx - 14, topY, 28, 900 - topY, hex(0x3a2214), 3);
     oval(c, cx, 904, rx * 0.45, 12, hex(0x3a2214), 3);
-    oval(c, cx, topY, rx, 22, hex(0x6a3c22), 4);
+    oval(c, cx, topY, rx, 22, barWood, 4);
     oval(c, cx, topY - 4, rx * 0.92, 14, hex(0x7e4a2a), 0);
 }
 
@@ -176,7 +184,7 @@ void chair(const Canvas& c, bool apart)
             cairo_restore(c.cr());
         }
         for (const auto& [x, y] : {std::pair{600.0, 1060.0}, {700.0, 990.0}, {540.0, 990.0}})
-            disc(c, x, y, 5, hex(0xc9c9d2), 2);
+            disc(c, x, y, 5, steel, 2);
         return;
     }
     const double seatY = z.top + 230;
@@ -187,7 +195,7 @@ void chair(const Canvas& c, bool apart)
         rect(c, x, seatY + 10, 16, z.top + z.height - seatY - 14, chairOak, 3);
     rect(c, z.left, seatY, z.width, 26, hex(0xa06a3e), 4);
     for (const double x : {z.left + 22, z.left + z.width - 26})
-        disc(c, x, seatY + 13, 5, hex(0xc9c9d2), 2);
+        disc(c, x, seatY + 13, 5, steel, 2);
 }
 
 // The bears' speaker portraits: each bear's head and collar on his own colour.
@@ -252,8 +260,8 @@ void paintSecondBear(const Canvas& c, bool out)
         for (int i = 0; i < 3; ++i)
         {
             const double a = i * 2.1;
-            c.text("*", 800 + std::cos(a) * 70, 860 + std::sin(a) * 20, 40, hex(0xffe07a), true,
-                   "EB Garamond", true);
+            c.text("*", 800 + std::cos(a) * 70, 860 + std::sin(a) * 20, 40, starYellow, true, "EB Garamond",
+                   true);
         }
         return;
     }
@@ -268,7 +276,7 @@ void paintSecondBear(const Canvas& c, bool out)
     bearArm(c, z.left + 180, seatY - 180, z.left + 200, seatY - 70, 40, look);
     bearHead(c, z.left + 100, seatY - 300, 76, look, -0.6);
     // A cigar, for the look.
-    line(c, z.left + 70, seatY - 262, z.left + 34, seatY - 250, 9, hex(0x5a3a22));
+    line(c, z.left + 70, seatY - 262, z.left + 34, seatY - 250, 9, chestnut);
     c.glow(z.left + 32, seatY - 250, 10, hex(0xff7a2a), 0.8);
 }
 
@@ -297,7 +305,7 @@ void paintThirdBear(const Canvas& c, bool out)
         cairo_move_to(c.cr(), bowlX + i * 22, tableY - 56);
         cairo_curve_to(c.cr(), bowlX + i * 22 - 12, tableY - 72, bowlX + i * 22 + 12, tableY - 84,
                        bowlX + i * 22, s.top - 4);
-        c.colour(out ? hex(0x9cff6a) : hex(0xffffff), 0.5);
+        c.colour(out ? hex(0x9cff6a) : white, 0.5);
         cairo_set_line_width(c.cr(), 4);
         cairo_stroke(c.cr());
     }
@@ -305,13 +313,13 @@ void paintThirdBear(const Canvas& c, bool out)
     {
         bearArm(c, 1220, 560, 1180, 650, 40, look);
         bearArm(c, 1360, 560, 1410, 680, 40, look);
-        line(c, 1415, 690, 1450, 760, 6, hex(0xc9c9d2));
+        line(c, 1415, 690, 1450, 760, 6, steel);
     }
     else
     {
         // The spoon on its way to his mouth.
         bearArm(c, 1220, 560, bowlX + 20, tableY - 76, 40, look);
-        line(c, bowlX + 22, tableY - 80, bowlX - 10, tableY - 46, 6, hex(0xc9c9d2));
+        line(c, bowlX + 22, tableY - 80, bowlX - 10, tableY - 46, 6, steel);
         bearArm(c, 1360, 560, 1390, tableY - 30, 40, look);
     }
 }
@@ -319,6 +327,6 @@ void paintThirdBear(const Canvas& c, bool out)
 SpeakerIcon bearIcon(int bear)
 {
     const BearLook look{bearColours[bear].fur, bearColours[bear].cloth};
-    return {mix(look.cloth, hex(0x8c1c2c), 0.5),
-            [look](const Canvas& canvas) { bearPortrait(canvas, look, hex(0x8c1c2c)); }};
+    return {mix(look.cloth, cabaretRed, 0.5),
+            [look](const Canvas& canvas) { bearPortrait(canvas, look, cabaretRed); }};
 }

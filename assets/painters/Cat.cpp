@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+using palette::bootLeather;
 using palette::catFur;
+using palette::darkLeather;
+using palette::gold;
 using palette::ink;
 
 namespace
@@ -28,7 +31,7 @@ void catBody(const Canvas& canvas, const CatPose& pose)
                      {x + side * 36, 247},
                      {x - side * 16, 247},
                      {x - 14, 236}});
-        lit(canvas, x - 36, 196, 72, 52, hex(0x3a2418), 3.5);
+        lit(canvas, x - 36, 196, 72, 52, bootLeather, 3.5);
         polygon(cr, {{x - 19, 186}, {x + 19, 186}, {x + 16, 204}, {x - 16, 204}});
         lit(canvas, x - 19, 186, 38, 18, hex(0x6a4428), 3);
     }
@@ -37,12 +40,12 @@ void catBody(const Canvas& canvas, const CatPose& pose)
     lit(canvas, 58, 110, 66, 80, hex(0xa82a2a), 4);
     oval(canvas, 91, 148, 16, 24, hex(0xf4d0a0), 0);
     cairo_rectangle(cr, 60, 168, 64, 10);
-    fillFlat(canvas, hex(0x2a1a14), 2.5);
+    fillFlat(canvas, darkLeather, 2.5);
     cairo_rectangle(cr, 86, 166, 12, 14);
-    fillFlat(canvas, hex(0xe0b040), 2);
+    fillFlat(canvas, gold, 2);
     // The rapier's hilt at his side.
     smoothStroke(canvas, {{58, 178}, {30, 214}}, hex(0xb8bcc8), 4);
-    oval(canvas, 62, 172, 7, 7, hex(0xe0b040), 2.5);
+    oval(canvas, 62, 172, 7, 7, gold, 2.5);
     // Left paw on the hip.
     polygon(cr, {{62, 118}, {44, 146}, {60, 168}, {68, 160}, {56, 146}, {70, 128}});
     lit(canvas, 44, 118, 26, 50, catFur, 3.5);

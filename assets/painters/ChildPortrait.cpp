@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+using palette::freckle;
 using palette::ink;
+using palette::neckShade;
 using palette::portraitSkin;
 using palette::white;
 
@@ -20,7 +22,7 @@ void paintChildPortrait(const Canvas& c, const ChildLook& look)
         look.overShoulders(c);
     // Neck, ears, head.
     cairo_rectangle(cr, cx - 14, cy + 38, 28, 22);
-    c.fillAndOutline(mix(portraitSkin, hex(0x8a5a3c), 0.2), 4, ink);
+    c.fillAndOutline(mix(portraitSkin, neckShade, 0.2), 4, ink);
     for (const double side : {-1.0, 1.0})
     {
         c.ellipse(cx + side * 44, cy + 4, 9, 12);
@@ -51,7 +53,7 @@ void paintChildPortrait(const Canvas& c, const ChildLook& look)
         for (int f = 0; f < 3; ++f)
         {
             cairo_arc(cr, cx + side * (20 + f * 5), cy + 27 + (f % 2) * 4, 1.6, 0, 2 * M_PI);
-            c.colour(hex(0xb0683e), 0.8);
+            c.colour(freckle, 0.8);
             cairo_fill(cr);
         }
     }

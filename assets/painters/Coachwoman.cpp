@@ -4,12 +4,16 @@
 
 #include <cmath>
 
+using palette::blush;
 using palette::coachCoat;
 using palette::coachGown;
 using palette::coachHair;
+using palette::gold;
 using palette::ink;
+using palette::paleYellow;
 using palette::streetSkin;
 using palette::streetSkinShade;
+using palette::white;
 
 namespace
 {
@@ -39,7 +43,7 @@ void coachwomanBody(const Canvas& canvas, const CoachwomanPose& pose)
     // Shoes: one glass slipper, one muddy boot.
     canvas.ellipse(82, 338, 20, 8);
     fillShaded(canvas, {62, 330}, hex(0xe8fbff), {102, 346}, hex(0x7fc4d8), 3);
-    oval(canvas, 76, 335, 4, 2, hex(0xffffff), 0);
+    oval(canvas, 76, 335, 4, 2, white, 0);
     polygon(cr, {{112, 322}, {134, 322}, {136, 334}, {152, 338}, {152, 345}, {112, 345}});
     lit(canvas, 112, 322, 40, 24, hex(0x4a3222), 3);
     // The greatcoat: open in front, tails flaring to the knees.
@@ -57,13 +61,13 @@ void coachwomanBody(const Canvas& canvas, const CoachwomanPose& pose)
     lit(canvas, 28, 132, 150, 170, coachCoat);
     // Lapels and brass buttons.
     polygon(cr, {{82, 132}, {103, 182}, {90, 200}, {72, 150}});
-    fillFlat(canvas, mix(coachCoat, hex(0xffffff), 0.15), 3);
+    fillFlat(canvas, mix(coachCoat, white, 0.15), 3);
     polygon(cr, {{124, 132}, {103, 182}, {116, 200}, {134, 150}});
     fillFlat(canvas, mix(coachCoat, ink, 0.3), 3);
     for (int i = 0; i < 3; ++i)
     {
-        oval(canvas, 66, 214 + i * 26, 4, 4, hex(0xe0b040), 2);
-        oval(canvas, 140, 214 + i * 26, 4, 4, hex(0xe0b040), 2);
+        oval(canvas, 66, 214 + i * 26, 4, 4, gold, 2);
+        oval(canvas, 140, 214 + i * 26, 4, 4, gold, 2);
     }
     // A pink bodice peeking between the lapels.
     polygon(cr, {{92, 150}, {114, 150}, {108, 196}, {98, 196}});
@@ -115,7 +119,7 @@ void coachwomanHead(const Canvas& canvas, const CoachwomanPose& pose)
     cairo_translate(cr, 104, 40);
     cairo_rotate(cr, -0.22);
     polygon(cr, {{-26, 4}, {-22, -8}, {-14, 0}, {-6, -14}, {0, 0}, {8, -12}, {14, 0}, {22, -8}, {26, 4}});
-    fillShaded(canvas, {-26, -14}, hex(0xfff0a0), {26, 4}, hex(0xc08a20), 2.5);
+    fillShaded(canvas, {-26, -14}, paleYellow, {26, 4}, hex(0xc08a20), 2.5);
     oval(canvas, -6, -8, 3, 3, hex(0x6cd0ff), 1.5);
     oval(canvas, 8, -6, 3, 3, hex(0xff6c9a), 1.5);
     cairo_restore(cr);
@@ -135,8 +139,8 @@ void coachwomanHead(const Canvas& canvas, const CoachwomanPose& pose)
     }
     // A rosy nose and cheeks, a beauty spot.
     smoothStroke(canvas, {{103, 90}, {98, 104}, {106, 106}}, streetSkinShade, 3);
-    canvas.glow(76, 108, 14, hex(0xe06070), 0.5);
-    canvas.glow(130, 108, 14, hex(0xe06070), 0.5);
+    canvas.glow(76, 108, 14, blush, 0.5);
+    canvas.glow(130, 108, 14, blush, 0.5);
     oval(canvas, 128, 114, 2, 2, ink, 0);
     mouth(canvas, 103, 116, 24, pose.mouth, hex(0xb02a48));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 using palette::blond;
+using palette::cheekPink;
 using palette::dancerGown;
 using palette::feather;
 using palette::ink;
@@ -107,7 +108,7 @@ void paintDancer(const Canvas& c, int frame)
         c.colour(ink);
         cairo_set_line_width(c.cr(), 3);
         cairo_stroke(c.cr());
-        disc(c, headX + side * 18, headY + 12, 5, hex(0xf29a9a), 0);
+        disc(c, headX + side * 18, headY + 12, 5, cheekPink, 0);
     }
     cairo_new_sub_path(c.cr());
     cairo_arc(c.cr(), headX, headY + 12, 9, 0.15 * M_PI, 0.85 * M_PI);

@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+using palette::blush;
+using palette::chestnut;
 using palette::ink;
+using palette::shirtStripe;
+using palette::slateGrey;
 using palette::streetSkin;
 using palette::streetSkinShade;
 using palette::wolfFur;
@@ -24,7 +28,7 @@ GrandmotherLook lookOf(Grandmother who)
     {
     case Grandmother::Kind: return {hex(0x6a5a8a), hex(0xb8a0d8), false};
     case Grandmother::Teeth: return {hex(0x6a2a30), hex(0xc8606a), true};
-    case Grandmother::Ears: return {hex(0x4a4a5a), hex(0x9a8a70), true};
+    case Grandmother::Ears: return {slateGrey, hex(0x9a8a70), true};
     case Grandmother::Eyes: break;
     }
     return {hex(0x2a4a3a), hex(0x7aa08a), true};
@@ -58,7 +62,7 @@ void grandmotherBody(const Canvas& canvas, const GrandmotherLook& look)
     lit(canvas, 14, 200, 114, 198, look.dress, 4);
     // Apron.
     polygon(cr, {{44, 236}, {98, 236}, {106, 370}, {36, 370}});
-    lit(canvas, 36, 236, 70, 134, hex(0xe8e2d0), 3);
+    lit(canvas, 36, 236, 70, 134, shirtStripe, 3);
     smoothStroke(canvas, {{50, 300}, {70, 304}, {92, 300}}, hex(0xb0a890), 2);
     // Shawl over the shoulders, pointing down in front, fringed.
     polygon(cr, {{40, 146}, {102, 146}, {120, 162}, {128, 214}, {71, 262}, {14, 214}, {22, 162}});
@@ -72,9 +76,9 @@ void grandmotherBody(const Canvas& canvas, const GrandmotherLook& look)
     }
     // The cane in her left hand; her right hand at her waist.
     cairo_rectangle(cr, 118, 250, 8, 152);
-    lit(canvas, 118, 250, 8, 152, hex(0x5a3a22), 3);
+    lit(canvas, 118, 250, 8, 152, chestnut, 3);
     smoothStroke(canvas, {{122, 252}, {122, 236}, {108, 234}}, ink, 8);
-    smoothStroke(canvas, {{122, 252}, {122, 236}, {108, 234}}, hex(0x5a3a22), 4);
+    smoothStroke(canvas, {{122, 252}, {122, 236}, {108, 234}}, chestnut, 4);
     for (double x : {118.0, 32.0})
     {
         canvas.ellipse(x, x > 100 ? 250 : 232, 10, 9);
@@ -157,9 +161,9 @@ void grandmotherHead(const Canvas& canvas, Grandmother who, const GrandmotherPos
     if (look.wolf)
         oval(canvas, 70, 120, 7, 5, hex(0x2a2228), 2);
     else
-        oval(canvas, 70, 118, 6, 6, mix(streetSkin, hex(0xe06070), 0.4), 2.5);
-    canvas.glow(44, 124, 10, hex(0xe06070), 0.5);
-    canvas.glow(96, 124, 10, hex(0xe06070), 0.5);
+        oval(canvas, 70, 118, 6, 6, mix(streetSkin, blush, 0.4), 2.5);
+    canvas.glow(44, 124, 10, blush, 0.5);
+    canvas.glow(96, 124, 10, blush, 0.5);
     // Mouth: the teeth grow into a wolf's grin; the others smile.
     if (who == Grandmother::Teeth && pose.grin > 0)
     {

@@ -7,15 +7,22 @@
 #include <cmath>
 
 using palette::bib;
+using palette::black;
 using palette::blond;
 using palette::brass;
+using palette::cheekPink;
+using palette::darkLeather;
 using palette::filmGrethelHair;
 using palette::filmSkin;
 using palette::hemp;
 using palette::ink;
+using palette::oldGold;
+using palette::oxblood;
+using palette::paleGold;
 using palette::pinafore;
 using palette::portraitSkin;
 using palette::skin;
+using palette::white;
 
 namespace
 {
@@ -40,7 +47,7 @@ void grethelHead(const Canvas& c, double x, double y, double r, bool worried)
         disc(c, x + side * r * 0.35, y + r * 0.15, r * 0.12, ink, 0);
         if (worried)
             line(c, x + side * r * 0.2, y - r * 0.12, x + side * r * 0.5, y - r * 0.02, r * 0.06, ink);
-        disc(c, x + side * r * 0.55, y + r * 0.45, r * 0.12, hex(0xf29a9a), 0);
+        disc(c, x + side * r * 0.55, y + r * 0.45, r * 0.12, cheekPink, 0);
     }
     cairo_new_sub_path(c.cr());
     if (worried)
@@ -92,7 +99,7 @@ void paintGrethelItem(const Canvas& c)
     cairo_t* cr = c.cr();
     const double cx = 80;
     c.ellipse(cx, 122, 30, 5);
-    c.colour(hex(0x000000), 0.35);
+    c.colour(black, 0.35);
     cairo_fill(cr);
     for (const double side : {-1.0, 1.0})
     {
@@ -106,7 +113,7 @@ void paintGrethelItem(const Canvas& c)
     cairo_line_to(cr, cx + 30, 100);
     cairo_line_to(cr, cx - 30, 100);
     cairo_close_path(cr);
-    fillShaded(c, {0, 52}, mix(pinafore, hex(0xffffff), 0.15), {0, 100}, mix(pinafore, ink, 0.35), 4);
+    fillShaded(c, {0, 52}, mix(pinafore, white, 0.15), {0, 100}, mix(pinafore, ink, 0.35), 4);
     cairo_move_to(cr, cx - 8, 54);
     cairo_line_to(cr, cx + 8, 54);
     cairo_line_to(cr, cx + 6, 80);
@@ -150,7 +157,7 @@ void paintGrethelOnBike(const Canvas& c)
     // Legs down the side of the bike to the footrest.
     line(c, seatX + 6, seatY + 4, seatX + 40, seatY + 70, 22, ink);
     line(c, seatX + 6, seatY + 4, seatX + 40, seatY + 70, 15, bib);
-    oval(c, seatX + 48, seatY + 76, 18, 10, hex(0x2a1a14), 3);
+    oval(c, seatX + 48, seatY + 76, 18, 10, darkLeather, 3);
     // The pinafore, sitting.
     cairo_move_to(c.cr(), seatX - 30, seatY + 10);
     cairo_curve_to(c.cr(), seatX - 34, seatY - 40, seatX - 20, seatY - 62, seatX, seatY - 64);
@@ -175,7 +182,7 @@ void paintGrethelInCage(const Canvas& c)
     const double cx = z.left + z.width / 2;
     const double domeTop = z.top + 40;
     const double base = z.top + z.height - 40;
-    line(c, cx, 0, cx, z.top + 10, 6, hex(0x8a6a2a));
+    line(c, cx, 0, cx, z.top + 10, 6, oldGold);
     disc(c, cx, z.top + 22, 16, brass, 3);
     fadingShadow(c, cx, base + 34, 190, 20);
     c.glow(cx, base - 300, 300, hex(0xffd9a0), 0.12);
@@ -184,7 +191,7 @@ void paintGrethelInCage(const Canvas& c)
     for (int i = 0; i < 9; ++i)
     {
         const double x = cx - r + i * 2 * r / 8;
-        line(c, x, domeTop + 90, x, base, 4, hex(0x8a6a2a), 0.7);
+        line(c, x, domeTop + 90, x, base, 4, oldGold, 0.7);
     }
     const double feet = base - 10;
     // Grethel stands inside, tied with rope.
@@ -192,7 +199,7 @@ void paintGrethelInCage(const Canvas& c)
     {
         line(c, cx + side * 22, feet - 160, cx + side * 26, feet - 10, 24, ink);
         line(c, cx + side * 22, feet - 160, cx + side * 26, feet - 10, 16, bib);
-        oval(c, cx + side * 30, feet - 4, 22, 11, hex(0x2a1a14), 3);
+        oval(c, cx + side * 30, feet - 4, 22, 11, darkLeather, 3);
     }
     cairo_move_to(c.cr(), cx - 90, feet - 140);
     cairo_curve_to(c.cr(), cx - 70, feet - 260, cx - 50, feet - 330, cx, feet - 336);
@@ -227,7 +234,7 @@ void paintGrethelInCage(const Canvas& c)
     }
     rect(c, cx - r - 10, domeTop + 84, 2 * r + 20, 14, brass, 3);
     rect(c, cx - r - 16, base, 2 * r + 32, 34, hex(0x9a7430), 4);
-    rect(c, cx - r - 6, base + 8, 2 * r + 12, 6, hex(0xf6dd9c), 0);
+    rect(c, cx - r - 6, base + 8, 2 * r + 12, 6, paleGold, 0);
 }
 
 void paintGrethelInFilm(const Canvas& c, double x, double y, double step)
@@ -267,5 +274,5 @@ void paintGrethelInFilm(const Canvas& c, double x, double y, double step)
         cairo_fill(cr);
     }
     c.ellipse(hx, y + 28, 10, 13);
-    c.fillAndOutline(hex(0x5a1a1a), 3);
+    c.fillAndOutline(oxblood, 3);
 }

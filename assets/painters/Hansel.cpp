@@ -9,18 +9,21 @@
 #include <utility>
 
 using palette::chairWood;
-using palette::filmChairWood;
 using palette::filmRope;
 using palette::filmSkin;
+using palette::freckle;
 using palette::hanselHair;
 using palette::hanselShirt;
 using palette::hanselTrousers;
 using palette::hemp;
 using palette::hempDark;
 using palette::ink;
+using palette::ivory;
+using palette::neckShade;
 using palette::portraitSkin;
 using palette::shirtStripe;
 using palette::skin;
+using palette::walnut;
 using palette::white;
 
 namespace
@@ -350,7 +353,7 @@ void head(const Canvas& c, double dx, double dy, double tilt, Face face)
     cairo_translate(cr, headX + dx, headY + dy);
     cairo_rotate(cr, tilt);
     c.roundedRect(-14, 38, 28, 30, 6);
-    c.fillAndOutline(mix(skin, hex(0x8a5a3c), 0.2), 4);
+    c.fillAndOutline(mix(skin, neckShade, 0.2), 4);
     for (const double side : {-1.0, 1.0})
         oval(c, side * 47, 4, 10, 13, skin, 4);
     oval(c, 0, 0, 47, 53, skin, 5);
@@ -369,7 +372,7 @@ void head(const Canvas& c, double dx, double dy, double tilt, Face face)
     // Freckles and nose.
     for (const double side : {-1.0, 1.0})
         for (int f = 0; f < 3; ++f)
-            disc(c, side * (21 + f * 5), 28 + (f % 2) * 4, 1.7, hex(0xb0683e), 0);
+            disc(c, side * (21 + f * 5), 28 + (f % 2) * 4, 1.7, freckle, 0);
     line(c, 0, 14, 3, 23, 3, mix(skin, ink, 0.5));
     mouth(c, 0, 38, face);
     cairo_restore(cr);
@@ -569,7 +572,7 @@ void gnawingMarks(const Canvas& c, bool open)
         const double y = rng.range(160, 220);
         line(c, x, y, x + rng.range(-14, 14), y + rng.range(-10, 10), 3, hemp);
     }
-    c.text("CRONCH", 232, 150, 30, hex(0xf2e6d0), true, "EB Garamond", true);
+    c.text("CRONCH", 232, 150, 30, ivory, true, "EB Garamond", true);
 }
 
 void popBurst(const Canvas& c, double x, double y)
@@ -771,10 +774,10 @@ void paintHanselInFilm(const Canvas& c, double x, double ground, double blink)
     for (double side : {-1.0, 1.0})
     {
         cairo_rectangle(cr, x + side * 150 - 16, ground - 620, 32, 620);
-        c.fillAndOutline(filmChairWood, 5);
+        c.fillAndOutline(walnut, 5);
     }
     cairo_rectangle(cr, x - 160, ground - 600, 320, 40);
-    c.fillAndOutline(filmChairWood, 5);
+    c.fillAndOutline(walnut, 5);
     cairo_rectangle(cr, x - 190, ground - 270, 380, 40);
     c.fillAndOutline(hex(0x7d5030), 5);
     // Legs and shoes.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 using palette::ink;
+using palette::ivory;
 using palette::nightgown;
 using palette::parentSkin;
 using palette::pyjamas;
@@ -121,7 +122,7 @@ void paintParents(const Canvas& c)
     fatherBellyPath(cr);
     c.fillAndOutline(pyjamas, 5);
     for (int i = 0; i < 4; ++i)
-        disc(c, fatherX, 430 + i * 34, 4, hex(0xf2e6d0), 2);
+        disc(c, fatherX, 430 + i * 34, 4, ivory, 2);
     fatherHeadPath(cr);
     c.fillAndOutline(parentSkin, 5);
     // A bald crown, a moustache, shut eyes, the mouth open on a snore.
@@ -146,7 +147,7 @@ void paintParents(const Canvas& c)
     motherTorsoPath(cr);
     c.fillAndOutline(nightgown, 5);
     for (int i = 0; i < 5; ++i)
-        disc(c, motherTorsoX - 64 + i * 32, 500 + (i % 2) * 14, 5, hex(0xf2e6d0), 0);
+        disc(c, motherTorsoX - 64 + i * 32, 500 + (i % 2) * 14, 5, ivory, 0);
     motherHeadPath(cr);
     c.fillAndOutline(parentSkin, 5);
     // Curlers in her hair, shut eyes.

@@ -4,7 +4,12 @@
 
 #include <cmath>
 
+using palette::blush;
+using palette::bootLeather;
 using palette::ink;
+using palette::oldGold;
+using palette::paleYellow;
+using palette::sackcloth;
 using palette::streetSkin;
 using palette::streetSkinShade;
 
@@ -29,7 +34,7 @@ void piperSack(const Canvas& canvas)
     smoothPath(cr, {{280, 330}, {340, 312}, {410, 330}, {424, 420}, {414, 500}, {268, 500}, {258, 420}});
     lit(canvas, 258, 312, 166, 190, hex(0x9a7a4a), 4.5);
     cairo_rectangle(cr, 360, 400, 34, 30);
-    fillFlat(canvas, hex(0x6a5a3a), 2.5);
+    fillFlat(canvas, sackcloth, 2.5);
     smoothStroke(canvas, {{278, 340}, {340, 330}, {408, 340}}, hex(0x3a2a1a), 5);
     smoothStroke(canvas, {{300, 460}, {320, 430}, {360, 470}}, mix(hex(0x9a7a4a), ink, 0.5), 3);
 }
@@ -73,7 +78,7 @@ void piperFigure(const Canvas& canvas, const PiperPose& pose)
     cairo_set_line_width(cr, 4.5);
     cairo_stroke(cr);
     cairo_rectangle(cr, 146 + s * 0.8, 300, 122, 12);
-    fillFlat(canvas, hex(0x3a2418), 3);
+    fillFlat(canvas, bootLeather, 3);
     // Head: long face, enormous nose, stubble, a floppy pointed hat with a feather.
     const double hx = 202 + s;
     polygon(cr, {{hx - 10, 186}, {hx + 10, 186}, {hx + 10, 204}, {hx - 10, 204}});
@@ -97,7 +102,7 @@ void piperFigure(const Canvas& canvas, const PiperPose& pose)
     smoothStroke(canvas, {{hx - 28, 114}, {hx - 14, 110}, {hx - 4, 116}}, ink, 4);
     smoothStroke(canvas, {{hx + 4, 116}, {hx + 14, 110}, {hx + 28, 114}}, ink, 4);
     smoothPath(cr, {{hx - 6, 130}, {hx - 34, 150}, {hx - 40, 164}, {hx - 22, 160}, {hx + 2, 150}});
-    fillShaded(canvas, {hx - 40, 130}, mix(streetSkin, hex(0xe06070), 0.3), {hx, 164}, streetSkinShade, 3.5);
+    fillShaded(canvas, {hx - 40, 130}, mix(streetSkin, blush, 0.3), {hx, 164}, streetSkinShade, 3.5);
     smoothPath(cr, {{hx - 44, 100},
                     {hx - 20, 70},
                     {hx + 10, 20},
@@ -160,7 +165,7 @@ void piperArmsPlaying(const Canvas& canvas, const PiperPose& pose)
         const double ny = 150 - t * 120;
         const double a = std::sin(t * M_PI);
         canvas.ellipse(nx, ny, 8, 6);
-        canvas.colour(hex(0xfff0a0), a);
+        canvas.colour(paleYellow, a);
         cairo_fill(cr);
         cairo_move_to(cr, nx + 7, ny);
         cairo_line_to(cr, nx + 7, ny - 28);
@@ -183,6 +188,5 @@ void paintPiper(const Canvas& canvas, const PiperPose& pose)
 
 SpeakerIcon piperIcon()
 {
-    return {hex(0x8a6a2a),
-            framedFigure(1.0, {204, 118}, [](const Canvas& canvas) { paintPiper(canvas, {}); })};
+    return {oldGold, framedFigure(1.0, {204, 118}, [](const Canvas& canvas) { paintPiper(canvas, {}); })};
 }

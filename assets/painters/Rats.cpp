@@ -3,7 +3,9 @@
 #include <cmath>
 
 using palette::ink;
+using palette::paleYellow;
 using palette::ratFur;
+using palette::white;
 
 namespace
 {
@@ -37,7 +39,7 @@ void ratRunning(const Canvas& canvas, int frame)
     oval(canvas, 52, 34 + bob, 12, 12, ratFur, 3);
     oval(canvas, 52, 34 + bob, 6, 6, hex(0xe0a0a8), 0);
     oval(canvas, 34, 48 + bob, 4.5, 4.5, ink, 0);
-    oval(canvas, 33, 46.5 + bob, 1.5, 1.5, hex(0xffffff), 0);
+    oval(canvas, 33, 46.5 + bob, 1.5, 1.5, white, 0);
     oval(canvas, 8, 56 + bob, 5, 4, hex(0xe07080), 2);
     for (int i = 0; i < 2; ++i)
         smoothStroke(canvas, {{16, 58.0 + bob + i * 3}, {-2, 52.0 + bob + i * 10}}, hex(0xe0e0e0), 1.5);
@@ -64,11 +66,11 @@ void ratCharmed(const Canvas& canvas)
         oval(canvas, x, 50, 6, 5, hex(0xe0a0a8), 2);
     // A little note of delight.
     canvas.ellipse(140, 22, 6, 4.5);
-    fillFlat(canvas, hex(0xfff0a0), 0);
+    fillFlat(canvas, paleYellow, 0);
     cairo_move_to(cr, 145, 22);
     cairo_line_to(cr, 145, 2);
     cairo_line_to(cr, 154, 8);
-    canvas.colour(hex(0xfff0a0));
+    canvas.colour(paleYellow);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }

@@ -3,7 +3,10 @@
 #include <cmath>
 
 using palette::ink;
+using palette::oxblood;
 using palette::slayerCloak;
+using palette::tarBrown;
+using palette::white;
 
 namespace
 {
@@ -15,7 +18,7 @@ void slayerAxe(const Canvas& canvas)
     for (double y : {300.0, 330.0})
     {
         cairo_rectangle(cr, 194, y, 16, 8);
-        fillFlat(canvas, hex(0x2a1a12), 2);
+        fillFlat(canvas, tarBrown, 2);
     }
     // The head: a broad blade facing out, a spike behind.
     smoothPath(cr, {{206, 176}, {226, 150}, {229, 210}, {226, 268}, {206, 242}});
@@ -24,7 +27,7 @@ void slayerAxe(const Canvas& canvas)
     fillShaded(canvas, {176, 190}, hex(0xc0c6d2), {198, 222}, hex(0x5a6070), 3);
     cairo_rectangle(cr, 192, 180, 20, 52);
     lit(canvas, 192, 180, 20, 52, hex(0x4a4e5a), 3);
-    smoothStroke(canvas, {{222, 162}, {226, 210}, {222, 258}}, hex(0xffffff), 2, 0.7);
+    smoothStroke(canvas, {{222, 162}, {226, 210}, {222, 258}}, white, 2, 0.7);
 }
 
 void slayerBody(const Canvas& canvas, double growl)
@@ -150,6 +153,5 @@ void paintSlayer(const Canvas& canvas, double growl, double shake)
 
 SpeakerIcon slayerIcon()
 {
-    return {hex(0x5a1a1a),
-            framedFigure(0.9, {98, 112}, [](const Canvas& canvas) { paintSlayer(canvas, 0.3, 0); })};
+    return {oxblood, framedFigure(0.9, {98, 112}, [](const Canvas& canvas) { paintSlayer(canvas, 0.3, 0); })};
 }

@@ -4,6 +4,7 @@
 
 using palette::ink;
 using palette::streetSkinShade;
+using palette::white;
 
 void eye(const Canvas& canvas, double cx, double cy, double rx, double ry, Rgb iris, double lookX,
          double lookY, double lid, double line)
@@ -29,7 +30,7 @@ void eye(const Canvas& canvas, double cx, double cy, double rx, double ry, Rgb i
     const double iy = cy + lookY * (ry - ir * 0.8);
     oval(canvas, ix, iy, ir, ir, iris, 0);
     oval(canvas, ix, iy, ir * 0.5, ir * 0.5, ink, 0);
-    oval(canvas, ix - ir * 0.35, iy - ir * 0.35, ir * 0.22, ir * 0.22, hex(0xffffff), 0);
+    oval(canvas, ix - ir * 0.35, iy - ir * 0.35, ir * 0.22, ir * 0.22, white, 0);
     if (lid > 0)
     {
         // A heavy lid coming down from the top.

@@ -11,6 +11,7 @@
 // The credits ("Crédits.mp4"): everything rolls up over the sleeping town.
 namespace
 {
+using palette::black;
 using palette::cream;
 using palette::mist;
 using palette::sodium;
@@ -145,7 +146,7 @@ void creditsFrame(const Canvas& c, const Canvas& sky, const Canvas& column, doub
     const double dark = 1.0 - shown(t, 0.0, seconds, 0.8);
     if (dark > 0.0)
     {
-        c.colour(hex(0x000000), dark);
+        c.colour(black, dark);
         cairo_paint(cr);
     }
 }

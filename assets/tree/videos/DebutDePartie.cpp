@@ -15,11 +15,15 @@
 // Hansel tied up, a storybook caption under each picture.
 namespace
 {
+using palette::black;
 using palette::candle;
 using palette::cream;
+using palette::darkLeather;
 using palette::ink;
+using palette::nightGround;
 using palette::slate;
 using palette::sodium;
+using palette::walnut;
 
 // A soft bank of cloud made of overlapping ellipses.
 void cloud(const Canvas& c, double x, double y, double scale, double alpha)
@@ -44,7 +48,7 @@ void house(const Canvas& c, double x, double ground, bool doorOpen)
     cairo_line_to(cr, width, height);
     cairo_line_to(cr, 0, height);
     cairo_close_path(cr);
-    c.fillAndOutline(hex(0x141a2e), 4);
+    c.fillAndOutline(nightGround, 4);
     // The leaning walls and roof.
     cairo_move_to(cr, x - 230, ground);
     cairo_line_to(cr, x - 250, ground - 330);
@@ -84,7 +88,7 @@ void house(const Canvas& c, double x, double ground, bool doorOpen)
         cairo_fill(cr);
     }
     cairo_rectangle(cr, x - 40, ground - 170, 120, 170);
-    c.fillAndOutline(doorOpen ? candle : hex(0x2a1a14), 5);
+    c.fillAndOutline(doorOpen ? candle : darkLeather, 5);
     if (doorOpen)
     {
         cairo_move_to(cr, x - 40, ground - 170);
@@ -92,7 +96,7 @@ void house(const Canvas& c, double x, double ground, bool doorOpen)
         cairo_line_to(cr, x - 95, ground + 12);
         cairo_line_to(cr, x - 40, ground);
         cairo_close_path(cr);
-        c.fillAndOutline(hex(0x2a1a14), 4);
+        c.fillAndOutline(darkLeather, 4);
     }
 }
 
@@ -152,7 +156,7 @@ void candleFlame(const Canvas& c, double x, double y, double flicker)
         cairo_stroke(cr);
     }
     c.roundedRect(x - 120, y + 110, 240, 34, 8);
-    c.fillAndOutline(hex(0x6b4226), 5);
+    c.fillAndOutline(walnut, 5);
     cairo_rectangle(cr, x - 18, y, 36, 110);
     c.fillAndOutline(hex(0xeee2c0), 4);
     cairo_move_to(cr, x, y - 70 - 10 * flicker);
@@ -216,7 +220,7 @@ void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
         {5.0, 7.9, "Cette nuit-là, leurs parents vendirent Grethel à un inconnu."},
         {7.5, 10.0, "Et Hansel, lui, se réveilla ligoté…"},
     }};
-    c.fillAll(hex(0x000000));
+    c.fillAll(black);
     for (std::size_t i = 0; i < scenes.size(); ++i)
     {
         const Scene& s = scenes[i];

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+using palette::darkWindow;
 using palette::ink;
 using palette::sodium;
 
@@ -113,7 +114,7 @@ void window(const Canvas& c, double x, double y, double w, double h, bool lit)
     if (lit)
         c.glow(x + w / 2, y + h / 2, std::max(w, h) * 2.2, sodium, 0.22);
     cairo_rectangle(c.cr(), x, y, w, h);
-    c.fillAndOutline(lit ? sodium : hex(0x141a30), 3);
+    c.fillAndOutline(lit ? sodium : darkWindow, 3);
     // The cross of the frame.
     c.colour(ink);
     cairo_set_line_width(c.cr(), 3);

@@ -16,6 +16,7 @@ namespace lf = layout::frame;
 
 using palette::frameBrass;
 using palette::ink;
+using palette::paleGold;
 
 // A curl of brass in a corner of the dialogue frame; sx and sy mirror it.
 void cornerCurl(const Canvas& c, double x, double y, double sx, double sy)
@@ -37,7 +38,7 @@ void cornerCurl(const Canvas& c, double x, double y, double sx, double sy)
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_arc(cr, x + sx * 30, y + sy * 30, 5, 0, 2 * M_PI);
-    c.fillAndOutline(hex(0xf6dd9c), 2, ink);
+    c.fillAndOutline(paleGold, 2, ink);
 }
 
 void writeDialogBox(const std::string& path)

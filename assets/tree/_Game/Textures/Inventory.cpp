@@ -14,9 +14,11 @@ namespace
 {
 namespace lf = layout::frame;
 
+using palette::black;
 using palette::cream;
 using palette::frameBrass;
 using palette::ink;
+using palette::saddleBrown;
 
 void stitches(const Canvas& c, double x, double y, double w, double h, double radius)
 {
@@ -70,7 +72,7 @@ void writeInventory(const std::string& path)
         // A darker inset behind each block of six pockets.
         c.roundedRect(blockLeft - lf::slotStepX / 2 - 6, blockTop - lf::slotStepY / 2 - 6,
                       2 * lf::slotStepX + 12, 3 * lf::slotStepY + 12, 20);
-        c.colour(hex(0x000000), 0.22);
+        c.colour(black, 0.22);
         cairo_fill(c.cr());
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 2; ++column)
@@ -95,7 +97,7 @@ void writeInventoryButton(const std::string& path)
                      c.colour(ink);
                      cairo_set_line_width(cr, 7);
                      cairo_stroke_preserve(cr);
-                     c.colour(hex(0x8a5a33));
+                     c.colour(saddleBrown);
                      cairo_set_line_width(cr, 4);
                      cairo_stroke(cr);
                      c.roundedRect(6, 18, 59, 36, 9);

@@ -14,9 +14,14 @@
 // plain hills behind the options.
 namespace
 {
+using palette::black;
 using palette::candle;
+using palette::darkWindow;
+using palette::duskBlue;
 using palette::frameBrass;
 using palette::ink;
+using palette::nightGround;
+using palette::nightShade;
 using palette::sodium;
 
 void window(const Canvas& c, double x, double y, double w, double h, Rgb light, bool lit)
@@ -24,7 +29,7 @@ void window(const Canvas& c, double x, double y, double w, double h, Rgb light, 
     if (lit)
         c.glow(x + w / 2, y + h / 2, std::max(w, h) * 1.8, light, 0.18);
     cairo_rectangle(c.cr(), x, y, w, h);
-    c.colour(lit ? light : hex(0x141a30));
+    c.colour(lit ? light : darkWindow);
     cairo_fill(c.cr());
 }
 
@@ -46,7 +51,7 @@ void town(const Canvas& c, Rng& rng, double base, Rgb wall, double lowUntil, dou
         cairo_line_to(cr, x + w, top);
         cairo_line_to(cr, x + w, base + 200);
         cairo_close_path(cr);
-        c.colour(mix(wall, hex(0x05060c), rng.range(0, 0.35)));
+        c.colour(mix(wall, nightShade, rng.range(0, 0.35)));
         cairo_fill(cr);
         if (rng.uniform() < 0.4)
         {
@@ -123,7 +128,7 @@ void house(const Canvas& c, double left, double ground)
     cairo_line_to(cr, left + w + 40, wallTop + 10);
     cairo_close_path(cr);
     c.fillAndOutline(hex(0x151726), 5, ink);
-    c.colour(hex(0x2a3050), 0.7);
+    c.colour(duskBlue, 0.7);
     cairo_set_line_width(cr, 2);
     for (int i = 1; i < 6; ++i)
     {
@@ -172,7 +177,7 @@ void smoke(const Canvas& c, double x, double y)
 
 void ground(const Canvas& c, double top, Rng& rng)
 {
-    c.verticalGradient(0, top, c.width(), c.height() - top, hex(0x141a2e), hex(0x05060b));
+    c.verticalGradient(0, top, c.width(), c.height() - top, nightGround, hex(0x05060b));
     // A cobbled path from the house's door down to the viewer.
     cairo_t* cr = c.cr();
     cairo_move_to(cr, 1335, top);
@@ -218,7 +223,7 @@ void title(const Canvas& c, double x, double y, double size)
     const double left = x - e.width / 2 - e.x_bearing, base = y - e.height / 2 - e.y_bearing;
     cairo_move_to(cr, left + 6, base + 8);
     cairo_text_path(cr, "Vessane");
-    c.colour(hex(0x000000), 0.6);
+    c.colour(black, 0.6);
     cairo_fill(cr);
     cairo_move_to(cr, left, base);
     cairo_text_path(cr, "Vessane");
@@ -257,8 +262,8 @@ void writeMenuBackground(const std::string& path)
     smoke(c, 1430, 470);
     house(c, 1200, 930);
     Rng trees(77);
-    branch(c, trees, 1880, 1080, M_PI / 2 + 0.12, 260, 30, 6);
-    branch(c, trees, 20, 1080, M_PI / 2 + 0.25, 150, 20, 4);
+    branch(c, trees, 1880, c.height(), M_PI / 2 + 0.12, 260, 30, 6);
+    branch(c, trees, 20, c.height(), M_PI / 2 + 0.25, 150, 20, 4);
     title(c, 1250, 235, 210);
     c.vignette(0.6);
     c.grain(11, 0.05);

@@ -15,6 +15,7 @@ namespace lm = layout::menu;
 using palette::cream;
 using palette::frameBrass;
 using palette::ink;
+using palette::nightShade;
 using palette::sodium;
 
 void writeSoundBar(const std::string& path)
@@ -28,7 +29,7 @@ void writeSoundBar(const std::string& path)
     cairo_t* cr = c.cr();
     // The groove, and a notch every tenth of the way.
     c.roundedRect(18, h / 2.0 - 5, w - 40, 10, 5);
-    c.colour(hex(0x05060c), 0.9);
+    c.colour(nightShade, 0.9);
     cairo_fill(cr);
     for (int i = 0; i <= 10; ++i)
     {

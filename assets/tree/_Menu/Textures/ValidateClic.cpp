@@ -14,7 +14,9 @@ namespace lm = layout::menu;
 
 using palette::candle;
 using palette::ink;
+using palette::lanternLight;
 using palette::sodium;
+using palette::white;
 
 // A street lantern on its bracket, pointing at the button to its left; pushed in and flaring
 // when pressed.
@@ -51,7 +53,7 @@ void lantern(const Canvas& c, double x0, bool pressed)
     cairo_line_to(cr, cx - 26, 205);
     cairo_close_path(cr);
     cairo_pattern_t* pane = cairo_pattern_create_radial(cx, 162, 4, cx, 162, 55);
-    const Rgb hot = pressed ? hex(0xfff4c8) : hex(0xffe2a0);
+    const Rgb hot = pressed ? hex(0xfff4c8) : lanternLight;
     cairo_pattern_add_color_stop_rgb(pane, 0, hot.r, hot.g, hot.b);
     cairo_pattern_add_color_stop_rgb(pane, 1, candle.r, candle.g, candle.b);
     cairo_set_source(cr, pane);
@@ -68,7 +70,7 @@ void lantern(const Canvas& c, double x0, bool pressed)
     c.fillAndOutline(hex(0x23202a), 4, ink);
     // The flame.
     c.ellipse(cx, 168, 7, 15);
-    c.colour(hex(0xffffff), 0.9);
+    c.colour(white, 0.9);
     cairo_fill(cr);
     // An arrow of light that points left, at the button.
     const double tip = x0 + (pressed ? 10 : 24);

@@ -17,19 +17,26 @@ namespace
 namespace cabaret = layout::cabaret;
 
 using palette::barLamp;
+using palette::barWood;
 using palette::brass;
+using palette::bulbLight;
+using palette::cabaretPink;
+using palette::darkOak;
 using palette::ink;
+using palette::lampGold;
+using palette::motorbikeRed;
+using palette::steel;
 
 void barWalls(const Canvas& c)
 {
-    c.verticalGradient(0, 0, 1920, 900, hex(0x43121f), hex(0x250a12));
-    for (double x = 0; x < 1920; x += 64)
+    c.verticalGradient(0, 0, c.width(), 900, hex(0x43121f), hex(0x250a12));
+    for (double x = 0; x < c.width(); x += 64)
     {
         cairo_rectangle(c.cr(), x, 0, 22, 720);
         c.colour(hex(0xe08a4a), 0.05);
         cairo_fill(c.cr());
     }
-    for (double x = 32; x < 1920; x += 128)
+    for (double x = 32; x < c.width(); x += 128)
         for (double y = 60; y < 700; y += 110)
         {
             c.ellipse(x, y, 10, 16);
@@ -38,23 +45,23 @@ void barWalls(const Canvas& c)
         }
     // The dark wooden wainscot.
     rect(c, -10, 720, 1940, 180, hex(0x2c160e), 4);
-    for (double x = 30; x < 1920; x += 150)
+    for (double x = 30; x < c.width(); x += 150)
         rect(c, x, 745, 120, 120, hex(0x341b11), 2.5);
     rect(c, -10, 708, 1940, 16, hex(0x4a2616), 3);
     // The floor: planks in perspective.
-    c.verticalGradient(0, 900, 1920, 180, hex(0x4a2c18), hex(0x1f120a));
+    c.verticalGradient(0, 900, c.width(), 180, darkOak, hex(0x1f120a));
     for (double y : {930.0, 970.0, 1020.0})
-        line(c, 0, y, 1920, y, 2, hex(0x140a05), 0.7);
+        line(c, 0, y, c.width(), y, 2, hex(0x140a05), 0.7);
     for (double x = -400; x < 2300; x += 180)
-        line(c, 960 + (x - 960) * 0.55, 900, x, 1080, 2, hex(0x140a05), 0.5);
+        line(c, 960 + (x - 960) * 0.55, 900, x, c.height(), 2, hex(0x140a05), 0.5);
     // Hanging lamps.
     for (const double x : {330.0, 1340.0})
     {
         line(c, x, 0, x, 110, 3, ink);
         c.glow(x, 130, 260, barLamp, 0.3);
         polygon(c.cr(), {{x - 40, 140}, {x + 40, 140}, {x + 22, 106}, {x - 22, 106}});
-        c.fillAndOutline(hex(0xc2335a), 3);
-        disc(c, x, 146, 10, hex(0xfff0b0), 2);
+        c.fillAndOutline(cabaretPink, 3);
+        disc(c, x, 146, 10, bulbLight, 2);
     }
 }
 
@@ -88,13 +95,13 @@ void stage(const Canvas& c)
     rect(c, left - 90, top - 90, w + 180, 56, hex(0x8c1427), 4);
     for (double x = left - 84; x < left + w + 90; x += 18)
         line(c, x, top - 34, x, top - 22, 4, brass);
-    c.text("Les Trois Ours", left + w / 2, top - 62, 34, hex(0xffd98a), true, "EB Garamond", true);
+    c.text("Les Trois Ours", left + w / 2, top - 62, 34, lampGold, true, "EB Garamond", true);
     // The boards and the footlights.
     rect(c, left - 80, floorY, w + 160, 70, hex(0x5c3320), 4);
     rect(c, left - 80, floorY, w + 160, 12, hex(0x7a4a2c), 3);
     for (double x = left - 50; x < left + w + 60; x += 55)
     {
-        c.glow(x, floorY + 14, 34, hex(0xfff0b0), 0.5);
+        c.glow(x, floorY + 14, 34, bulbLight, 0.5);
         disc(c, x, floorY + 14, 7, hex(0xfff6d0), 2);
     }
 }
@@ -106,7 +113,7 @@ void shelves(const Canvas& c)
     rect(c, 1772, 300, 160, 600, hex(0x2a140c), 4);
     for (const double y : {cabaret::poison.y + 66, cabaret::glueTube.y + 28, cabaret::screwdriver.y + 64})
     {
-        rect(c, 1766, y, 170, 16, hex(0x6a3c22), 3);
+        rect(c, 1766, y, 170, 16, barWood, 3);
         polygon(c.cr(), {{1790, y + 16}, {1812, y + 16}, {1790, y + 40}});
         c.fillAndOutline(hex(0x4a2616), 2);
     }
@@ -148,7 +155,7 @@ void motorbikeKey(const Canvas& c, double x, double y)
     c.colour(ink);
     cairo_set_line_width(c.cr(), 7);
     cairo_stroke_preserve(c.cr());
-    c.colour(hex(0xc9c9d2));
+    c.colour(steel);
     cairo_set_line_width(c.cr(), 4);
     cairo_stroke(c.cr());
     polygon(c.cr(), {{x - 6, y - 5},
@@ -166,7 +173,7 @@ void motorbikeKey(const Canvas& c, double x, double y)
                      {x - 14, y + 4},
                      {x - 14, y + 14},
                      {x - 44, y + 14}});
-    c.fillAndOutline(hex(0xa5212c), 3);
+    c.fillAndOutline(motorbikeRed, 3);
 }
 
 void drawBar(const Canvas& c, bool bearsOut, bool keyOnFloor)

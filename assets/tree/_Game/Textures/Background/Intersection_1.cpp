@@ -15,7 +15,21 @@ namespace
 {
 namespace streets = layout::streets;
 
+using palette::black;
+using palette::bulbLight;
+using palette::cobbleStone;
+using palette::gold;
+using palette::houseWall;
+using palette::houseWallDark;
 using palette::ink;
+using palette::lampGlow;
+using palette::lampOrange;
+using palette::lampYellow;
+using palette::pavingStone;
+using palette::shadowInk;
+using palette::streetShade;
+using palette::tarBrown;
+using palette::white;
 
 // A wall of bricks over a rectangle, lit from the left.
 void brickWall(const Canvas& canvas, double x, double y, double w, double h, Rgb brick, unsigned seed)
@@ -25,7 +39,7 @@ void brickWall(const Canvas& canvas, double x, double y, double w, double h, Rgb
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     cairo_pattern_t* light = cairo_pattern_create_linear(x, y, x + w, y + h);
-    const Rgb lo = mix(brick, hex(0x07060c), 0.55);
+    const Rgb lo = mix(brick, streetShade, 0.55);
     cairo_pattern_add_color_stop_rgb(light, 0, brick.r, brick.g, brick.b);
     cairo_pattern_add_color_stop_rgb(light, 1, lo.r, lo.g, lo.b);
     cairo_rectangle(cr, x, y, w, h);
@@ -38,9 +52,9 @@ void brickWall(const Canvas& canvas, double x, double y, double w, double h, Rgb
         for (double bx = x - (row % 2) * bw / 2; bx < x + w; bx += bw)
         {
             canvas.roundedRect(bx + 2, y + row * bh + 2, bw - 4, bh - 4, 3);
-            canvas.colour(rng.uniform() < 0.5 ? hex(0xffffff) : hex(0x000000), rng.range(0.02, 0.09));
+            canvas.colour(rng.uniform() < 0.5 ? white : black, rng.range(0.02, 0.09));
             cairo_fill_preserve(cr);
-            canvas.colour(hex(0x05040a), 0.35);
+            canvas.colour(shadowInk, 0.35);
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
         }
@@ -59,9 +73,9 @@ void firstCrossingHouses(const Canvas& canvas)
     fillShaded(canvas, {0, 760}, hex(0x0e0f1e), {0, 830}, hex(0x2a2c40), 0);
     // The near fronts on both sides.
     houseFront(canvas, -40, 830, 420, 520, hex(0x3c4266), 11);
-    houseFront(canvas, 380, 830, 330, 470, hex(0x343a5c), 12);
-    houseFront(canvas, 1140, 830, 360, 500, hex(0x3a3f62), 13);
-    houseFront(canvas, 1500, 830, 460, 560, hex(0x343a5c), 14);
+    houseFront(canvas, 380, 830, 330, 470, houseWallDark, 12);
+    houseFront(canvas, 1140, 830, 360, 500, houseWall, 13);
+    houseFront(canvas, 1500, 830, 460, 560, houseWallDark, 14);
     // A gateway in an old wall, into a dark alley behind Slayer.
     cairo_rectangle(cr, 190, 300, 450, 530);
     fillFlat(canvas, hex(0x1a1c2c), 4);
@@ -93,7 +107,7 @@ void pumpkinCarriage(const Canvas& canvas)
     auto wheel = [&](double cx, double cy, double r)
     {
         canvas.ellipse(cx, cy, r, r);
-        fillFlat(canvas, hex(0x2a1a12), 6);
+        fillFlat(canvas, tarBrown, 6);
         canvas.ellipse(cx, cy, r - 12, r - 12);
         canvas.colour(hex(0xd8a040));
         cairo_set_line_width(cr, 6);
@@ -107,12 +121,12 @@ void pumpkinCarriage(const Canvas& canvas)
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
         canvas.ellipse(cx, cy, 14, 14);
-        fillFlat(canvas, hex(0xe0b040), 3);
+        fillFlat(canvas, gold, 3);
     };
     wheel(1700, 850, 78);
     // The pumpkin body, ribbed, with a golden curl and a lit window.
     canvas.ellipse(1480, 660, 260, 215);
-    fillShaded(canvas, {1260, 460}, mix(pumpkin, hex(0xffe0a0), 0.3), {1720, 880},
+    fillShaded(canvas, {1260, 460}, mix(pumpkin, lampYellow, 0.3), {1720, 880},
                mix(pumpkin, hex(0x2a0a00), 0.55), 6);
     for (double k : {-0.66, -0.33, 0.0, 0.33, 0.66})
     {
@@ -133,14 +147,14 @@ void pumpkinCarriage(const Canvas& canvas)
     canvas.colour(ink);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    canvas.glow(1585, 640, 150, hex(0xffb347), 0.25);
-    smoothStroke(canvas, {{1260, 700}, {1320, 760}, {1420, 780}, {1540, 780}, {1640, 760}, {1700, 700}},
-                 hex(0xe0b040), 8);
+    canvas.glow(1585, 640, 150, lampGlow, 0.25);
+    smoothStroke(canvas, {{1260, 700}, {1320, 760}, {1420, 780}, {1540, 780}, {1640, 760}, {1700, 700}}, gold,
+                 8);
     // A carriage lamp on a bracket, and the front wheel.
     smoothStroke(canvas, {{1250, 560}, {1210, 540}, {1200, 500}}, ink, 6);
-    canvas.glow(1196, 490, 70, hex(0xffc060), 0.5);
+    canvas.glow(1196, 490, 70, lampOrange, 0.5);
     canvas.roundedRect(1182, 468, 28, 40, 6);
-    fillShaded(canvas, {1182, 468}, hex(0xfff0b0), {1210, 508}, hex(0xf0a030), 3);
+    fillShaded(canvas, {1182, 468}, bulbLight, {1210, 508}, hex(0xf0a030), 3);
     wheel(1290, 858, 70);
 }
 
@@ -150,8 +164,8 @@ void paintFirstCrossing(const Canvas& canvas)
     paintNightSky(canvas, streetNight(820, {230, 130}), stars);
     firstCrossingHouses(canvas);
     streetLamp(canvas, 130, 840, 420);
-    pavement(canvas, 0, 1920, 830, 876, hex(0x5a5a72));
-    cobbles(canvas, 888, 1080, hex(0x4a4a62), 2);
+    pavement(canvas, 0, canvas.width(), 830, 876, pavingStone);
+    cobbles(canvas, 888, canvas.height(), cobbleStone, 2);
     pumpkinCarriage(canvas);
     shadowUnder(canvas, streets::slayer, streets::slayerGrowl.frameWidth, streets::slayerGrowl.frameHeight);
     shadowUnder(canvas, streets::coachwoman, streets::coachwomanTalk.frameWidth,

@@ -9,6 +9,19 @@
 #include <string>
 #include <vector>
 
+using palette::black;
+using palette::cobbleStone;
+using palette::houseWall;
+using palette::houseWallDark;
+using palette::lampGlow;
+using palette::lampOrange;
+using palette::lampYellow;
+using palette::nearBlack;
+using palette::pavingStone;
+using palette::signPaint;
+using palette::soot;
+using palette::streetShade;
+
 // The third crossing ("Intersection_3Background.png"): the poster wall between a house and the
 // grocer's shut front, the corner where the cat struts.
 namespace
@@ -19,12 +32,12 @@ namespace streets = layout::streets;
 void plasterWall(const Canvas& canvas, double x, double y, double w, double h, Rgb plaster, unsigned seed)
 {
     cairo_rectangle(canvas.cr(), x, y, w, h);
-    fillShaded(canvas, {x, y}, plaster, {x + w, y + h}, mix(plaster, hex(0x07060c), 0.5), 0);
+    fillShaded(canvas, {x, y}, plaster, {x + w, y + h}, mix(plaster, streetShade, 0.5), 0);
     Rng rng(seed);
     for (int i = 0; i < 14; ++i)
     {
         const double sx = rng.range(x, x + w), sy = rng.range(y, y + h);
-        canvas.glow(sx, sy, rng.range(30, 90), hex(0x1a1820), 0.25);
+        canvas.glow(sx, sy, rng.range(30, 90), soot, 0.25);
     }
     for (int i = 0; i < 5; ++i)
     {
@@ -36,7 +49,7 @@ void plasterWall(const Canvas& canvas, double x, double y, double w, double h, R
             cy += rng.range(10, 24);
             crack.push_back({cx, cy});
         }
-        smoothStroke(canvas, crack, hex(0x0a0910), 2, 0.6);
+        smoothStroke(canvas, crack, nearBlack, 2, 0.6);
     }
 }
 
@@ -46,11 +59,11 @@ void thirdCrossingBuildings(const Canvas& canvas)
     // A dark lane between the wall and the shop, a far lamp at its end.
     cairo_rectangle(cr, 1150, 300, 160, 540);
     fillShaded(canvas, {0, 300}, hex(0x12142a), {0, 840}, hex(0x05060e), 0);
-    canvas.glow(1236, 700, 60, hex(0xffb347), 0.45);
+    canvas.glow(1236, 700, 60, lampGlow, 0.45);
     canvas.ellipse(1236, 700, 5, 7);
-    fillFlat(canvas, hex(0xffe0a0), 0);
+    fillFlat(canvas, lampYellow, 0);
     // The left house, the poster wall, the shop behind the piper.
-    houseFront(canvas, -60, 840, 560, 560, hex(0x3a3f62), 21);
+    houseFront(canvas, -60, 840, 560, 560, houseWall, 21);
     cairo_rectangle(cr, 520, 160, 660, 680);
     fillFlat(canvas, hex(0x202338), 4);
     plasterWall(canvas, 530, 170, 640, 670, hex(0x6a6a84), 5);
@@ -70,14 +83,14 @@ void thirdCrossingBuildings(const Canvas& canvas)
     // A nail and paste marks where the concert poster hangs.
     const double px = streets::poster.x, py = streets::poster.y;
     cairo_rectangle(cr, px - 8, py - 8, streets::posterFrameWidth + 16, streets::posterFrameHeight + 16);
-    canvas.colour(hex(0x000000), 0.25);
+    canvas.colour(black, 0.25);
     cairo_fill(cr);
     streetPlate(canvas, "RUE DES TROIS RATS", 850, 230, 300);
     // A drainpipe.
     cairo_rectangle(cr, 1130, 160, 22, 680);
     fillShaded(canvas, {1130, 0}, hex(0x5a5e70), {1152, 0}, hex(0x1a1c26), 3);
     // The grocer's shut front behind the piper.
-    houseFront(canvas, 1290, 840, 660, 600, hex(0x343a5c), 22);
+    houseFront(canvas, 1290, 840, 660, 600, houseWallDark, 22);
     cairo_rectangle(cr, 1330, 520, 560, 320);
     fillFlat(canvas, hex(0x1a1a24), 4);
     for (double y = 530; y < 836; y += 22)
@@ -92,25 +105,25 @@ void thirdCrossingBuildings(const Canvas& canvas)
         polygon(cr, {{1280 + i * 60.0, 520}, {1310 + i * 60.0, 520}, {1310 + i * 60.0, 540}});
         fillFlat(canvas, hex(0xe8e0d0), 0);
     }
-    canvas.text("ÉPICERIE", 1790, 496, 34, hex(0xf0e6d0), true, "EB Garamond", true);
+    canvas.text("ÉPICERIE", 1790, 496, 34, signPaint, true, "EB Garamond", true);
 }
 
 void crossingGround(const Canvas& canvas)
 {
     cairo_t* cr = canvas.cr();
-    cobbles(canvas, 840, 1080, hex(0x4a4a62), 31);
-    pavement(canvas, 0, 1920, 836, 886, hex(0x5a5a72));
+    cobbles(canvas, 840, layout::viewHeight, cobbleStone, 31);
+    pavement(canvas, 0, layout::viewWidth, 836, 886, pavingStone);
     // The near corner of the crossing, where the cat struts.
-    polygon(cr, {{0, 990}, {620, 990}, {700, 1080}, {0, 1080}});
-    fillShaded(canvas, {0, 990}, hex(0x5a5a72), {0, 1080}, hex(0x3a3a52), 0);
+    polygon(cr, {{0, 990}, {620, 990}, {700, layout::viewHeight}, {0, layout::viewHeight}});
+    fillShaded(canvas, {0, 990}, pavingStone, {0, layout::viewHeight}, hex(0x3a3a52), 0);
     polygon(cr, {{0, 980}, {624, 980}, {632, 992}, {0, 992}});
     fillFlat(canvas, hex(0x7a7a90), 0);
     for (double x = 80; x < 620; x += 140)
     {
         cairo_move_to(cr, x, 992);
-        cairo_line_to(cr, x + 30, 1080);
+        cairo_line_to(cr, x + 30, layout::viewHeight);
     }
-    canvas.colour(hex(0x07060c), 0.4);
+    canvas.colour(streetShade, 0.4);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // A puddle catching the lamp.
@@ -118,7 +131,7 @@ void crossingGround(const Canvas& canvas)
     canvas.colour(hex(0x2a3060), 0.8);
     cairo_fill(cr);
     canvas.ellipse(1000, 1010, 80, 8);
-    canvas.colour(hex(0xffc060), 0.25);
+    canvas.colour(lampOrange, 0.25);
     cairo_fill(cr);
 }
 

@@ -16,7 +16,10 @@ namespace
 {
 namespace streets = layout::streets;
 
-using palette::mist;
+using palette::black;
+using palette::houseWall;
+using palette::signPaint;
+using palette::soot;
 
 // A dark tree: a trunk and a ragged crown.
 void tree(const Canvas& canvas, double x, double ground, double height, Rgb c, unsigned seed)
@@ -27,7 +30,7 @@ void tree(const Canvas& canvas, double x, double ground, double height, Rgb c, u
                  {x - height * 0.02, ground - height * 0.6},
                  {x + height * 0.02, ground - height * 0.6},
                  {x + height * 0.05, ground}});
-    fillFlat(canvas, mix(c, hex(0x000000), 0.3), 0);
+    fillFlat(canvas, mix(c, black, 0.3), 0);
     std::vector<Pt> crown;
     const double cy = ground - height * 0.62, r = height * 0.34;
     for (int i = 0; i < 14; ++i)
@@ -53,7 +56,7 @@ void fir(const Canvas& canvas, double x, double ground, double height, Rgb c)
         fillShaded(canvas, {x - half, top}, mix(c, hex(0x6a78a8), 0.1), {x + half, bottom}, c, 0);
     }
     cairo_rectangle(cr, x - height * 0.03, ground - height * 0.2, height * 0.06, height * 0.2);
-    fillFlat(canvas, mix(c, hex(0x000000), 0.3), 0);
+    fillFlat(canvas, mix(c, black, 0.3), 0);
 }
 
 void forestEdge(const Canvas& canvas)
@@ -84,7 +87,7 @@ void forestEdge(const Canvas& canvas)
     }
     // The path into the woods.
     polygon(cr, {{780, 840}, {1160, 840}, {1010, 770}, {950, 770}});
-    fillShaded(canvas, {0, 770}, hex(0x1a1820), {0, 840}, hex(0x3a3240), 0);
+    fillShaded(canvas, {0, 770}, soot, {0, 840}, hex(0x3a3240), 0);
 }
 
 void signpost(const Canvas& canvas, double x, double ground)
@@ -101,7 +104,7 @@ void signpost(const Canvas& canvas, double x, double ground)
                      {tip - dir * 24, y + 44},
                      {x - dir * 16, y + 44}});
         fillShaded(canvas, {x, y}, hex(0x8a6a42), {x, y + 44}, hex(0x4a3420), 3.5);
-        canvas.text(label, x + dir * 76, y + 22, 26, hex(0xf0e6d0), true, "EB Garamond", true);
+        canvas.text(label, x + dir * 76, y + 22, 26, signPaint, true, "EB Garamond", true);
     };
     board(ground - 250, 1, "FORÊT");
     board(ground - 196, -1, "VILLE");
@@ -148,9 +151,9 @@ void paintGrandmothersStreet(const Canvas& canvas)
     Rng stars(4);
     paintNightSky(canvas, streetNight(820, {260, 150}), stars);
     forestEdge(canvas);
-    houseFront(canvas, -80, 830, 520, 560, hex(0x3a3f62), 31);
+    houseFront(canvas, -80, 830, 520, 560, houseWall, 31);
     houseFront(canvas, 1240, 820, 240, 380, hex(0x30355a), 32);
-    cobbles(canvas, 830, 1080, hex(0x4a4658), 5);
+    cobbles(canvas, 830, canvas.height(), hex(0x4a4658), 5);
     fenceWithCape(canvas);
     signpost(canvas, 700, 900);
     streetLamp(canvas, 1150, 880, 470);

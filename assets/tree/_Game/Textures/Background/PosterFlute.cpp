@@ -14,6 +14,7 @@ namespace
 namespace streets = layout::streets;
 
 using palette::ink;
+using palette::slateGrey;
 
 void flute(const Canvas& canvas)
 {
@@ -70,7 +71,7 @@ void paintPoster(const Canvas& canvas, bool withFlute)
     for (int i = 0; i < 3; ++i)
     {
         canvas.ellipse(30 + i * 45, 160, 10, 5);
-        fillFlat(canvas, hex(0x4a4a5a), 0);
+        fillFlat(canvas, slateGrey, 0);
     }
     canvas.text("Ce soir — Place des Contes", w / 2, h - 14, 11, hex(0x3a2a2a), true);
     if (withFlute)

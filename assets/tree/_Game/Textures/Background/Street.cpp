@@ -4,6 +4,10 @@
 #include <cmath>
 
 using palette::ink;
+using palette::lampGlow;
+using palette::lampGold;
+using palette::streetShade;
+using palette::white;
 
 void cobbles(const Canvas& canvas, double top, double bottom, Rgb stone, unsigned seed)
 {
@@ -36,7 +40,7 @@ void cobbles(const Canvas& canvas, double top, double bottom, Rgb stone, unsigne
 void streetLamp(const Canvas& canvas, double x, double groundY, double top)
 {
     cairo_t* cr = canvas.cr();
-    canvas.glow(x, top + 40, 380, hex(0xffb347), 0.22);
+    canvas.glow(x, top + 40, 380, lampGlow, 0.22);
     canvas.glow(x, top + 40, 140, hex(0xffd27a), 0.45);
     // Post and foot.
     polygon(cr, {{x - 7, top + 80}, {x + 7, top + 80}, {x + 10, groundY - 40}, {x - 10, groundY - 40}});
@@ -63,12 +67,12 @@ void litWindow(const Canvas& canvas, double x, double y, double width, double he
 {
     cairo_t* cr = canvas.cr();
     if (lit)
-        canvas.glow(x + width / 2, y + height / 2, width * 1.3, hex(0xffb347), 0.22);
+        canvas.glow(x + width / 2, y + height / 2, width * 1.3, lampGlow, 0.22);
     cairo_rectangle(cr, x - 6, y - 6, width + 12, height + 12);
     fillFlat(canvas, hex(0x1b1b28), 0);
     cairo_rectangle(cr, x, y, width, height);
     if (lit)
-        fillShaded(canvas, {x, y}, hex(0xffd98a), {x, y + height}, hex(0xe0841e), 0);
+        fillShaded(canvas, {x, y}, lampGold, {x, y + height}, hex(0xe0841e), 0);
     else
         fillShaded(canvas, {x, y}, hex(0x1d2240), {x, y + height}, hex(0x0e1024), 0);
     canvas.colour(hex(0x141420));
@@ -143,7 +147,7 @@ void pavement(const Canvas& canvas, double x, double w, double top, double kerb,
 {
     cairo_t* cr = canvas.cr();
     cairo_rectangle(cr, x, top, w, kerb - top);
-    fillShaded(canvas, {x, top}, mix(stone, hex(0x07060c), 0.35), {x, kerb}, stone, 0);
+    fillShaded(canvas, {x, top}, mix(stone, streetShade, 0.35), {x, kerb}, stone, 0);
     for (double fx = x; fx < x + w; fx += 120)
     {
         cairo_move_to(cr, fx, top);
@@ -151,10 +155,9 @@ void pavement(const Canvas& canvas, double x, double w, double top, double kerb,
     }
     cairo_move_to(cr, x, (top + kerb) / 2);
     cairo_line_to(cr, x + w, (top + kerb) / 2);
-    canvas.colour(hex(0x07060c), 0.4);
+    canvas.colour(streetShade, 0.4);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_rectangle(cr, x, kerb, w, 12);
-    fillShaded(canvas, {x, kerb}, mix(stone, hex(0xffffff), 0.1), {x, kerb + 12},
-               mix(stone, hex(0x07060c), 0.5), 0);
+    fillShaded(canvas, {x, kerb}, mix(stone, white, 0.1), {x, kerb + 12}, mix(stone, streetShade, 0.5), 0);
 }

@@ -15,10 +15,22 @@ namespace
 {
 namespace cabaret = layout::cabaret;
 
+using palette::black;
 using palette::brass;
+using palette::bulbLight;
+using palette::cabaretPink;
+using palette::cabaretRed;
+using palette::darkLeather;
 using palette::ink;
+using palette::ivory;
+using palette::lampGold;
+using palette::lanternLight;
 using palette::motorbikeLeather;
+using palette::motorbikeRed;
 using palette::neonRed;
+using palette::starYellow;
+using palette::steel;
+using palette::white;
 
 // A word in glowing neon tubes: a wide halo, then the lit tube, then its hot core.
 void neonText(const Canvas& c, const std::string& word, double x, double y, double size, Rgb colour)
@@ -46,7 +58,7 @@ void neonText(const Canvas& c, const std::string& word, double x, double y, doub
     c.colour(colour);
     cairo_set_line_width(cr, 4.5);
     cairo_stroke_preserve(cr);
-    c.colour(mix(colour, hex(0xffffff), 0.75));
+    c.colour(mix(colour, white, 0.75));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
 }
@@ -70,7 +82,7 @@ void drawBricks(const Canvas& c, double x, double y, double w, double h, Rgb mor
             if (rng.uniform() < 0.18)
             {
                 cairo_rectangle(c.cr(), bx + 2, by + 2, brickW - 4, brickH - 4);
-                c.colour(hex(0x000000), 0.12);
+                c.colour(black, 0.12);
                 cairo_fill(c.cr());
             }
         }
@@ -86,7 +98,7 @@ void cabaretStreetLamp(const Canvas& c, double x, double groundY)
     polygon(
         c.cr(),
         {{x - 30, groundY - 420}, {x + 30, groundY - 420}, {x + 20, groundY - 470}, {x - 20, groundY - 470}});
-    c.fillAndOutline(hex(0xffe2a0), 3);
+    c.fillAndOutline(lanternLight, 3);
     polygon(c.cr(), {{x - 36, groundY - 470}, {x + 36, groundY - 470}, {x, groundY - 500}});
     c.fillAndOutline(hex(0x23242c), 3);
 }
@@ -126,7 +138,7 @@ void cabaretWindow(const Canvas& c, double x, double y, double w, double h, bool
                        cx + dir * w * 0.2, y + h);
         cairo_line_to(c.cr(), cx, y + h);
         cairo_close_path(c.cr());
-        c.fillAndOutline(hex(0xc2335a), 3);
+        c.fillAndOutline(cabaretPink, 3);
     }
     line(c, x + w / 2, y, x + w / 2, y + h, 5, hex(0x2a1420));
 }
@@ -162,11 +174,11 @@ void cabaretDoor(const Canvas& c)
                      {d.left + d.width + 40, d.top - 14},
                      {d.left + d.width + 20, d.top - 50},
                      {d.left - 20, d.top - 50}});
-    c.fillAndOutline(hex(0x8c1c2c), 4);
+    c.fillAndOutline(cabaretRed, 4);
     for (int i = 0; i < 7; ++i)
     {
         const double sx = d.left - 40 + i * (d.width + 80) / 6.0;
-        disc(c, sx, d.top - 14, 9, i % 2 ? hex(0xf2e6d0) : hex(0x8c1c2c), 2);
+        disc(c, sx, d.top - 14, 9, i % 2 ? ivory : cabaretRed, 2);
     }
     rect(c, d.left - 24, d.top + d.height, d.width + 48, 18, hex(0x4a4450), 3);
 }
@@ -207,7 +219,7 @@ void cabaretFacade(const Canvas& c)
                      {144, 266},
                      {106, 238},
                      {154, 236}});
-    c.colour(hex(0xffe07a));
+    c.colour(starYellow);
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
     cabaretDoor(c);
@@ -249,7 +261,7 @@ void motorbike(const Canvas& c)
             line(c, x, axleY, x + std::cos(a) * wheelR * 0.7, axleY + std::sin(a) * wheelR * 0.7, 3,
                  hex(0xb8b8c4));
         }
-        disc(c, x, axleY, 12, hex(0xc9c9d2), 3);
+        disc(c, x, axleY, 12, steel, 3);
     }
     // Exhaust pipes along the bottom.
     line(c, rearX + 30, axleY + 22, frontX - 80, axleY + 18, 18, ink);
@@ -273,7 +285,7 @@ void motorbike(const Canvas& c)
     cairo_line_to(c.cr(), rearX + 211, axleY - 58);
     cairo_line_to(c.cr(), rearX + 30, axleY - 50);
     cairo_close_path(c.cr());
-    c.fillAndOutline(hex(0x2a1a14), 4);
+    c.fillAndOutline(darkLeather, 4);
     // The tank: a big boot lying on its side, cuff toward the seat, toe toward the handlebars.
     cairo_save(c.cr());
     cairo_translate(c.cr(), rearX + 205, axleY);
@@ -284,12 +296,12 @@ void motorbike(const Canvas& c)
     cairo_curve_to(c.cr(), 160, -72, 160, -34, 120, -36);
     cairo_line_to(c.cr(), 4, -40);
     cairo_close_path(c.cr());
-    c.fillAndOutline(hex(0xa5212c), 5);
+    c.fillAndOutline(motorbikeRed, 5);
     rect(c, -4, -104, 26, 66, hex(0x5a1216), 4);
-    bootEmblem(c, 40, -44, 40, hex(0xffd98a));
-    c.text("7", 106, -56, 28, hex(0xffd98a), true, "EB Garamond", true);
+    bootEmblem(c, 40, -44, 40, lampGold);
+    c.text("7", 106, -56, 28, lampGold, true, "EB Garamond", true);
     cairo_restore(c.cr());
-    bootEmblem(c, rearX - 30, axleY - 40, 34, hex(0xffd98a));
+    bootEmblem(c, rearX - 30, axleY - 40, 34, lampGold);
     // The front fender, a second boot over the front wheel.
     cairo_move_to(c.cr(), frontX - wheelR, axleY - 10);
     cairo_curve_to(c.cr(), frontX - wheelR, axleY - 76, frontX + wheelR, axleY - 84, frontX + wheelR + 18,
@@ -300,8 +312,8 @@ void motorbike(const Canvas& c)
     c.fillAndOutline(motorbikeLeather, 4);
     // Handlebars, grips and the headlamp.
     line(c, frontX - 40, z.top + 62, frontX - 78, z.top + 36, 10, ink);
-    line(c, frontX - 78, z.top + 36, frontX - 100, z.top + 40, 14, hex(0x2a1a14));
-    c.glow(frontX + 20, z.top + 86, 90, hex(0xfff0b0), 0.45);
+    line(c, frontX - 78, z.top + 36, frontX - 100, z.top + 40, 14, darkLeather);
+    c.glow(frontX + 20, z.top + 86, 90, bulbLight, 0.45);
     disc(c, frontX - 14, z.top + 84, 24, hex(0xfff2c0), 4);
     rect(c, frontX - 52, z.top + 70, 30, 28, hex(0xb8b8c4), 3);
 }
@@ -343,18 +355,18 @@ void drawStreet(const Canvas& c)
     cairo_translate(c.cr(), 1700, 560);
     cairo_rotate(c.cr(), 0.05);
     rect(c, -70, -60, 140, 170, hex(0xe9dcc0), 3);
-    c.text("CE SOIR", 0, -30, 26, hex(0x8c1c2c), true, "EB Garamond", true);
-    c.text("Boucle d'Or", 0, 10, 22, hex(0x2a1a14));
-    c.text("et ses plumes", 0, 40, 18, hex(0x2a1a14));
+    c.text("CE SOIR", 0, -30, 26, cabaretRed, true, "EB Garamond", true);
+    c.text("Boucle d'Or", 0, 10, 22, darkLeather);
+    c.text("et ses plumes", 0, 40, 18, darkLeather);
     cairo_restore(c.cr());
     cabaretFacade(c);
     // Pavement and street.
-    c.verticalGradient(0, curb, 1920, 60, hex(0x55525e), hex(0x3e3c48));
+    c.verticalGradient(0, curb, c.width(), 60, hex(0x55525e), hex(0x3e3c48));
     rect(c, -10, curb + 56, 1940, 14, hex(0x6b6875), 3);
-    c.verticalGradient(0, curb + 70, 1920, 1080 - curb - 70, hex(0x2a2a36), hex(0x15151d));
+    c.verticalGradient(0, curb + 70, c.width(), c.height() - curb - 70, hex(0x2a2a36), hex(0x15151d));
     Rng cobbles(5);
-    for (double y = curb + 84; y < 1080; y += 28)
-        for (double x = cobbles.range(0, 40); x < 1920; x += cobbles.range(50, 70))
+    for (double y = curb + 84; y < c.height(); y += 28)
+        for (double x = cobbles.range(0, 40); x < c.width(); x += cobbles.range(50, 70))
         {
             c.ellipse(x, y, 22, 9);
             c.colour(hex(0x4a4858), 0.35);

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+using palette::black;
+
 // The trap room's sheet ("hansel attaché.png"): Hansel on his chair in the dark, cell by cell.
 namespace
 {
@@ -18,7 +20,7 @@ void writeHanselSheet(const std::string& path)
     constexpr int w = lh::hanselFrameWidth;
     constexpr int h = lh::hanselFrameHeight;
     Canvas c(w * lh::hanselColumns, h * lh::hanselRows);
-    c.fillAll(hex(0x000000));
+    c.fillAll(black);
     // Which cell shows which picture: (column, row).
     const std::pair<std::pair<int, int>, Painter> cells[] = {
         {{0, 0}, paintHanselTiedUp},

@@ -17,10 +17,23 @@ namespace lf = layout::frame;
 
 using palette::bib;
 using palette::cream;
+using palette::dancerGown;
+using palette::flashlightMetal;
+using palette::flashlightShade;
 using palette::frameBrass;
 using palette::hemp;
 using palette::hempDark;
 using palette::ink;
+using palette::labelInk;
+using palette::lensLight;
+using palette::paleGold;
+using palette::pillBlue;
+using palette::printGrey;
+using palette::receiptPaper;
+using palette::saddleBrown;
+using palette::steel;
+using palette::switchBlack;
+using palette::white;
 
 void rope(const Canvas& c)
 {
@@ -70,11 +83,11 @@ void flashlight(const Canvas& c)
     cairo_line_to(cr, 52, 24);
     cairo_line_to(cr, 24, 14);
     cairo_close_path(cr);
-    fillShaded(c, {0, -24}, hex(0xdfe4ea), {0, 24}, hex(0x707884), 4);
+    fillShaded(c, {0, -24}, flashlightMetal, {0, 24}, flashlightShade, 4);
     c.ellipse(53, 0, 6, 24);
-    c.fillAndOutline(hex(0xfff6c8), 3, ink);
+    c.fillAndOutline(lensLight, 3, ink);
     c.roundedRect(-10, -20, 16, 8, 3);
-    c.fillAndOutline(hex(0x2b2b2b), 3, ink);
+    c.fillAndOutline(switchBlack, 3, ink);
     cairo_restore(cr);
 }
 
@@ -84,12 +97,12 @@ void pillBottle(const Canvas& c)
     c.roundedRect(50, 30, 62, 88, 10);
     fillShaded(c, {50, 0}, hex(0xe08a2a), {112, 0}, hex(0x8a4410), 4);
     c.roundedRect(45, 10, 72, 24, 6);
-    fillShaded(c, {0, 10}, hex(0xffffff), {0, 34}, hex(0xb9c0cc), 4);
+    fillShaded(c, {0, 10}, white, {0, 34}, hex(0xb9c0cc), 4);
     for (int i = 0; i < 7; ++i)
         line(c, 52 + i * 9.5, 13, 52 + i * 9.5, 31, 1.5, ink, 0.4);
     c.roundedRect(54, 52, 54, 44, 4);
     c.fillAndOutline(cream, 2.5, ink);
-    c.text("Zzz", 81, 64, 17, hex(0x3a3f8a), true, "EB Garamond", true);
+    c.text("Zzz", 81, 64, 17, labelInk, true, "EB Garamond", true);
     c.text("OGRES", 81, 84, 13, hex(0x7a1f1f), true, "EB Garamond", true);
     // Two pills rolled out beside the bottle.
     for (const double x : {26.0, 136.0})
@@ -98,7 +111,7 @@ void pillBottle(const Canvas& c)
         cairo_translate(cr, x, 106);
         cairo_rotate(cr, x < 80 ? 0.5 : -0.4);
         c.roundedRect(-13, -6, 26, 12, 6);
-        c.fillAndOutline(hex(0x8fb4ff), 3, ink);
+        c.fillAndOutline(pillBlue, 3, ink);
         line(c, 0, -6, 0, 6, 2, ink, 0.7);
         cairo_restore(cr);
     }
@@ -116,7 +129,7 @@ void key(const Canvas& c, Rgb metal, double cx, double cy, double length, double
     cairo_arc(cr, -length / 2, 0, 22, 0, 2 * M_PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, -length / 2, 0, 9, 0, 2 * M_PI);
-    fillShaded(c, {0, -22}, mix(metal, hex(0xffffff), 0.4), {0, 22}, mix(metal, ink, 0.4), 4);
+    fillShaded(c, {0, -22}, mix(metal, white, 0.4), {0, 22}, mix(metal, ink, 0.4), 4);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_move_to(cr, -length / 2 + 21, -6);
     cairo_line_to(cr, length / 2, -6);
@@ -131,7 +144,7 @@ void key(const Canvas& c, Rgb metal, double cx, double cy, double length, double
     cairo_line_to(cr, length / 2 - 30, 6);
     cairo_line_to(cr, -length / 2 + 21, 6);
     cairo_close_path(cr);
-    fillShaded(c, {0, -6}, mix(metal, hex(0xffffff), 0.4), {0, 20}, mix(metal, ink, 0.3), 3.5);
+    fillShaded(c, {0, -6}, mix(metal, white, 0.4), {0, 20}, mix(metal, ink, 0.3), 3.5);
     cairo_restore(cr);
 }
 
@@ -153,12 +166,12 @@ void receipt(const Canvas& c)
         cairo_line_to(cr, 38 - (i + 0.5) * 9.5, i % 2 == 0 ? 58 : 52);
     cairo_line_to(cr, -38, 52);
     cairo_close_path(cr);
-    fillShaded(c, {0, -58}, hex(0xfbf7ea), {0, 58}, hex(0xd8d0b8), 3.5);
+    fillShaded(c, {0, -58}, receiptPaper, {0, 58}, hex(0xd8d0b8), 3.5);
     c.text("MARCHÉ", 0, -44, 12, ink, true, "EB Garamond", true);
     for (int i = 0; i < 5; ++i)
     {
-        line(c, -28, -28 + i * 11, 6, -28 + i * 11, 2, hex(0x555555), 0.7);
-        line(c, 16, -28 + i * 11, 28, -28 + i * 11, 2, hex(0x555555), 0.7);
+        line(c, -28, -28 + i * 11, 6, -28 + i * 11, 2, printGrey, 0.7);
+        line(c, 16, -28 + i * 11, 28, -28 + i * 11, 2, printGrey, 0.7);
     }
     line(c, -30, 28, 30, 28, 1.5, ink, 0.8);
     c.text("TOTAL", -12, 39, 11, ink, true, "EB Garamond", true);
@@ -209,7 +222,7 @@ void bootFob(const Canvas& c)
     cairo_close_path(cr);
     fillShaded(c, {0, 70}, hex(0x9a5a2c), {0, 122}, hex(0x4a2812), 4);
     line(c, 24, 80, 50, 80, 3, frameBrass);
-    c.text("7", 36, 98, 20, hex(0xf6dd9c), true, "EB Garamond", true);
+    c.text("7", 36, 98, 20, paleGold, true, "EB Garamond", true);
 }
 
 void poison(const Canvas& c)
@@ -233,7 +246,7 @@ void poison(const Canvas& c)
     cairo_stroke(cr);
     // Neck, cork and the leaf of the apple.
     c.roundedRect(72, 18, 16, 26, 3);
-    c.fillAndOutline(hex(0x8a5a33), 3.5, ink);
+    c.fillAndOutline(saddleBrown, 3.5, ink);
     cairo_move_to(cr, 88, 26);
     cairo_curve_to(cr, 100, 12, 118, 14, 122, 20);
     cairo_curve_to(cr, 112, 30, 98, 32, 88, 26);
@@ -242,13 +255,13 @@ void poison(const Canvas& c)
     c.roundedRect(50, 72, 60, 32, 5);
     c.fillAndOutline(cream, 2.5, ink);
     c.ellipse(62, 86, 6, 5.5);
-    c.fillAndOutline(hex(0xffffff), 2, ink);
+    c.fillAndOutline(white, 2, ink);
     cairo_arc(cr, 60, 86, 1.4, 0, 2 * M_PI);
     cairo_arc(cr, 64, 86, 1.4, 0, 2 * M_PI);
     c.colour(ink);
     cairo_fill(cr);
     c.text("POMME", 88, 88, 10, hex(0x7a1f1f), true, "EB Garamond", true);
-    c.glow(58, 60, 12, hex(0xffffff), 0.6);
+    c.glow(58, 60, 12, white, 0.6);
 }
 
 void screwdriver(const Canvas& c)
@@ -314,8 +327,8 @@ void drawGlue(const Canvas& c)
     cairo_new_path(c.cr());
     c.roundedRect(-17, -8, 26, 16, 4);
     c.fillAndOutline(hex(0xf2d23a), 2.5);
-    rect(c, -13, -3, 14, 6, hex(0xd8264e), 0);
-    rect(c, 9, -5, 6, 10, hex(0xc9c9d2), 2);
+    rect(c, -13, -3, 14, 6, dancerGown, 0);
+    rect(c, 9, -5, 6, 10, steel, 2);
     polygon(c.cr(), {{15, -3}, {20, -1}, {20, 1}, {15, 3}});
     c.fillAndOutline(bib, 1.5);
     cairo_restore(c.cr());

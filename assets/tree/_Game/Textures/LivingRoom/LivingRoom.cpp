@@ -16,8 +16,16 @@ namespace
 {
 namespace lh = layout::house;
 
+using palette::black;
 using palette::brass;
+using palette::darkOak;
+using palette::duskBlue;
+using palette::flashlightMetal;
+using palette::flashlightShade;
 using palette::ink;
+using palette::ivory;
+using palette::labelInk;
+using palette::lensLight;
 using palette::maskBlue;
 using palette::maskCyan;
 using palette::maskGreen;
@@ -27,7 +35,12 @@ using palette::maskWhite;
 using palette::maskYellow;
 using palette::oak;
 using palette::parentSkin;
+using palette::pillBlue;
+using palette::printGrey;
+using palette::receiptPaper;
+using palette::sackcloth;
 using palette::skin;
+using palette::switchBlack;
 using palette::tableWood;
 using palette::velvet;
 using palette::white;
@@ -98,7 +111,7 @@ void wall(const Canvas& c)
     for (double x = 0; x < c.width(); x += 64)
     {
         cairo_rectangle(c.cr(), x, 0, 26, wallBase);
-        c.colour(hex(0x000000), 0.08);
+        c.colour(black, 0.08);
         cairo_fill(c.cr());
     }
     Rng rng(41);
@@ -135,7 +148,7 @@ void floorBoards(const Canvas& c)
     // The rug before the sofa.
     oval(c, 1000, 780, 380, 70, hex(0x7a2f34), 4);
     c.ellipse(1000, 780, 340, 54);
-    stroke(c, 6, hex(0xd9a648), 0.7);
+    stroke(c, 6, brass, 0.7);
 }
 
 void ceilingLamp(const Canvas& c)
@@ -162,7 +175,7 @@ void door(const Canvas& c)
         c.fillAndOutline(hex(0x6a3e24), 3);
     }
     c.roundedRect(doorLeft + 70, doorTop + 44, doorWidth - 140, 80, 30);
-    c.fillAndOutline(hex(0x2a3050), 4);
+    c.fillAndOutline(duskBlue, 4);
     line(c, doorLeft + doorWidth / 2, doorTop + 44, doorLeft + doorWidth / 2, doorTop + 124, 4, ink);
     disc(c, doorLeft + doorWidth - 48, doorTop + 270, 12, brass, 3);
     c.roundedRect(doorLeft + doorWidth - 56, doorTop + 292, 16, 26, 4);
@@ -170,22 +183,22 @@ void door(const Canvas& c)
     disc(c, doorLeft + doorWidth - 48, doorTop + 302, 3, ink, 0);
     // A doormat.
     c.roundedRect(doorLeft + 20, wallBase + 14, doorWidth - 40, 30, 6);
-    c.fillAndOutline(hex(0x6a5a3a), 3);
+    c.fillAndOutline(sackcloth, 3);
 }
 
 void receiptOnFloor(const Canvas& c)
 {
     cairo_t* cr = c.cr();
     receiptPath(cr);
-    fillShaded(c, {0, lh::receipt.y - 30}, hex(0xfbf7ea), {0, lh::receipt.y + 26}, hex(0xcfc6ac), 3.5);
+    fillShaded(c, {0, lh::receipt.y - 30}, receiptPaper, {0, lh::receipt.y + 26}, hex(0xcfc6ac), 3.5);
     // Creases and printed lines.
     line(c, lh::receipt.x - 6, lh::receipt.y - 28, lh::receipt.x + 6, lh::receipt.y + 22, 1.5, hex(0x9a927c));
     for (int i = 0; i < 3; ++i)
         line(c, lh::receipt.x - 36, lh::receipt.y - 10 + i * 10, lh::receipt.x - 12,
-             lh::receipt.y - 12 + i * 10, 2, hex(0x555555), 0.8);
+             lh::receipt.y - 12 + i * 10, 2, printGrey, 0.8);
     for (int i = 0; i < 3; ++i)
         line(c, lh::receipt.x + 12, lh::receipt.y - 14 + i * 10, lh::receipt.x + 40,
-             lh::receipt.y - 12 + i * 10, 2, hex(0x555555), 0.8);
+             lh::receipt.y - 12 + i * 10, 2, printGrey, 0.8);
 }
 
 void familyPortrait(const Canvas& c)
@@ -207,7 +220,7 @@ void wallClock(const Canvas& c)
 {
     c.roundedRect(1086, 150, 68, 200, 30);
     c.fillAndOutline(hex(0x5a3420), 4);
-    disc(c, 1120, 196, 28, hex(0xf2e6d0), 4);
+    disc(c, 1120, 196, 28, ivory, 4);
     line(c, 1120, 196, 1120, 176, 3, ink);
     line(c, 1120, 196, 1134, 202, 3, ink);
     line(c, 1120, 230, 1112, 310, 3, brass);
@@ -250,7 +263,7 @@ void sideboardAndChest(const Canvas& c)
     }
     // The chest: a domed lid, iron bands and a brass lock plate.
     chestPath(cr);
-    fillShaded(c, {0, chestTop}, hex(0x8a5a32), {0, chestBottom}, hex(0x4a2c18), 5);
+    fillShaded(c, {0, chestTop}, hex(0x8a5a32), {0, chestBottom}, darkOak, 5);
     line(c, chestLeft, chestTop + 40, chestLeft + chestWidth, chestTop + 40, 6, hex(0x2a2a30));
     for (const double x : {chestLeft + 28, chestLeft + chestWidth - 28})
         line(c, x, chestTop + 4, x, chestBottom, 8, hex(0x2a2a30));
@@ -277,13 +290,13 @@ void sideTable(const Canvas& c)
         c.roundedRect(x - 14, tableTop - 18 - h, 28, 14, 4);
         c.fillAndOutline(white, 3);
         c.roundedRect(x - 14, tableTop - 2 - h * 0.7, 28, 22, 3);
-        c.fillAndOutline(hex(0xf2e6d0), 2);
-        c.text(label, x, tableTop + 9 - h * 0.7, 10, hex(0x3a3f8a), true, "EB Garamond", true);
+        c.fillAndOutline(ivory, 2);
+        c.text(label, x, tableTop + 9 - h * 0.7, 10, labelInk, true, "EB Garamond", true);
     }
     for (const auto& [dx, y] : {std::pair{-58.0, 528.0}, {-22, 531}, {24, 529}, {64, 527}, {-10, 520}})
     {
         c.roundedRect(tableX + dx - 8, y - 4, 16, 8, 4);
-        c.fillAndOutline(hex(0x8fb4ff), 2);
+        c.fillAndOutline(pillBlue, 2);
     }
 }
 
@@ -325,10 +338,10 @@ void flashlightOnSofa(const Canvas& c)
     for (int i = 0; i < 4; ++i)
         line(c, x - 52 + i * 8, y - 10, x - 52 + i * 8, y + 10, 2, ink, 0.6);
     polygon(cr, {{x + 36, y - 15}, {x + 70, y - 25}, {x + 70, y + 25}, {x + 36, y + 15}});
-    fillShaded(c, {0, y - 25}, hex(0xdfe4ea), {0, y + 25}, hex(0x707884), 4);
-    oval(c, x + 71, y, 6, 25, hex(0xfff6c8), 3);
+    fillShaded(c, {0, y - 25}, flashlightMetal, {0, y + 25}, flashlightShade, 4);
+    oval(c, x + 71, y, 6, 25, lensLight, 3);
     c.roundedRect(x - 14, y - 22, 18, 8, 3);
-    c.fillAndOutline(hex(0x2b2b2b), 3);
+    c.fillAndOutline(switchBlack, 3);
 }
 
 void paintLivingRoom(const Canvas& c)
@@ -369,10 +382,10 @@ void writeDarkLivingRoom(const std::string& path)
     cairo_fill(c.cr());
     c.glow(windowLeft + 95, windowTop + 130, 420, hex(0x6a7ab0), 0.07);
     const double lensX = lh::flashlight.x + 71, lensY = lh::flashlight.y;
-    c.glow(lensX, lensY, 40, hex(0xfff6c8), 0.35);
-    c.glow(lensX, lensY, 12, hex(0xffffff), 0.6);
-    line(c, lensX - 16, lensY, lensX + 16, lensY, 2, hex(0xfff6c8), 0.6);
-    line(c, lensX, lensY - 16, lensX, lensY + 16, 2, hex(0xfff6c8), 0.6);
+    c.glow(lensX, lensY, 40, lensLight, 0.35);
+    c.glow(lensX, lensY, 12, white, 0.6);
+    line(c, lensX - 16, lensY, lensX + 16, lensY, 2, lensLight, 0.6);
+    line(c, lensX, lensY - 16, lensX, lensY + 16, 2, lensLight, 0.6);
     c.vignette(0.5);
     c.grain(47, 0.02);
     c.writePng(path);

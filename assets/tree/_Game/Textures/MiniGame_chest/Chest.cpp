@@ -14,6 +14,7 @@ namespace
 {
 namespace lh = layout::house;
 
+using palette::brass;
 using palette::ink;
 using palette::oak;
 using palette::white;
@@ -135,7 +136,7 @@ void arrow(const Canvas& c, bool up)
         polygon(cr, {{w / 2, 5}, {w - 6, h - 6}, {6, h - 6}});
     else
         polygon(cr, {{6, 6}, {w - 6, 6}, {w / 2, h - 5}});
-    fillShaded(c, {0, 0}, hex(0xfff2c8), {0, h}, hex(0xd9a648), 4);
+    fillShaded(c, {0, 0}, hex(0xfff2c8), {0, h}, brass, 4);
 }
 
 void writeArrow(const std::string& path, bool up)
