@@ -68,14 +68,19 @@ void Canvas::roundedRect(double x, double y, double width, double height, double
     cairo_close_path(context);
 }
 
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void Canvas::ellipse(double cx, double cy, double rx, double ry) const
 {
-    cairo_save(context);
-    cairo_translate(context, cx, cy);
-    cairo_scale(context, rx, ry);
-    cairo_new_sub_path(context);
-    cairo_arc(context, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(context);
+    ellipsePath(context, cx, cy, rx, ry);
 }
 
 void Canvas::fillAndOutline(Rgb fill, double lineWidth, Rgb outline) const
@@ -128,22 +133,28 @@ void Canvas::grain(unsigned seed, double amount) const
     cairo_surface_mark_dirty(image);
 }
 
-void Canvas::text(const std::string& utf8, double x, double y, double size, Rgb c, bool centred,
-                  const char* family, bool bold) const
+cairo_text_extents_t Canvas::measure(const std::string& utf8, double size, const char* family,
+                                     bool bold) const
 {
     cairo_select_font_face(context, family, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(context, size);
     cairo_text_extents_t extents;
     cairo_text_extents(context, utf8.c_str(), &extents);
-    double left = x;
-    double baseline = y;
-    if (centred)
-    {
-        left = x - extents.width / 2 - extents.x_bearing;
-        baseline = y - extents.height / 2 - extents.y_bearing;
-    }
-    cairo_move_to(context, left, baseline);
+    return extents;
+}
+
+Pt centredOn(const cairo_text_extents_t& extents, double x, double y)
+{
+    return {x - extents.width / 2 - extents.x_bearing, y - extents.height / 2 - extents.y_bearing};
+}
+
+void Canvas::text(const std::string& utf8, double x, double y, double size, Rgb c, bool centred,
+                  const char* family, bool bold) const
+{
+    const cairo_text_extents_t extents = measure(utf8, size, family, bold);
+    const Pt start = centred ? centredOn(extents, x, y) : Pt{x, y};
+    cairo_move_to(context, start.x, start.y);
     colour(c);
     cairo_show_text(context, utf8.c_str());
 }

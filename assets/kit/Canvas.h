@@ -9,6 +9,15 @@
 #include <functional>
 #include <string>
 
+// A point of a drawing.
+struct Pt
+{
+    double x, y;
+};
+
+// A closed ellipse as a new sub-path of the current path.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 // A cairo picture being drawn, written as PNG; the shared drawing helpers of the generator.
 class Canvas
 {
@@ -40,6 +49,9 @@ public:
     void vignette(double strength = 0.55) const;
     // Fine deterministic grain so that large areas are not dead flat.
     void grain(unsigned seed, double amount = 0.04) const;
+    // Selects one of the game's faces at the given size, and measures the text in it.
+    cairo_text_extents_t measure(const std::string& utf8, double size, const char* family = "EB Garamond",
+                                 bool bold = false) const;
     // Text in one of the game's faces; centred on (x, y) when centred is true.
     void text(const std::string& utf8, double x, double y, double size, Rgb c, bool centred = true,
               const char* family = "EB Garamond", bool bold = false) const;
@@ -56,3 +68,6 @@ using Painter = std::function<void(const Canvas& canvas)>;
 
 // A picture of the given size drawn by the painter, written as PNG.
 void writePicture(const std::string& path, int width, int height, const Painter& paint);
+
+// Where text so measured starts, so that its ink is centred on (x, y).
+Pt centredOn(const cairo_text_extents_t& extents, double x, double y);

@@ -66,6 +66,16 @@ void smoothStroke(const Canvas& canvas, const std::vector<Pt>& points, Rgb colou
     stroke(canvas, width, colour, alpha);
 }
 
+void outlinedStroke(const Canvas& canvas, Rgb colour, double width, double outline)
+{
+    canvas.colour(ink);
+    cairo_set_line_width(canvas.cr(), outline);
+    cairo_stroke_preserve(canvas.cr());
+    canvas.colour(colour);
+    cairo_set_line_width(canvas.cr(), width);
+    cairo_stroke(canvas.cr());
+}
+
 void fillFlat(const Canvas& canvas, Rgb colour, double outline)
 {
     if (outline > 0)
@@ -95,6 +105,17 @@ void fillShaded(const Canvas& canvas, Pt from, Rgb a, Pt to, Rgb b, double outli
     }
     else
         cairo_new_path(cr);
+}
+
+void fillRadial(const Canvas& canvas, Pt c0, double r0, Pt c1, double r1, Rgb inner, Rgb outer)
+{
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(c0.x, c0.y, r0, c1.x, c1.y, r1);
+    cairo_pattern_add_color_stop_rgb(pattern, 0, inner.r, inner.g, inner.b);
+    cairo_pattern_add_color_stop_rgb(pattern, 1, outer.r, outer.g, outer.b);
+    cairo_set_source(cr, pattern);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pattern);
 }
 
 void lit(const Canvas& canvas, double x, double y, double w, double h, Rgb colour, double outline)
@@ -142,37 +163,34 @@ void snore(const Canvas& canvas, double x, double y, Pt step, double size, doubl
                     "EB Garamond", true);
 }
 
-void contactShadow(const Canvas& canvas, double cx, double cy, double rx, double ry, double alpha)
+void radialPool(const Canvas& canvas, Pt centre, double sx, double sy, double radius,
+                const std::vector<Stop>& stops)
 {
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1, ry / rx);
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
-    cairo_pattern_add_color_stop_rgba(pattern, 0, 0, 0, 0.02, alpha);
-    cairo_pattern_add_color_stop_rgba(pattern, 0.6, 0, 0, 0.02, alpha * 0.7);
-    cairo_pattern_add_color_stop_rgba(pattern, 1, 0, 0, 0.02, 0);
-    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
+    cairo_translate(cr, centre.x, centre.y);
+    cairo_scale(cr, sx, sy);
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, 0, 0, 0, radius);
+    for (const Stop& stop : stops)
+        cairo_pattern_add_color_stop_rgba(pattern, stop.at, stop.colour.r, stop.colour.g, stop.colour.b,
+                                          stop.alpha);
+    cairo_arc(cr, 0, 0, radius, 0, 2 * M_PI);
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr);
 }
 
+void contactShadow(const Canvas& canvas, double cx, double cy, double rx, double ry, double alpha)
+{
+    const Rgb shade{0, 0, 0.02};
+    radialPool(canvas, {cx, cy}, 1, ry / rx, rx,
+               {{0, shade, alpha}, {0.6, shade, alpha * 0.7}, {1, shade, 0}});
+}
+
 void fadingShadow(const Canvas& canvas, double x, double y, double rx, double ry)
 {
-    cairo_t* cr = canvas.cr();
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, shade);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-    cairo_restore(cr);
+    radialPool(canvas, {x, y}, rx, ry, 1, {{0, palette::black, 0.55}, {1, palette::black, 0}});
 }
 
 void finishScene(const Canvas& canvas, unsigned seed)

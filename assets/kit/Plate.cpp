@@ -89,12 +89,7 @@ void drawPlate(const Canvas& canvas, double x, double y, double width, double he
 double fittedSize(const Canvas& canvas, const std::string& utf8, double size, double maxWidth,
                   const char* family, bool bold)
 {
-    cairo_t* cr = canvas.cr();
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8.c_str(), &extents);
+    const cairo_text_extents_t extents = canvas.measure(utf8, size, family, bold);
     return extents.width <= maxWidth ? size : size * maxWidth / extents.width;
 }
 
@@ -102,13 +97,8 @@ void engravedText(const Canvas& canvas, const std::string& utf8, double x, doubl
                   const char* family, bool bold)
 {
     cairo_t* cr = canvas.cr();
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8.c_str(), &extents);
-    const double left = x - extents.width / 2 - extents.x_bearing;
-    const double baseline = y - extents.height / 2 - extents.y_bearing;
+    const cairo_text_extents_t extents = canvas.measure(utf8, size, family, bold);
+    const auto [left, baseline] = centredOn(extents, x, y);
     const double drop = std::max(1.0, size / 24);
     cairo_move_to(cr, left + drop, baseline + drop);
     cairo_text_path(cr, utf8.c_str());

@@ -221,12 +221,7 @@ void paintGrethelInCage(const Canvas& c)
     // The dome and the base.
     cairo_new_sub_path(c.cr());
     cairo_arc(c.cr(), cx, domeTop + 90, r, M_PI, 2 * M_PI);
-    c.colour(ink);
-    cairo_set_line_width(c.cr(), 9);
-    cairo_stroke_preserve(c.cr());
-    c.colour(brass);
-    cairo_set_line_width(c.cr(), 5);
-    cairo_stroke(c.cr());
+    outlinedStroke(c, brass, 5, 9);
     for (int i = 1; i < 4; ++i)
     {
         const double a = M_PI + i * M_PI / 4;
@@ -247,12 +242,7 @@ void paintGrethelInFilm(const Canvas& c, double x, double y, double step)
     const double wave = std::sin(step * 1.7) * 20;
     cairo_move_to(cr, x - 170, y - 25);
     cairo_line_to(cr, x - 300, y - 135 + wave);
-    c.colour(ink);
-    cairo_set_line_width(cr, 24);
-    cairo_stroke_preserve(cr);
-    c.colour(filmSkin);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
+    outlinedStroke(c, filmSkin, 14, 24);
     c.ellipse(x - 304, y - 140 + wave, 15, 15);
     c.fillAndOutline(filmSkin, 4);
     // Braids behind the head, then the face, then the fringe.

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+using palette::black;
 using palette::chairWood;
 using palette::filmRope;
 using palette::filmSkin;
@@ -438,31 +439,9 @@ void ropePiece(const Canvas& c, double x0, double y0, double x1, double y1, doub
 // The dim light over the chair, fading to the black room well inside the frame.
 void chairLight(const Canvas& c)
 {
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, cx, 290);
-    cairo_scale(cr, 1.0, 0.7);
-    cairo_pattern_t* pool = cairo_pattern_create_radial(0, 0, 0, 0, 0, 320);
-    cairo_pattern_add_color_stop_rgba(pool, 0, 0.20, 0.19, 0.30, 1);
-    cairo_pattern_add_color_stop_rgba(pool, 0.6, 0.08, 0.08, 0.14, 1);
-    cairo_pattern_add_color_stop_rgba(pool, 1, 0, 0, 0, 1);
-    cairo_set_source(cr, pool);
-    cairo_arc(cr, 0, 0, 320, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pool);
-    cairo_restore(cr);
+    radialPool(c, {cx, 290}, 1.0, 0.7, 320, {{0, {0.20, 0.19, 0.30}}, {0.6, {0.08, 0.08, 0.14}}, {1, black}});
     // The floor under the chair and its shadow.
-    cairo_save(cr);
-    cairo_translate(cr, cx, 482);
-    cairo_scale(cr, 1.0, 0.16);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 170);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.8);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, shade);
-    cairo_arc(cr, 0, 0, 170, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-    cairo_restore(cr);
+    radialPool(c, {cx, 482}, 1.0, 0.16, 170, {{0, black, 0.8}, {1, black, 0}});
 }
 
 // What one frame of the sheet shows.
@@ -719,12 +698,7 @@ SpeakerIcon hanselIcon()
                              cairo_t* cr = c.cr();
                              cairo_move_to(cr, cx - 4, cy - 52);
                              cairo_curve_to(cr, cx - 2, cy - 70, cx + 14, cy - 74, cx + 18, cy - 66);
-                             c.colour(ink);
-                             cairo_set_line_width(cr, 6);
-                             cairo_stroke_preserve(cr);
-                             c.colour(hanselHair);
-                             cairo_set_line_width(cr, 3);
-                             cairo_stroke(cr);
+                             outlinedStroke(c, hanselHair, 3, 6);
                          }};
     return {hex(0x4a5a8a), [look](const Canvas& c) { paintChildPortrait(c, look); }};
 }

@@ -22,12 +22,7 @@ void motherHeadPath(cairo_t* cr)
 
 void motherTorsoPath(cairo_t* cr)
 {
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, motherTorsoX, 505);
-    cairo_scale(cr, 100, 52);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, motherTorsoX, 505, 100, 52);
 }
 
 // Her legs up on the armrest.
@@ -43,12 +38,7 @@ void motherLegsPath(cairo_t* cr)
 
 void motherFeetPath(cairo_t* cr)
 {
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 1856, 524);
-    cairo_scale(cr, 16, 22);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, 1856, 524, 16, 22);
 }
 
 constexpr double fatherX = 1420;
@@ -61,12 +51,7 @@ void fatherHeadPath(cairo_t* cr)
 
 void fatherBellyPath(cairo_t* cr)
 {
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, fatherX, 492);
-    cairo_scale(cr, 82, 92);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, fatherX, 492, 82, 92);
 }
 
 // His shins, down to the floor.
@@ -103,12 +88,7 @@ void motherArmPath(cairo_t* cr)
     cairo_line_to(cr, armLeft + armWidthRoom, armTop + armLength);
     cairo_line_to(cr, armLeft, armTop + armLength);
     cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, handX, handY);
-    cairo_scale(cr, 38, 30);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ellipsePath(cr, handX, handY, 38, 30);
 }
 
 void paintParents(const Canvas& c)

@@ -45,12 +45,7 @@ void paintStranger(const Canvas& c, double x, double ground, double step)
     // His arm round her waist.
     cairo_move_to(cr, x - 20, top + 140);
     cairo_curve_to(cr, x - 60, top + 200, x - 110, top + 230, x - 150, top + 215);
-    c.colour(ink);
-    cairo_set_line_width(cr, 34);
-    cairo_stroke_preserve(cr);
-    c.colour(strangerCoat);
-    cairo_set_line_width(cr, 24);
-    cairo_stroke(cr);
+    outlinedStroke(c, strangerCoat, 24, 34);
     c.ellipse(x - 158, top + 212, 20, 17);
     c.fillAndOutline(hex(0x8a8296), 4);
     c.ellipse(x, ground + 5, 120, 16);

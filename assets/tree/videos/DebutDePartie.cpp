@@ -148,12 +148,7 @@ void candleFlame(const Canvas& c, double x, double y, double flicker)
     {
         cairo_move_to(cr, x + side * 70, y + 130);
         cairo_line_to(cr, x + side * 95, y + 380);
-        c.colour(ink);
-        cairo_set_line_width(cr, 26);
-        cairo_stroke_preserve(cr);
-        c.colour(hex(0x5a3820));
-        cairo_set_line_width(cr, 16);
-        cairo_stroke(cr);
+        outlinedStroke(c, hex(0x5a3820), 16, 26);
     }
     c.roundedRect(x - 120, y + 110, 240, 34, 8);
     c.fillAndOutline(walnut, 5);

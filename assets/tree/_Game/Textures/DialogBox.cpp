@@ -31,12 +31,7 @@ void cornerCurl(const Canvas& c, double x, double y, double sx, double sy)
     cairo_curve_to(cr, 16, 26, 26, 16, 44, 14);
     cairo_restore(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    c.colour(ink);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke_preserve(cr);
-    c.colour(frameBrass);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    outlinedStroke(c, frameBrass, 3, 6);
     cairo_arc(cr, x + sx * 30, y + sy * 30, 5, 0, 2 * M_PI);
     c.fillAndOutline(paleGold, 2, ink);
 }

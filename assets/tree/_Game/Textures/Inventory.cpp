@@ -38,12 +38,7 @@ void slotFrame(const Canvas& c, double cx, double cy)
     const double w = lf::slotStepX - 16, h = lf::slotStepY - 14;
     cairo_t* cr = c.cr();
     c.roundedRect(cx - w / 2, cy - h / 2, w, h, 14);
-    cairo_pattern_t* well = cairo_pattern_create_radial(cx, cy - 10, 10, cx, cy, w * 0.7);
-    cairo_pattern_add_color_stop_rgb(well, 0, 0.26, 0.17, 0.11);
-    cairo_pattern_add_color_stop_rgb(well, 1, 0.11, 0.07, 0.05);
-    cairo_set_source(cr, well);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(well);
+    fillRadial(c, {cx, cy - 10}, 10, {cx, cy}, w * 0.7, {0.26, 0.17, 0.11}, {0.11, 0.07, 0.05});
     c.colour(ink);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -94,12 +89,7 @@ void writeInventoryButton(const std::string& path)
                  {
                      cairo_t* cr = c.cr();
                      cairo_arc(cr, 35.5, 20, 16, M_PI, 2 * M_PI);
-                     c.colour(ink);
-                     cairo_set_line_width(cr, 7);
-                     cairo_stroke_preserve(cr);
-                     c.colour(saddleBrown);
-                     cairo_set_line_width(cr, 4);
-                     cairo_stroke(cr);
+                     outlinedStroke(c, saddleBrown, 4, 7);
                      c.roundedRect(6, 18, 59, 36, 9);
                      fillShaded(c, {0, 18}, hex(0xa46a3c), {0, 54}, hex(0x5c3820), 3);
                      cairo_move_to(cr, 6, 22);

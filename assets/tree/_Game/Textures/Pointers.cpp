@@ -1,6 +1,7 @@
 #include "tree/Tree.h"
 
 #include "kit/Canvas.h"
+#include "kit/Paint.h"
 
 #include "core/Layout.h"
 
@@ -44,12 +45,7 @@ void pointerMagnifier(const Canvas& c)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 27, 27);
     cairo_line_to(cr, 43, 43);
-    c.colour(ink);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke_preserve(cr);
-    c.colour(hex(0x7a4a24));
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    outlinedStroke(c, hex(0x7a4a24), 6, 10);
     cairo_arc(cr, 17, 17, 13.5, 0, 2 * M_PI);
     cairo_pattern_t* glass = cairo_pattern_create_radial(13, 13, 1, 17, 17, 14);
     cairo_pattern_add_color_stop_rgba(glass, 0, 1, 1, 1, 0.85);
@@ -57,12 +53,7 @@ void pointerMagnifier(const Canvas& c)
     cairo_set_source(cr, glass);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(glass);
-    c.colour(ink);
-    cairo_set_line_width(cr, 5.5);
-    cairo_stroke_preserve(cr);
-    c.colour(hex(0xe0b45c));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    outlinedStroke(c, hex(0xe0b45c), 3, 5.5);
 }
 
 void writePointer(const std::string& path, void (*drawPointer)(const Canvas&))

@@ -1,5 +1,6 @@
 #include "tree/Tree.h"
 
+#include "kit/Paint.h"
 #include "kit/Plate.h"
 
 #include "core/Layout.h"
@@ -25,12 +26,7 @@ void writeLogo(const std::string& path)
     c.glow(cx, cy, r * 1.4, frameBrass, 0.18);
     // The emblem: a dark medallion with a brass ring, an anvil and a crescent moon above it.
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* disc = cairo_pattern_create_radial(cx - 120, cy - 140, 40, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(disc, 0, 0.22, 0.25, 0.42);
-    cairo_pattern_add_color_stop_rgb(disc, 1, 0.06, 0.07, 0.14);
-    cairo_set_source(cr, disc);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(disc);
+    fillRadial(c, {cx - 120, cy - 140}, 40, {cx, cy}, r, {0.22, 0.25, 0.42}, {0.06, 0.07, 0.14});
     c.colour(frameBrass);
     cairo_set_line_width(cr, 36);
     cairo_stroke(cr);

@@ -216,11 +216,8 @@ void title(const Canvas& c, double x, double y, double size)
 {
     cairo_t* cr = c.cr();
     c.glow(x, y, size * 2.2, sodium, 0.10);
-    cairo_select_font_face(cr, "EB Garamond", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, "Vessane", &e);
-    const double left = x - e.width / 2 - e.x_bearing, base = y - e.height / 2 - e.y_bearing;
+    const cairo_text_extents_t e = c.measure("Vessane", size, "EB Garamond", true);
+    const auto [left, base] = centredOn(e, x, y);
     cairo_move_to(cr, left + 6, base + 8);
     cairo_text_path(cr, "Vessane");
     c.colour(black, 0.6);

@@ -1,5 +1,6 @@
 #include "tree/Tree.h"
 
+#include "kit/Paint.h"
 #include "kit/Plate.h"
 
 #include "core/Layout.h"
@@ -62,12 +63,7 @@ void writeSoundCursor(const std::string& path)
     cairo_move_to(cr, cx, 36);
     cairo_curve_to(cr, cx + 24, 52, cx + 22, 86, cx, 87);
     cairo_curve_to(cr, cx - 22, 86, cx - 24, 52, cx, 36);
-    cairo_pattern_t* drop = cairo_pattern_create_radial(cx - 5, 58, 2, cx, 64, 26);
-    cairo_pattern_add_color_stop_rgb(drop, 0, 1.0, 0.95, 0.75);
-    cairo_pattern_add_color_stop_rgb(drop, 1, 0.85, 0.45, 0.12);
-    cairo_set_source(cr, drop);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(drop);
+    fillRadial(c, {cx - 5, 58}, 2, {cx, 64}, 26, {1.0, 0.95, 0.75}, {0.85, 0.45, 0.12});
     c.colour(ink);
     cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);

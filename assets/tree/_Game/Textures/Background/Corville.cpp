@@ -152,12 +152,7 @@ void motorbikeKey(const Canvas& c, double x, double y)
     fadingShadow(c, x, y + 16, 50, 8);
     cairo_new_sub_path(c.cr());
     cairo_arc(c.cr(), x - 18, y, 12, 0, 2 * M_PI);
-    c.colour(ink);
-    cairo_set_line_width(c.cr(), 7);
-    cairo_stroke_preserve(c.cr());
-    c.colour(steel);
-    cairo_set_line_width(c.cr(), 4);
-    cairo_stroke(c.cr());
+    outlinedStroke(c, steel, 4, 7);
     polygon(c.cr(), {{x - 6, y - 5},
                      {x + 40, y - 5},
                      {x + 40, y + 5},

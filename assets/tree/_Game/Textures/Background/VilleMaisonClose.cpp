@@ -36,12 +36,7 @@ using palette::white;
 void neonText(const Canvas& c, const std::string& word, double x, double y, double size, Rgb colour)
 {
     cairo_t* cr = c.cr();
-    cairo_select_font_face(cr, "EB Garamond", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, word.c_str(), &extents);
-    const double left = x - extents.width / 2 - extents.x_bearing;
-    const double baseline = y - extents.height / 2 - extents.y_bearing;
+    const auto [left, baseline] = centredOn(c.measure(word, size, "EB Garamond", true), x, y);
     for (const auto& [width, alpha] : {std::pair{26.0, 0.10}, {16.0, 0.18}, {9.0, 0.35}})
     {
         cairo_new_path(cr);

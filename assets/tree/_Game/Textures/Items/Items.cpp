@@ -41,12 +41,7 @@ void rope(const Canvas& c)
     for (int i = 3; i >= 0; --i)
     {
         c.ellipse(78, 66, 30 + i * 12, 18 + i * 8);
-        c.colour(ink);
-        cairo_set_line_width(cr, 14);
-        cairo_stroke_preserve(cr);
-        c.colour(mix(hemp, hempDark, i * 0.12));
-        cairo_set_line_width(cr, 9);
-        cairo_stroke(cr);
+        outlinedStroke(c, mix(hemp, hempDark, i * 0.12), 9, 14);
     }
     // Twist marks along the coils, and the loose end.
     Rng rng(3);
@@ -59,12 +54,7 @@ void rope(const Canvas& c)
     }
     cairo_move_to(cr, 112, 92);
     cairo_curve_to(cr, 130, 104, 142, 96, 152, 110);
-    c.colour(ink);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke_preserve(cr);
-    c.colour(hemp);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+    outlinedStroke(c, hemp, 9, 14);
 }
 
 void flashlight(const Canvas& c)
@@ -207,12 +197,7 @@ void bootFob(const Canvas& c)
     key(c, hex(0xb9c0cc), 92, 46, 96, 0.2);
     // A ring from the key's bow to a leather fob shaped like a seven-league boot.
     cairo_arc(cr, 42, 60, 12, 0, 2 * M_PI);
-    c.colour(ink);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke_preserve(cr);
-    c.colour(hex(0xc9ced6));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    outlinedStroke(c, hex(0xc9ced6), 3, 6);
     cairo_move_to(cr, 26, 70);
     cairo_line_to(cr, 50, 70);
     cairo_line_to(cr, 52, 104);
@@ -235,12 +220,7 @@ void poison(const Canvas& c)
     cairo_curve_to(cr, 96, 126, 130, 118, 134, 80);
     cairo_curve_to(cr, 138, 40, 100, 30, 80, 44);
     cairo_close_path(cr);
-    cairo_pattern_t* glass = cairo_pattern_create_radial(62, 64, 6, 80, 80, 60);
-    cairo_pattern_add_color_stop_rgb(glass, 0, 0.72, 0.98, 0.45);
-    cairo_pattern_add_color_stop_rgb(glass, 1, 0.12, 0.45, 0.12);
-    cairo_set_source(cr, glass);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glass);
+    fillRadial(c, {62, 64}, 6, {80, 80}, 60, {0.72, 0.98, 0.45}, {0.12, 0.45, 0.12});
     c.colour(ink);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
