@@ -18,7 +18,7 @@ struct Pt
 // A closed ellipse as a new sub-path of the current path.
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
-// A cairo picture being drawn, written as PNG; the shared drawing helpers of the generator.
+// A cairo picture being drawn, written as PNG, with the drawing operations every picture uses.
 class Canvas
 {
 public:

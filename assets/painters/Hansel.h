@@ -7,8 +7,8 @@
 // nightclothes, his hair yellow), here with the rest of him until the film is drawn again from his
 // sheet.
 
-// ---- The trap room's sheet: each picture fills one cell of lh::hanselFrameWidth x
-// lh::hanselFrameHeight, its top-left corner at the cairo origin ----
+// ---- The trap room's sheet: each picture fills one cell (layout::house::hanselFrameWidth by
+// hanselFrameHeight), its top-left corner at the cairo origin ----
 
 // Tied up and worried, the rope three times round him.
 void paintHanselTiedUp(const Canvas& canvas);

@@ -92,14 +92,14 @@ void drawColumn(const Canvas& c)
         switch (line.style)
         {
         case Style::Title:
-            engravedText(c, line.text, width / 2.0, centre, 190, cream, "Blankenburg_UNZ1A", false);
+            engravedText(c, line.text, film::width / 2.0, centre, 190, cream, "Blankenburg_UNZ1A", false);
             break;
-        case Style::Heading: engravedText(c, line.text, width / 2.0, centre + 10, 58, sodium); break;
+        case Style::Heading: engravedText(c, line.text, film::width / 2.0, centre + 10, 58, sodium); break;
         case Style::Line:
-            engravedText(c, line.text, width / 2.0, centre, 42, cream, "EB Garamond", false);
+            engravedText(c, line.text, film::width / 2.0, centre, 42, cream, "EB Garamond", false);
             break;
         case Style::Small:
-            engravedText(c, line.text, width / 2.0, centre, 34, mist, "EB Garamond", false);
+            engravedText(c, line.text, film::width / 2.0, centre, 34, mist, "EB Garamond", false);
             break;
         case Style::Gap: break;
         }
@@ -113,7 +113,7 @@ void drawCreditsSky(const Canvas& c)
     paintNightSky(c, filmNight(820, 520, {1660, 170}, 70), rng);
     town(c, rng, 990, 0.55);
     // A darker page down the middle, where the names roll.
-    cairo_pattern_t* page = cairo_pattern_create_linear(0, 0, width, 0);
+    cairo_pattern_t* page = cairo_pattern_create_linear(0, 0, film::width, 0);
     cairo_pattern_add_color_stop_rgba(page, 0.12, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(page, 0.3, 0, 0, 0.02, 0.35);
     cairo_pattern_add_color_stop_rgba(page, 0.7, 0, 0, 0.02, 0.35);
@@ -127,13 +127,13 @@ void drawCreditsSky(const Canvas& c)
 void creditsFrame(const Canvas& c, const Canvas& sky, const Canvas& column, double t, double seconds)
 {
     // The roll climbs from below the screen until its last line rests in the middle.
-    const double rest = height / 2.0 - (column.height() - lineHeight(Style::Heading) / 2);
-    const double travel = height - rest;
+    const double rest = film::height / 2.0 - (column.height() - lineHeight(Style::Heading) / 2);
+    const double travel = film::height - rest;
     const double rollTime = seconds - 3.5;
-    const double top = height - travel * std::min(1.0, t / rollTime);
+    const double top = film::height - travel * std::min(1.0, t / rollTime);
     paintLayer(c, sky);
     cairo_t* cr = c.cr();
-    cairo_pattern_t* edges = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_t* edges = cairo_pattern_create_linear(0, 0, 0, film::height);
     cairo_pattern_add_color_stop_rgba(edges, 0.06, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(edges, 0.2, 0, 0, 0, 1);
     cairo_pattern_add_color_stop_rgba(edges, 0.74, 0, 0, 0, 1);
@@ -154,16 +154,16 @@ void creditsFrame(const Canvas& c, const Canvas& sky, const Canvas& column, doub
 void writeCredits(const std::string& path)
 {
     constexpr double seconds = 20.0;
-    Canvas sky(width, height);
+    Canvas sky(film::width, film::height);
     drawCreditsSky(sky);
-    const Canvas column(width, static_cast<int>(columnHeight()));
+    const Canvas column(film::width, static_cast<int>(columnHeight()));
     drawColumn(column);
     const AudioClip music = theme(seconds, 2, true);
-    VideoWriter video(path, width, height, framesPerSecond, music);
-    Canvas picture(width, height);
-    for (int frame = 0; frame < seconds * framesPerSecond; ++frame)
+    VideoWriter video(path, film::width, film::height, film::framesPerSecond, music);
+    Canvas picture(film::width, film::height);
+    for (int frame = 0; frame < seconds * film::framesPerSecond; ++frame)
     {
-        creditsFrame(picture, sky, column, static_cast<double>(frame) / framesPerSecond, seconds);
+        creditsFrame(picture, sky, column, static_cast<double>(frame) / film::framesPerSecond, seconds);
         video.addFrame(picture);
     }
     video.finish();

@@ -44,9 +44,9 @@ void house(const Canvas& c, double x, double ground, bool doorOpen)
     cairo_t* cr = c.cr();
     // The hill.
     cairo_move_to(cr, 0, ground + 40);
-    cairo_curve_to(cr, 500, ground - 60, 1300, ground - 50, width, ground + 60);
-    cairo_line_to(cr, width, height);
-    cairo_line_to(cr, 0, height);
+    cairo_curve_to(cr, 500, ground - 60, 1300, ground - 50, film::width, ground + 60);
+    cairo_line_to(cr, film::width, film::height);
+    cairo_line_to(cr, 0, film::height);
     cairo_close_path(cr);
     c.fillAndOutline(nightGround, 4);
     // The leaning walls and roof.
@@ -134,7 +134,7 @@ void caption(const Canvas& c, const std::string& text, double alpha)
     if (alpha <= 0.0)
         return;
     cairo_push_group(c.cr());
-    engravedText(c, text, width / 2.0, 975, 50, cream, "EB Garamond", false);
+    engravedText(c, text, film::width / 2.0, 975, 50, cream, "EB Garamond", false);
     cairo_pop_group_to_source(c.cr());
     cairo_paint_with_alpha(c.cr(), alpha);
 }
@@ -162,10 +162,10 @@ void candleFlame(const Canvas& c, double x, double y, double flicker)
 
 struct OpeningLayers
 {
-    Canvas night{width, height};
-    Canvas house{width, height};
-    Canvas houseOpen{width, height};
-    Canvas room{width, height};
+    Canvas night{film::width, film::height};
+    Canvas house{film::width, film::height};
+    Canvas houseOpen{film::width, film::height};
+    Canvas room{film::width, film::height};
 };
 
 void drawNight(const Canvas& c)
@@ -187,11 +187,11 @@ void drawHouse(const Canvas& c, bool doorOpen)
 
 void drawRoom(const Canvas& c)
 {
-    c.verticalGradient(0, 0, width, 820, hex(0x120c10), hex(0x24161a));
-    c.verticalGradient(0, 820, width, height - 820, hex(0x1e1412), hex(0x0a0706));
+    c.verticalGradient(0, 0, film::width, 820, hex(0x120c10), hex(0x24161a));
+    c.verticalGradient(0, 820, film::width, film::height - 820, hex(0x1e1412), hex(0x0a0706));
     c.colour(ink, 0.5);
     cairo_set_line_width(c.cr(), 3);
-    for (int x = 40; x < width; x += 130)
+    for (int x = 40; x < film::width; x += 130)
     {
         cairo_move_to(c.cr(), x, 0);
         cairo_line_to(c.cr(), x + 6, 820);
@@ -259,11 +259,11 @@ void writeOpening(const std::string& path)
     drawHouse(layers.houseOpen, true);
     drawRoom(layers.room);
     const AudioClip music = theme(seconds, 1, false);
-    VideoWriter video(path, width, height, framesPerSecond, music);
-    Canvas picture(width, height);
-    for (int frame = 0; frame < seconds * framesPerSecond; ++frame)
+    VideoWriter video(path, film::width, film::height, film::framesPerSecond, music);
+    Canvas picture(film::width, film::height);
+    for (int frame = 0; frame < seconds * film::framesPerSecond; ++frame)
     {
-        openingFrame(picture, layers, static_cast<double>(frame) / framesPerSecond);
+        openingFrame(picture, layers, static_cast<double>(frame) / film::framesPerSecond);
         video.addFrame(picture);
     }
     video.finish();

@@ -179,7 +179,7 @@ AudioClip theme(double seconds, int passes, bool bright)
 void town(const Canvas& c, Rng& rng, double ground, double scale)
 {
     double x = -40;
-    while (x < width + 40)
+    while (x < film::width + 40)
     {
         const double w = rng.range(110, 220);
         const double h = rng.range(160, 330) * scale;
@@ -209,16 +209,16 @@ void town(const Canvas& c, Rng& rng, double ground, double scale)
     cairo_line_to(c.cr(), 1520, ground - 300 * scale);
     cairo_close_path(c.cr());
     c.fillAndOutline(hex(0x10142a), 3);
-    c.verticalGradient(0, ground, width, height - ground, hex(0x0b0d1a), hex(0x050509));
+    c.verticalGradient(0, ground, film::width, film::height - ground, hex(0x0b0d1a), hex(0x050509));
 }
 
 void paintLayer(const Canvas& c, const Canvas& layer, double alpha, double zoom)
 {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_translate(cr, width / 2.0, height / 2.0);
+    cairo_translate(cr, film::width / 2.0, film::height / 2.0);
     cairo_scale(cr, zoom, zoom);
-    cairo_translate(cr, -width / 2.0, -height / 2.0);
+    cairo_translate(cr, -film::width / 2.0, -film::height / 2.0);
     cairo_set_source_surface(cr, layer.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cr, alpha);

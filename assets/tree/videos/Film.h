@@ -8,9 +8,12 @@
 // What the two films share: their size and pace, their music, the sleeping town and the way a
 // picture eases in and out.
 
+namespace film
+{
 constexpr int width = layout::viewWidth;
 constexpr int height = layout::viewHeight;
 constexpr int framesPerSecond = 25;
+} // namespace film
 
 // t eased from 0 to 1 (held outside).
 double smooth(double t);

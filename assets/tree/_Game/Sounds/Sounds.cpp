@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+// The game's sound effects, each made from noise, resonances and swept voices, high-passed, faded out
+// at its end and brought to its own loudness.
 namespace
 {
 // A value that moves in straight lines between keys of (time, value).
