@@ -5,6 +5,7 @@
 // The cat in boots of the third crossing: a ginger alley cat with a torn ear, a plumed hat and a
 // swagger; painted into one frame of his sheet, whose top-left corner is the cairo origin.
 
+// What differs from one frame of his sheet to the next.
 struct CatPose
 {
     int mouth = 0;    // 0 closed grin, 1 open, 2 wide, 3 round

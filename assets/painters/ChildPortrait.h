@@ -11,6 +11,7 @@
 constexpr double childFaceX = 100;
 constexpr double childFaceY = 104;
 
+// How one of the children looks on its icon.
 struct ChildLook
 {
     Rgb hair;

@@ -6,6 +6,7 @@
 // in disguise (paws, a tail, and their big ears, teeth or eyes). Each painted into one frame of her
 // sheet, whose top-left corner is the cairo origin.
 
+// Which of them: the kind one, or the wolf with the teeth, the ears or the eyes.
 enum class Grandmother
 {
     Kind,
@@ -13,6 +14,8 @@ enum class Grandmother
     Ears,
     Eyes
 };
+
+// What differs from one frame of her sheet to the next.
 struct GrandmotherPose
 {
     bool blink = false;

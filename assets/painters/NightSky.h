@@ -29,6 +29,7 @@ struct MoonShade
     std::vector<Patch> patches;
 };
 
+// The moon: where it stands, its halos, its face and its seas.
 struct Moon
 {
     Pt centre{};
@@ -40,6 +41,7 @@ struct Moon
     std::vector<MoonShade> shades{};
 };
 
+// How the stars are scattered over the sky and how they shine.
 struct Stars
 {
     int count = 0;
@@ -62,6 +64,7 @@ struct Stars
     double glowScale = 0, glowAlpha = 0;
 };
 
+// A whole night sky: the gradient down to the horizon, what lies below it, the stars and the moon.
 struct NightSky
 {
     double horizon = 0;

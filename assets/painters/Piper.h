@@ -5,6 +5,7 @@
 // The piper of the third crossing: a lanky ragged busker in patched motley, with a sack of goods at
 // his feet; painted into one frame of his sheet, whose top-left corner is the cairo origin.
 
+// What differs from one frame of his sheet to the next.
 struct PiperPose
 {
     bool playing = false;
