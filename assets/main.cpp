@@ -1,4 +1,4 @@
-#include "Generator.h"
+#include "tree/Tree.h"
 
 #include <iostream>
 #include <string>
@@ -15,14 +15,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Generator generator;
-    registerFrontEnd(generator);
-    registerFrame(generator);
-    registerHouse(generator);
-    registerStreets(generator);
-    registerCabaret(generator);
-    registerMusic(generator);
-    registerSounds(generator);
-    registerVideos(generator);
+    addResourceTree(generator);
     const std::vector<std::string> prefixes(argv + 2, argv + argc);
     const int failures = generator.run(argv[1], std::thread::hardware_concurrency(), prefixes);
     return failures == 0 ? 0 : 1;

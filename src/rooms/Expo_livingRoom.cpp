@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/LightUniforms.h"
 #include "core/MgnController.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
@@ -288,12 +289,12 @@ void Expo_livingRoom::setLightUniforms()
     const sf::Vector2i mouse = InputDevice::current().getPosition(window);
     lightPosition = {static_cast<float>(mouse.x), static_cast<float>(window.getSize().y) - mouse.y,
                      lightHeight};
-    lightShader.setUniform("LightRadius", lightRadius);
-    lightShader.setUniform("AmbientLight", ambientLight);
-    lightShader.setUniform("LightPosition", lightPosition);
-    lightShader.setUniform("LightColor", lightColor);
-    lightShader.setUniform("LightFalloff", lightFalloff);
-    lightShader.setUniform("texture", sf::Shader::CurrentTexture);
+    lightShader.setUniform(lightUniform::radius, lightRadius);
+    lightShader.setUniform(lightUniform::ambient, ambientLight);
+    lightShader.setUniform(lightUniform::position, lightPosition);
+    lightShader.setUniform(lightUniform::colour, lightColor);
+    lightShader.setUniform(lightUniform::falloff, lightFalloff);
+    lightShader.setUniform(lightUniform::texture, sf::Shader::CurrentTexture);
 }
 
 Object& Expo_livingRoom::place(int itemId, lh::Point at)

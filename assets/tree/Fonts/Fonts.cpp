@@ -1,0 +1,24 @@
+#include "tree/Tree.h"
+
+#include <filesystem>
+#include <string>
+
+// The game's two faces, copied from the system's fonts.
+namespace
+{
+
+void copyFont(const char* source, const std::string& fullPath)
+{
+    std::filesystem::copy_file(source, fullPath, std::filesystem::copy_options::overwrite_existing);
+}
+} // namespace
+
+void addFonts(Generator& generator)
+{
+    generator.add(folder::fonts, "font.ttf",
+                  [](const std::string& p)
+                  { copyFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf", p); });
+    generator.add(folder::fonts, "Cardinal.ttf",
+                  [](const std::string& p)
+                  { copyFont("/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf", p); });
+}

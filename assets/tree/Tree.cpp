@@ -1,0 +1,43 @@
+#include "tree/Tree.h"
+
+void addResourceTree(Generator& generator)
+{
+    for (void (*add)(Generator&) : {addFonts,
+                                    addLightShader,
+                                    addLogo,
+                                    addLoadingPicture,
+                                    addMenuBackgrounds,
+                                    addMenuButtons,
+                                    addMenuMark,
+                                    addMenuSliders,
+                                    addMenuMusics,
+                                    addGameMusics,
+                                    addSounds,
+                                    addDialogueBoxes,
+                                    addInventory,
+                                    addPauseButton,
+                                    addPointers,
+                                    addIcons,
+                                    addItems,
+                                    addHanselSheet,
+                                    addCoachwomanSheet,
+                                    addSlayerSheet,
+                                    addGrandmotherSheets,
+                                    addCatSheet,
+                                    addPiperSheet,
+                                    addRatsSheet,
+                                    addGrethelOnBike,
+                                    addFirstCrossing,
+                                    addGrandmothersStreet,
+                                    addThirdCrossing,
+                                    addFlutePoster,
+                                    addCabaretStreet,
+                                    addBar,
+                                    addDancerSheet,
+                                    addLivingRoom,
+                                    addTrapMask,
+                                    addChest,
+                                    addOpeningFilm,
+                                    addCreditsFilm})
+        add(generator);
+}

@@ -1,0 +1,23 @@
+#include "tree/Tree.h"
+
+#include "kit/Sheet.h"
+#include "painters/Dancer.h"
+
+#include "core/Layout.h"
+
+#include <string>
+
+// The dancer's sheet ("Sprite-twerk.png"): one row of the frames of her dance.
+namespace cabaret = layout::cabaret;
+
+void addDancerSheet(Generator& generator)
+{
+    generator.add(folder::backgrounds, "Sprite-twerk.png",
+                  [](const std::string& p)
+                  {
+                      writeSheet(p,
+                                 {SheetRow{0, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
+                                           cabaret::dancerFrameCount}},
+                                 [](const Canvas& c, std::size_t, int f) { paintDancer(c, f); });
+                  });
+}

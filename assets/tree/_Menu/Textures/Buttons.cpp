@@ -1,0 +1,40 @@
+#include "tree/Tree.h"
+
+#include "kit/Plate.h"
+
+#include "core/Layout.h"
+
+#include <string>
+
+// The menu's picture buttons: a word engraved on a night plate.
+namespace
+{
+namespace lm = layout::menu;
+
+using palette::cream;
+
+void writeButton(const std::string& path, const char* word, int width, int height, double size)
+{
+    const Canvas c(width, height);
+    drawPlate(c, 0, 0, width, height, nightPlate());
+    engravedText(c, word, width / 2.0, height / 2.0, fittedSize(c, word, size, width * 0.8), cream);
+    c.writePng(path);
+}
+} // namespace
+
+void addMenuButtons(Generator& generator)
+{
+    const struct
+    {
+        const char* file;
+        const char* word;
+    } buttons[] = {
+        {"PlayButton.png", "JOUER"}, {"OptionsButton.png", "OPTIONS"}, {"LeaveButton.png", "QUITTER"}};
+    for (const auto& button : buttons)
+        generator.add(folder::menuTextures, button.file,
+                      [word = button.word](const std::string& p)
+                      { writeButton(p, word, lm::buttonWidth, lm::buttonHeight, 52); });
+    generator.add(folder::menuTextures, "BackButton.png",
+                  [](const std::string& p)
+                  { writeButton(p, "RETOUR", lm::backButtonWidth, lm::backButtonHeight, 96); });
+}

@@ -1,0 +1,276 @@
+#include "tree/Tree.h"
+
+#include "kit/Plate.h"
+#include "kit/VideoWriter.h"
+#include "painters/Hansel.h"
+#include "painters/NightSky.h"
+#include "painters/Stranger.h"
+#include "tree/videos/Film.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+// The opening film ("debut de partie.mp4"): the night, the children's house, the sister taken away,
+// Hansel tied up, a storybook caption under each picture.
+namespace
+{
+using palette::black;
+using palette::candle;
+using palette::cream;
+using palette::darkLeather;
+using palette::ink;
+using palette::nightGround;
+using palette::slate;
+using palette::sodium;
+using palette::walnut;
+
+// A soft bank of cloud made of overlapping ellipses.
+void cloud(const Canvas& c, double x, double y, double scale, double alpha)
+{
+    c.colour(hex(0x46507a), alpha);
+    const std::array<std::array<double, 3>, 5> puffs = {
+        {{0, 0, 120}, {110, -30, 100}, {220, 5, 130}, {-110, 15, 90}, {330, 20, 80}}};
+    for (const auto& p : puffs)
+    {
+        c.ellipse(x + p[0] * scale, y + p[1] * scale, p[2] * scale * 1.4, p[2] * scale * 0.45);
+        cairo_fill(c.cr());
+    }
+}
+
+// The crooked house of the children, its ground line at y ground, centred on x.
+void house(const Canvas& c, double x, double ground, bool doorOpen)
+{
+    cairo_t* cr = c.cr();
+    // The hill.
+    cairo_move_to(cr, 0, ground + 40);
+    cairo_curve_to(cr, 500, ground - 60, 1300, ground - 50, film::width, ground + 60);
+    cairo_line_to(cr, film::width, film::height);
+    cairo_line_to(cr, 0, film::height);
+    cairo_close_path(cr);
+    c.fillAndOutline(nightGround, 4);
+    // The leaning walls and roof.
+    cairo_move_to(cr, x - 230, ground);
+    cairo_line_to(cr, x - 250, ground - 330);
+    cairo_line_to(cr, x + 215, ground - 350);
+    cairo_line_to(cr, x + 235, ground);
+    cairo_close_path(cr);
+    c.fillAndOutline(slate, 5);
+    cairo_move_to(cr, x - 300, ground - 320);
+    cairo_line_to(cr, x - 30, ground - 610);
+    cairo_line_to(cr, x + 270, ground - 345);
+    cairo_close_path(cr);
+    c.fillAndOutline(hex(0x3a1f28), 5);
+    cairo_rectangle(cr, x + 90, ground - 560, 48, 120);
+    c.fillAndOutline(hex(0x2b2232), 4);
+    // Planks.
+    c.colour(ink, 0.35);
+    cairo_set_line_width(cr, 2);
+    for (int i = 1; i < 6; ++i)
+    {
+        cairo_move_to(cr, x - 240 + i * 3, ground - i * 55);
+        cairo_line_to(cr, x + 225 - i, ground - i * 57);
+    }
+    cairo_stroke(cr);
+    window(c, x - 170, ground - 260, 90, 100, true);
+    window(c, x + 70, ground - 270, 90, 100, false);
+    window(c, x - 60, ground - 480, 70, 70, false);
+    // The door: dark, or open with the candle light pouring out.
+    if (doorOpen)
+    {
+        c.glow(x + 20, ground - 60, 260, candle, 0.35);
+        cairo_move_to(cr, x - 40, ground);
+        cairo_line_to(cr, x - 120, ground + 120);
+        cairo_line_to(cr, x + 170, ground + 120);
+        cairo_line_to(cr, x + 80, ground);
+        cairo_close_path(cr);
+        c.colour(candle, 0.25);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, x - 40, ground - 170, 120, 170);
+    c.fillAndOutline(doorOpen ? candle : darkLeather, 5);
+    if (doorOpen)
+    {
+        cairo_move_to(cr, x - 40, ground - 170);
+        cairo_line_to(cr, x - 95, ground - 185);
+        cairo_line_to(cr, x - 95, ground + 12);
+        cairo_line_to(cr, x - 40, ground);
+        cairo_close_path(cr);
+        c.fillAndOutline(darkLeather, 4);
+    }
+}
+
+// A bare tree with crooked branches.
+void tree(const Canvas& c, double x, double ground, double size)
+{
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, x - 25 * size, ground);
+    cairo_curve_to(cr, x - 10 * size, ground - 200 * size, x - 30 * size, ground - 300 * size, x,
+                   ground - 420 * size);
+    cairo_curve_to(cr, x + 10 * size, ground - 300 * size, x + 5 * size, ground - 200 * size, x + 25 * size,
+                   ground);
+    cairo_close_path(cr);
+    c.fillAndOutline(hex(0x0c0e18), 4);
+    c.colour(hex(0x0c0e18));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const std::array<std::array<double, 4>, 5> branches = {{{-5, 250, -160, 380},
+                                                            {0, 300, 150, 420},
+                                                            {-10, 350, -90, 470},
+                                                            {5, 380, 80, 500},
+                                                            {-8, 180, -130, 240}}};
+    for (const auto& b : branches)
+    {
+        cairo_set_line_width(cr, 12 * size);
+        cairo_move_to(cr, x + b[0] * size, ground - b[1] * size);
+        cairo_curve_to(cr, x + b[2] * size * 0.4, ground - b[1] * size - 40 * size, x + b[2] * size * 0.8,
+                       ground - b[3] * size + 30 * size, x + b[2] * size, ground - b[3] * size);
+        cairo_stroke(cr);
+    }
+}
+
+// A storybook caption under the picture.
+void caption(const Canvas& c, const std::string& text, double alpha)
+{
+    if (alpha <= 0.0)
+        return;
+    cairo_push_group(c.cr());
+    engravedText(c, text, film::width / 2.0, 975, 50, cream, "EB Garamond", false);
+    cairo_pop_group_to_source(c.cr());
+    cairo_paint_with_alpha(c.cr(), alpha);
+}
+
+// A candle on a stool; y: the top of the candle.
+void candleFlame(const Canvas& c, double x, double y, double flicker)
+{
+    cairo_t* cr = c.cr();
+    c.glow(x, y - 40, 520 + 40 * flicker, candle, 0.22 + 0.05 * flicker);
+    for (double side : {-1.0, 1.0})
+    {
+        cairo_move_to(cr, x + side * 70, y + 130);
+        cairo_line_to(cr, x + side * 95, y + 380);
+        outlinedStroke(c, hex(0x5a3820), 16, 26);
+    }
+    c.roundedRect(x - 120, y + 110, 240, 34, 8);
+    c.fillAndOutline(walnut, 5);
+    cairo_rectangle(cr, x - 18, y, 36, 110);
+    c.fillAndOutline(hex(0xeee2c0), 4);
+    cairo_move_to(cr, x, y - 70 - 10 * flicker);
+    cairo_curve_to(cr, x + 22, y - 30, x + 14, y - 4, x, y - 4);
+    cairo_curve_to(cr, x - 14, y - 4, x - 22, y - 30, x, y - 70 - 10 * flicker);
+    c.fillAndOutline(sodium, 3);
+}
+
+struct OpeningLayers
+{
+    Canvas night{film::width, film::height};
+    Canvas house{film::width, film::height};
+    Canvas houseOpen{film::width, film::height};
+    Canvas room{film::width, film::height};
+};
+
+void drawNight(const Canvas& c)
+{
+    Rng rng(101);
+    paintNightSky(c, filmNight(760, 420, {1460, 250}, 95), rng);
+    town(c, rng, 880);
+    finishScene(c, 102);
+}
+
+void drawHouse(const Canvas& c, bool doorOpen)
+{
+    Rng rng(201);
+    paintNightSky(c, filmNight(700, 300, {1560, 190}, 80), rng);
+    tree(c, 1550, 830, 1.3);
+    house(c, 800, 840, doorOpen);
+    finishScene(c, doorOpen ? 203 : 202);
+}
+
+void drawRoom(const Canvas& c)
+{
+    c.verticalGradient(0, 0, film::width, 820, hex(0x120c10), hex(0x24161a));
+    c.verticalGradient(0, 820, film::width, film::height - 820, hex(0x1e1412), hex(0x0a0706));
+    c.colour(ink, 0.5);
+    cairo_set_line_width(c.cr(), 3);
+    for (int x = 40; x < film::width; x += 130)
+    {
+        cairo_move_to(c.cr(), x, 0);
+        cairo_line_to(c.cr(), x + 6, 820);
+    }
+    cairo_stroke(c.cr());
+    finishScene(c, 301);
+}
+
+// One picture of the opening at time t.
+void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
+{
+    struct Scene
+    {
+        double start;
+        double end;
+        const char* text;
+    };
+    const std::array<Scene, 4> scenes = {{
+        {0.2, 2.9, "Il était une fois, par une nuit d'hiver, une ville endormie…"},
+        {2.5, 5.4, "Dans une maison de travers vivaient Hansel et sa sœur Grethel."},
+        {5.0, 7.9, "Cette nuit-là, leurs parents vendirent Grethel à un inconnu."},
+        {7.5, 10.0, "Et Hansel, lui, se réveilla ligoté…"},
+    }};
+    c.fillAll(black);
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+    {
+        const Scene& s = scenes[i];
+        // The story comes out of black, and each picture melts into the next.
+        const double alpha = shown(t, s.start, s.end + (i == 3 ? 0.0 : 0.4), 0.45);
+        if (alpha <= 0.0)
+            continue;
+        const double u = (t - s.start) / (s.end - s.start);
+        cairo_push_group(c.cr());
+        switch (i)
+        {
+        case 0:
+            paintLayer(c, layers.night, 1.0, 1.0 + 0.03 * u);
+            cloud(c, 1700 - 260 * u, 260, 0.9, 0.55);
+            cloud(c, 400 - 120 * u, 150, 0.7, 0.35);
+            break;
+        case 1: paintLayer(c, layers.house, 1.0, 1.0 + 0.05 * u); break;
+        case 2:
+            paintLayer(c, layers.houseOpen, 1.0, 1.05);
+            paintStranger(c, 960 + 700 * smooth(u * 1.1), 960, u * 14);
+            break;
+        default:
+            paintLayer(c, layers.room);
+            candleFlame(c, 1450, 640, std::sin(t * 23) * 0.5 + std::sin(t * 37) * 0.5);
+            paintHanselInFilm(c, 880, 1000, std::fabs(u - 0.45) < 0.03 ? 1.0 : 0.0);
+            c.vignette(0.5);
+            break;
+        }
+        caption(c, s.text, shown(t, s.start + 0.35, s.end - 0.1, 0.35));
+        cairo_pop_group_to_source(c.cr());
+        cairo_paint_with_alpha(c.cr(), alpha);
+    }
+}
+
+void writeOpening(const std::string& path)
+{
+    constexpr double seconds = 10.0;
+    OpeningLayers layers;
+    drawNight(layers.night);
+    drawHouse(layers.house, false);
+    drawHouse(layers.houseOpen, true);
+    drawRoom(layers.room);
+    const AudioClip music = theme(seconds, 1, false);
+    VideoWriter video(path, film::width, film::height, film::framesPerSecond, music);
+    Canvas picture(film::width, film::height);
+    for (int frame = 0; frame < seconds * film::framesPerSecond; ++frame)
+    {
+        openingFrame(picture, layers, static_cast<double>(frame) / film::framesPerSecond);
+        video.addFrame(picture);
+    }
+    video.finish();
+}
+} // namespace
+
+void addOpeningFilm(Generator& generator)
+{
+    generator.add(folder::videos, "debut de partie.mp4", writeOpening);
+}
