@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -547,11 +548,13 @@ TEST(DamagedResources, ForgedFilesCountAsMissing)
         const std::string named = forgery.path + " as " + forgery.what;
         const bool blockedWrongly = outcome.blocked() && !mayBlockPlay(manifestEntry(forgery.path).kind);
         EXPECT_TRUE(outcome.clean() && !blockedWrongly) << named << ": " << outcome.describe();
+        // One line each time the file is read: a room built twice reads its own pictures twice.
         std::istringstream lines(outcome.log);
-        int naming = 0;
+        std::set<std::string> naming;
         for (std::string line; std::getline(lines, line);)
-            naming += line.find("Resources/" + forgery.path) != std::string::npos;
-        EXPECT_EQ(naming, 1) << named << ": " << outcome.describe();
+            if (line.find("Resources/" + forgery.path) != std::string::npos)
+                naming.insert(line);
+        EXPECT_EQ(naming.size(), 1u) << named << ": " << outcome.describe();
         EXPECT_LE(outcome.peakKilobytes, allowedKilobytes)
             << named << ": " << outcome.peakKilobytes / 1024 << " MB at most, against "
             << intact.peakKilobytes / 1024 << " MB with every file intact";
