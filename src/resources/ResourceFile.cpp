@@ -154,7 +154,7 @@ std::optional<std::string> checkedPicture(const std::string& gamePath)
     if (bound && (w > bound->width || h > bound->height))
     {
         refuse(*file, "its header states " + sizeText(w, h) + " pixels, more than the " +
-                          sizeText(bound->width, bound->height) + " the game draws of it");
+                          sizeText(bound->width, bound->height) + " the game relies on");
         return std::nullopt;
     }
     if (w > largestSide || h > largestSide ||
@@ -190,7 +190,7 @@ std::optional<std::string> checkedSound(const std::string& gamePath, sf::InputSo
     if (samples > bound)
     {
         refuse(*file, "its header states " + std::to_string(samples) + " samples, more than the " +
-                          std::to_string(bound) + " it can hold");
+                          std::to_string(bound) + " the game takes from a file of its size");
         return std::nullopt;
     }
     return file;
