@@ -197,8 +197,6 @@ std::optional<std::string> checkedSound(const std::string& gamePath, sf::InputSo
 }
 } // namespace
 
-const std::uint64_t ResourceFile::effectSampleCap = 30ull * 48000 * 2;
-
 std::optional<std::string> ResourceFile::find(const std::string& gamePath)
 {
     const std::string file = ResourcePath::resolve(gamePath);

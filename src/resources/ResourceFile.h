@@ -51,8 +51,9 @@ public:
     static std::optional<Size> pictureBound(const std::string& gamePath);
     // The most samples (all channels counted) that a sound file of this many bytes can hold.
     static std::uint64_t soundSampleBound(std::uint64_t fileBytes);
-    // The most samples a sound effect may hold: effects are decoded whole into memory.
-    static const std::uint64_t effectSampleCap;
+    // The most samples a sound effect may hold, half a minute of stereo at 48 kHz: effects are
+    // decoded whole into memory, and none of the game's lasts more than two seconds.
+    static constexpr std::uint64_t effectSampleCap = 30ull * 48000 * 2;
 
     // Why the resource folder cannot be what the game reads (missing, empty, a loop), naming
     // where it looked; empty when the folder is there.
