@@ -2,5 +2,6 @@
 
 int main()
 {
+    keepStandardStreamsOpen();
     return runGame();
 }

@@ -8,7 +8,7 @@ shift || true
 
 packages=(
   build-essential cmake pkg-config
-  libsfml-dev libvorbis-dev libogg-dev
+  libsfml-dev libvorbis-dev libogg-dev libstb-dev libopenal-dev libx11-dev libgl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libcairo2-dev fonts-ebgaramond fonts-blankenburg
   libgtest-dev libgmock-dev googletest libbenchmark-dev

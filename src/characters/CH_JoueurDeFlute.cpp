@@ -1,7 +1,7 @@
 #include "characters/CH_JoueurDeFlute.h"
 
 #include "core/FrameTimeManager.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -36,7 +36,7 @@ CH_JoueurDeFlute::CH_JoueurDeFlute()
 {
     showFrame(streets::piperIdle, 0);
     sprite.setPosition(static_cast<float>(streets::piper.x), static_cast<float>(streets::piper.y));
-    ratsTexture.loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/Charactere/rats.png"));
+    ResourceFile::load(ratsTexture, "../Resources/_Game/Textures/Charactere/rats.png");
     for (std::size_t i = 0; i < rats.size(); ++i)
     {
         // The rectangle comes with the first update.

@@ -1,17 +1,52 @@
 #include "core/Entry.h"
 
+#include "core/DisplayCheck.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
 #include "resources/LoadingScreen.h"
+#include "resources/ResourceFile.h"
+#include "resources/SoundDevice.h"
 #include "screens/Intro.h"
+
+#include <SFML/System/Err.hpp>
 
 #include <cstdlib>
 #include <iostream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+// Why the game cannot start here, or an empty text.
+std::string missingSurroundings()
+{
+    if (std::string missing = ResourceFile::missingResourceFolder(); !missing.empty())
+        return missing;
+    return missingDisplay();
+}
+} // namespace
+
+void keepStandardStreamsOpen()
+{
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor)
+    {
+        // open() takes the lowest free descriptor: this one, while it is closed.
+        if (fcntl(descriptor, F_GETFD) < 0 && open("/dev/null", O_RDWR) != descriptor)
+            return;
+    }
+}
+
 int runGame()
 {
     returnLargeBuffersToTheSystem();
+    if (const std::string missing = missingSurroundings(); !missing.empty())
+    {
+        sf::err() << missing << std::endl;
+        return 1;
+    }
+    chooseSoundOutput();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop);
     GameManager* manager = GameManager::getInstance();

@@ -2,7 +2,7 @@
 
 #include "core/Layout.h"
 #include "resources/FontManager.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -29,7 +29,7 @@ MessageBox::MessageBox()
     for (std::size_t id = 0; id < speakerIcons.size(); ++id)
     {
         speakerIcons[id] = std::make_unique<sf::Texture>();
-        speakerIcons[id]->loadFromFile(ResourcePath::resolve(iconFiles[id]));
+        ResourceFile::load(*speakerIcons[id], iconFiles[id]);
     }
     if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
         box.setTexture(*frame);

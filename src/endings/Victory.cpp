@@ -1,7 +1,7 @@
 #include "endings/Victory.h"
 
 #include "resources/FontManager.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
@@ -33,7 +33,7 @@ Victory::Victory()
                                          ending))
 {
     finalText.setOrigin(textCentre(finalText));
-    credits.openFromFile(ResourcePath::resolve("../Resources/videos/Crédits.mp4"));
+    ResourceFile::open(credits, "../Resources/videos/Crédits.mp4");
     credits.setVolume(100.f);
     SoundManager::stopMusic("Street");
 }

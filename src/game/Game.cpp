@@ -11,7 +11,7 @@
 #include "game/HUD.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 #include "rooms/EmptyRoom.h"
@@ -40,7 +40,7 @@ Game::Game()
     std::cout << "[Game]" << std::endl;
     // Opened first, the video decodes its first picture on its own threads while the pictures and
     // sounds load.
-    video.openFromFile(ResourcePath::resolve("../Resources/videos/debut de partie.mp4"));
+    ResourceFile::open(video, "../Resources/videos/debut de partie.mp4");
     // Pictures and sounds load here on the main thread: the game's only threads are the menus'
     // loaders and the video's own.
     TextureManager::loadGameTextures();

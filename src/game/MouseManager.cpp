@@ -1,6 +1,6 @@
 #include "game/MouseManager.h"
 
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -8,8 +8,8 @@ MouseManager::MouseManager()
     : normalTexture(std::make_unique<sf::Texture>())
     , magnifierTexture(std::make_unique<sf::Texture>())
 {
-    normalTexture->loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/curseur normal.png"));
-    magnifierTexture->loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/curseur loupe.png"));
+    ResourceFile::load(*normalTexture, "../Resources/_Game/Textures/curseur normal.png");
+    ResourceFile::load(*magnifierTexture, "../Resources/_Game/Textures/curseur loupe.png");
 }
 
 void MouseManager::showMagnifier()

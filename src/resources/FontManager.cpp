@@ -1,6 +1,6 @@
 #include "resources/FontManager.h"
 
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 
 #include <iostream>
 #include <utility>
@@ -35,6 +35,6 @@ void FontManager::loadFonts()
         if (entry)
             continue;
         entry = std::make_unique<sf::Font>();
-        entry->loadFromFile(ResourcePath::resolve(path));
+        ResourceFile::load(*entry, path);
     }
 }

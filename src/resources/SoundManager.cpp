@@ -1,6 +1,6 @@
 #include "resources/SoundManager.h"
 
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +61,7 @@ void loadMusics(SoundManager::MusicMap& map, const std::vector<Row>& rows)
         if (entry)
             continue;
         entry = std::make_unique<sf::Music>();
-        entry->openFromFile(ResourcePath::resolve(path));
+        ResourceFile::open(*entry, path);
         entry->setLoop(true);
     }
 }
@@ -74,7 +74,7 @@ void loadSounds(SoundManager::SoundMap& map, const std::vector<Row>& rows)
         if (entry)
             continue;
         entry = std::make_unique<SoundManager::Effect>();
-        entry->buffer.loadFromFile(ResourcePath::resolve(path));
+        ResourceFile::load(entry->buffer, path);
         entry->sound.setBuffer(entry->buffer);
     }
 }

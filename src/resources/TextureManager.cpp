@@ -1,6 +1,7 @@
 #include "resources/TextureManager.h"
 
 #include "core/MemoryPolicy.h"
+#include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -81,7 +82,7 @@ const std::vector<std::pair<int, const char*>> characterRows = {
 std::unique_ptr<sf::Texture> loadPicture(const char* path, sf::Image& decoded)
 {
     auto texture = std::make_unique<sf::Texture>();
-    if (decoded.loadFromFile(ResourcePath::resolve(path)))
+    if (ResourceFile::load(decoded, path))
         texture->loadFromImage(decoded);
     return texture;
 }

@@ -8,7 +8,7 @@
 #include "items/HitMask.h"
 #include "items/Inventory.h"
 #include "resources/FontManager.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 #include "rooms/HouseScript.h"
@@ -79,14 +79,13 @@ const Expo_livingRoom::Zone Expo_livingRoom::flashlightZone{
 
 Expo_livingRoom::Expo_livingRoom()
 {
-    collider.loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/LivingRoom/collider.psd"));
+    ResourceFile::load(collider, "../Resources/_Game/Textures/LivingRoom/collider.psd");
     buildChestView();
     if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
         background.setTexture(*lit);
     if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
         darkBackground.setTexture(*dark);
-    lightShader.loadFromFile(ResourcePath::resolve("../Resources/Shaders/LightShader.frag"),
-                             sf::Shader::Fragment);
+    ResourceFile::load(lightShader, "../Resources/Shaders/LightShader.frag", sf::Shader::Fragment);
     house::hanselSays(openingLine);
 }
 

@@ -5,7 +5,7 @@
 #include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 #include "rooms/HouseScript.h"
@@ -60,7 +60,7 @@ Expo_trap::Expo_trap()
     const sf::FloatRect bounds = hanselSprite.getGlobalBounds();
     hanselSprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
     hanselSprite.setPosition(lh::hanselCentre.x, lh::hanselCentre.y);
-    collider.loadFromFile(ResourcePath::resolve("../Resources/_Game/Textures/Trap/collider.psd"));
+    ResourceFile::load(collider, "../Resources/_Game/Textures/Trap/collider.psd");
     house::hanselSays(openingLine);
 }
 

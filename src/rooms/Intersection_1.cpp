@@ -4,7 +4,7 @@
 #include "core/MgnController.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -21,8 +21,8 @@ constexpr int grandmothersStreet = 6;
 Intersection_1::Intersection_1()
 {
     std::cout << "Intersection 1 constructor" << std::endl;
-    backgroundTexture.loadFromFile(
-        ResourcePath::resolve("../Resources/_Game/Textures/Background/Intersection_1Background.png"));
+    ResourceFile::load(backgroundTexture,
+                       "../Resources/_Game/Textures/Background/Intersection_1Background.png");
     background.setTexture(backgroundTexture);
     MessageBox::getInstance()->showWithIcon(0, "J'ai beau savoir l'adresse, ça ne m'aide pas "
                                                "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");

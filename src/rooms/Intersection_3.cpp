@@ -8,7 +8,7 @@
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -40,12 +40,11 @@ bool dialogueShowing()
 Intersection_3::Intersection_3()
     : fluteObject(flute)
 {
-    backgroundTexture.loadFromFile(
-        ResourcePath::resolve("../Resources/_Game/Textures/Background/Intersection_3Background.png"));
+    ResourceFile::load(backgroundTexture,
+                       "../Resources/_Game/Textures/Background/Intersection_3Background.png");
     background.setTexture(backgroundTexture);
     CharacterManager::getInstance()->speakingId = 0;
-    posterTexture.loadFromFile(
-        ResourcePath::resolve("../Resources/_Game/Textures/Background/poster-flute.png"));
+    ResourceFile::load(posterTexture, "../Resources/_Game/Textures/Background/poster-flute.png");
     poster.setTexture(posterTexture);
     poster.setTextureRect(posterFrame(0));
     const sf::Vector2f spot(static_cast<float>(streets::poster.x), static_cast<float>(streets::poster.y));

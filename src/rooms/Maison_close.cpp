@@ -8,7 +8,7 @@
 #include "dialogue/MessageBox.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -92,7 +92,7 @@ sf::Vector2f at(cabaret::Point point)
 void loadPicture(sf::Texture& texture, sf::Sprite& sprite, const std::string& gamePath,
                  sf::Vector2f position = {})
 {
-    texture.loadFromFile(ResourcePath::resolve(gamePath));
+    ResourceFile::load(texture, gamePath);
     sprite.setTexture(texture, true);
     sprite.setPosition(position);
 }
@@ -163,8 +163,7 @@ Maison_close::Maison_close()
 
     loadPicture(glueTexture, glueSprite, "../Resources/_Game/Textures/Items/glue.png", at(cabaret::glueTube));
 
-    dancerTexture.loadFromFile(
-        ResourcePath::resolve("../Resources/_Game/Textures/Background/Sprite-twerk.png"));
+    ResourceFile::load(dancerTexture, "../Resources/_Game/Textures/Background/Sprite-twerk.png");
     dancer =
         std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
                                     0.1f, cabaret::dancerFrameCount, at(cabaret::stage), sf::Vector2f(0, 0));

@@ -5,7 +5,7 @@
 #include "core/MgnController.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
-#include "resources/ResourcePath.h"
+#include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -52,8 +52,8 @@ bool isGrandmother(int characterId)
 Petit_chaperon_rouge::Petit_chaperon_rouge()
 {
     std::cout << "petit chaperon rouge constructor" << std::endl;
-    backgroundTexture.loadFromFile(
-        ResourcePath::resolve("../Resources/_Game/Textures/Background/Petit_chaperon_rougeBackground.png"));
+    ResourceFile::load(backgroundTexture,
+                       "../Resources/_Game/Textures/Background/Petit_chaperon_rougeBackground.png");
     background.setTexture(backgroundTexture);
     CharacterManager::getInstance()->speakingId = 0;
     MessageBox::getInstance()->showWithIcon(0, "Bonsoir mesdames !");

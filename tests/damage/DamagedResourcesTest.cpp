@@ -3,6 +3,7 @@
 // hangs, and whatever does not need the file still plays.
 
 #include "../resources/ResourceManifest.h"
+#include "../support/ForgedFiles.h"
 
 #include "core/UsableCores.h"
 #include "resources/ResourcePath.h"
@@ -18,14 +19,19 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -223,10 +229,28 @@ public:
         }
     }
 
+    // The file's place taken by other bytes, a folder or a named pipe.
+    void replace(const std::string& path, const std::vector<char>& bytes) const
+    {
+        fs::remove(root / "Resources" / path);
+        write(root / "Resources" / path, bytes);
+    }
+    void replaceWithFolder(const std::string& path) const
+    {
+        fs::remove(root / "Resources" / path);
+        fs::create_directory(root / "Resources" / path);
+    }
+    void replaceWithPipe(const std::string& path) const
+    {
+        fs::remove(root / "Resources" / path);
+        mkfifo((root / "Resources" / path).c_str(), 0644);
+    }
+    std::vector<char> original(const std::string& path) const { return contentsOf(originals / path); }
+
     void restore(const std::string& path) const
     {
         const fs::path file = root / "Resources" / path;
-        fs::remove(file);
+        fs::remove_all(file);
         linkOrCopy(originals / path, file);
     }
 
@@ -241,6 +265,8 @@ struct Outcome
     bool exited = false;
     int status = 0;
     bool timedOut = false;
+    // The most memory the tour held at once.
+    long peakKilobytes = 0;
     std::string log;
 
     bool reachedEnd() const { return log.find("tour: end at ") != std::string::npos; }
@@ -288,18 +314,20 @@ Outcome runTour(const DamagedTree& tree, const Places& places, const std::string
         _exit(127);
     }
     int status = 0;
+    rusage usage{};
     const auto deadline = std::chrono::steady_clock::now() + timeLimit;
-    while (waitpid(child, &status, WNOHANG) == 0)
+    while (wait4(child, &status, WNOHANG, &usage) == 0)
     {
         if (std::chrono::steady_clock::now() > deadline)
         {
             kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+            wait4(child, &status, 0, &usage);
             outcome.timedOut = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    outcome.peakKilobytes = usage.ru_maxrss;
     outcome.exited = WIFEXITED(status);
     outcome.status = outcome.exited ? WEXITSTATUS(status) : WTERMSIG(status);
     std::ifstream in(logFile);
@@ -432,5 +460,106 @@ TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
               << static_cast<int>(took.count()) << " s" << std::endl;
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
+}
+
+const ResourceEntry& manifestEntry(const std::string& path)
+{
+    for (const ResourceEntry& entry : resourceManifest())
+        if (entry.path == path)
+            return entry;
+    throw std::invalid_argument("no such file in the manifest: " + path);
+}
+
+// A file that is well formed and lies, or is no file at all.
+struct Forgery
+{
+    std::string path;
+    Places places;
+    std::string what;
+    std::function<forged::Bytes(const forged::Bytes& original)> forge = nullptr;
+    enum Stand
+    {
+        Bytes,
+        Folder,
+        Pipe
+    } stand = Bytes;
+};
+
+// Each counts as missing: the tour plays through, one line names the file, and the game holds
+// no more memory than it does with every file intact.
+TEST(DamagedResources, ForgedFilesCountAsMissing)
+{
+    using namespace forged;
+    const auto length = [](std::int64_t samples)
+    { return [samples](const Bytes& ogg) { return oggStatingLength(ogg, samples); }; };
+    const Places menu = {"intro", "menu"};
+    const std::vector<Forgery> forgeries = {
+        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 2^40 samples",
+         length(std::int64_t{1} << 40)},
+        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 2^62 samples",
+         length(std::int64_t{1} << 62)},
+        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 1.5e9 samples", length(1500000000)},
+        {"_Game/Sounds/backButton.ogg",
+         {"intro", "menu", "options"},
+         "a rate of 2^31 Hz",
+         [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
+        {"_Menu/Musics/menu.ogg", menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
+        {"_Menu/Musics/menu.ogg", menu, "a rate of 2^31 Hz",
+         [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
+        {"_Menu/Musics/Credit.ogg", menu, "a folder", nullptr, Forgery::Folder},
+        {"_LoadingScreen/Textures/Loading Screen.png", menu, "a named pipe", nullptr, Forgery::Pipe},
+        {"Fonts/Cardinal.ttf", menu, "a named pipe", nullptr, Forgery::Pipe},
+        {"videos/debut de partie.mp4", {"intro", "menu", "opening"}, "a named pipe", nullptr, Forgery::Pipe},
+        {"_Game/Textures/Trap/collider.psd",
+         {"intro", "menu", "opening", "trap"},
+         "a 40-byte 23170 x 23170 PSD",
+         [](const Bytes&) { return psdStating(23170, 23170); }},
+        {"_Game/Textures/LivingRoom/Background.png",
+         {"intro", "menu", "opening", "trap", "living"},
+         "a grey PNG of 16384 x 16384",
+         [](const Bytes&) { return greyPng(16384, 16384); }},
+        {"_Game/Textures/LivingRoom/collider.psd",
+         {"intro", "menu", "opening", "trap", "living"},
+         "a PSD a pixel wider than the view",
+         [](const Bytes&) { return psdStating(1921, 1080); }},
+    };
+
+    std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(display) << "no X display to play the tours on";
+    const fs::path tour = fs::path(ResourcePath::binaryFolder()) / "damage_tour";
+    const DamagedTree tree(buildFolder() / "test-output" / "forged", buildFolder() / "Resources", tour);
+
+    const Outcome intact =
+        runTour(tree, {"intro", "menu", "options", "opening", "trap", "living"}, "forged-intact");
+    ASSERT_TRUE(intact.clean()) << intact.describe();
+    // A game's pictures and sounds vary from tour to tour by a few megabytes.
+    const long allowedKilobytes = intact.peakKilobytes + 64 * 1024;
+
+    for (const Forgery& forgery : forgeries)
+    {
+        switch (forgery.stand)
+        {
+        case Forgery::Bytes: tree.replace(forgery.path, forgery.forge(tree.original(forgery.path))); break;
+        case Forgery::Folder: tree.replaceWithFolder(forgery.path); break;
+        case Forgery::Pipe: tree.replaceWithPipe(forgery.path); break;
+        }
+        const Outcome outcome = runTour(tree, forgery.places, "forged");
+        tree.restore(forgery.path);
+        const std::string named = forgery.path + " as " + forgery.what;
+        const bool blockedWrongly = outcome.blocked() && !mayBlockPlay(manifestEntry(forgery.path).kind);
+        EXPECT_TRUE(outcome.clean() && !blockedWrongly) << named << ": " << outcome.describe();
+        // One line each time the file is read: a room built twice reads its own pictures twice.
+        std::istringstream lines(outcome.log);
+        std::set<std::string> naming;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("Resources/" + forgery.path) != std::string::npos)
+                naming.insert(line);
+        EXPECT_EQ(naming.size(), 1u) << named << ": " << outcome.describe();
+        EXPECT_LE(outcome.peakKilobytes, allowedKilobytes)
+            << named << ": " << outcome.peakKilobytes / 1024 << " MB at most, against "
+            << intact.peakKilobytes / 1024 << " MB with every file intact";
+        std::cout << named << ": " << outcome.peakKilobytes / 1024 << " MB at most (intact "
+                  << intact.peakKilobytes / 1024 << " MB)" << std::endl;
+    }
 }
 } // namespace

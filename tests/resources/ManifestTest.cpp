@@ -1,5 +1,6 @@
 #include "ResourceManifest.h"
 
+#include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -141,4 +143,25 @@ TEST(ResourceManifest, EveryFileIsGeneratedAsTheGameNeedsIt)
         report << "\n  " << line;
     EXPECT_TRUE(missing.empty() && wrong.empty())
         << missing.size() << " missing, " << wrong.size() << " wrong:" << report.str();
+}
+
+// The game refuses a picture larger than the size its code relies on before decoding it: those
+// sizes are the binding ones, whichever case the game path's folder is written in, and every
+// picture of the tree passes its bound.
+TEST(ResourceManifest, TheGameBoundsEachPictureByItsBindingSize)
+{
+    for (const ResourceEntry& entry : resourceManifest())
+    {
+        if (entry.kind != ResourceEntry::Picture && entry.kind != ResourceEntry::Mask)
+            continue;
+        const std::optional<ResourceFile::Size> bound =
+            ResourceFile::pictureBound("../Resources/" + entry.path);
+        if (entry.width > 0)
+            EXPECT_EQ(bound, (ResourceFile::Size{entry.width, entry.height})) << entry.path;
+        else
+            EXPECT_FALSE(bound) << entry.path << " has no binding size";
+        EXPECT_EQ(ResourceFile::pictureBound("../resources/" + entry.path), bound) << entry.path;
+        sf::Image picture;
+        EXPECT_TRUE(ResourceFile::load(picture, "../Resources/" + entry.path)) << entry.path;
+    }
 }
