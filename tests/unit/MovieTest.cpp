@@ -1,6 +1,10 @@
 #include "ManualTimeSource.h"
+#include "Mp4Boxes.h"
 
+#include "platform/sfe/AudioDecoder.h"
+#include "platform/sfe/Demuxer.h"
 #include "platform/sfe/Movie.h"
+#include "platform/sfe/MovieSound.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -18,6 +22,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,19 +88,98 @@ void overwrite(const std::string& path, std::uintmax_t offset, std::uintmax_t co
     }
 }
 
-// Rewrites the picture width that an MP4 file's sample description states (the first 16-bit
-// width and height pair after the last "avc1"), as a damaged header could.
-void stateWidth(const std::string& path, unsigned width, unsigned height, unsigned statedWidth)
+// Rewrites the picture size that an MP4 file's sample description states, as a damaged header could.
+void statePictureSize(const std::string& path, std::uint16_t width, std::uint16_t height)
 {
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::string size = {char(width >> 8), char(width & 0xff), char(height >> 8), char(height & 0xff)};
-    const std::size_t at = bytes.find(size, bytes.rfind("avc1"));
-    ASSERT_NE(at, std::string::npos);
-    file.seekp(static_cast<std::streamoff>(at));
-    file.put(static_cast<char>(statedWidth >> 8));
-    file.put(static_cast<char>(statedWidth & 0xff));
+    Mp4Boxes file(path);
+    const std::size_t description = file.find(0, "avc1");
+    ASSERT_NE(description, Mp4Boxes::none);
+    file.setWord(description + 32, std::uint32_t{width} << 16 | height);
+    file.save();
 }
+
+// Stamps the sound's second packet `ticks` of its time scale after its first; the rest follow it.
+void stampSoundAhead(const std::string& path, std::uint32_t ticks)
+{
+    Mp4Boxes file(path);
+    const std::size_t steps = file.find(1, "stts");
+    std::uint32_t packets = 0;
+    for (std::uint32_t entry = 0; entry < file.word(steps + 12); ++entry)
+        packets += file.word(steps + 16 + 8 * entry);
+    const std::uint32_t step = file.word(steps + 20);
+    file.replace(steps, Mp4Boxes::box("stts", {0, 2, 1, ticks, packets - 1, step}));
+    // An edit list would cut the packets beyond the jump out of the film.
+    file.dropEditLists();
+    file.save();
+}
+
+// Stamps the last picture of the film some 46 hours ahead (2^31 ticks of 1/12800 s), in a film
+// that states it lasts 2^32 ms, 49 days.
+void stampPictureAhead(const std::string& path)
+{
+    Mp4Boxes file(path);
+    const std::size_t offsets = file.find(0, "ctts");
+    ASSERT_NE(offsets, Mp4Boxes::none) << "the clip has no reordered pictures";
+    file.setWord(offsets + 16 + 8 * (file.word(offsets + 12) - 1) + 4, 0x7fffffff);
+    file.setWord(file.find(-1, "mvhd") + 24, 0xffffffff);
+    file.dropEditLists();
+    file.save();
+}
+
+// Rewrites the rate that a QuickTime film's PCM sound states (a version 2 description's double).
+void stateSoundRate(const std::string& path, double rate)
+{
+    Mp4Boxes file(path);
+    const std::size_t description = file.find(1, "lpcm");
+    ASSERT_NE(description, Mp4Boxes::none);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &rate, sizeof bits);
+    file.setWord(description + 40, static_cast<std::uint32_t>(bits >> 32));
+    file.setWord(description + 44, static_cast<std::uint32_t>(bits));
+    file.save();
+}
+
+// Turns the film's third stream, a picture stream it does not play, into `count` one-byte packets
+// all stamped at its start, their bytes a stretch of their own after the index. The last one lies
+// past the end of the file: reading it would end the film there.
+void fillUnplayedStream(const std::string& path, std::uint32_t count)
+{
+    Mp4Boxes file(path);
+    for (const char* type : {"edts", "stss", "ctts"})
+        if (const std::size_t at = file.find(2, type); at != Mp4Boxes::none)
+            file.replace(at, "");
+    file.replace(file.find(2, "stts"), Mp4Boxes::box("stts", {0, 1, count, 0}));
+    file.replace(file.find(2, "stsc"), Mp4Boxes::box("stsc", {0, 1, 1, count, 1}));
+    file.replace(file.find(2, "stsz"), Mp4Boxes::box("stsz", {0, 1, count}));
+    file.replace(file.find(2, "stco"), Mp4Boxes::box("stco", {0, 1, 0}));
+    const std::size_t bytes = file.appendFree(count - 1);
+    file.setWord(file.find(2, "stco") + 16, static_cast<std::uint32_t>(bytes));
+    file.save();
+}
+
+// The lines written to std::cerr while it lives.
+class ErrorLines
+{
+public:
+    ErrorLines()
+        : previous(std::cerr.rdbuf(text.rdbuf()))
+    {
+    }
+    ~ErrorLines() { std::cerr.rdbuf(previous); }
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(text.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        text.str("");
+        return lines;
+    }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
 
 class MovieTest : public ::testing::Test
 {
@@ -336,6 +421,9 @@ TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
     cutAtHalf(cutIndexLast);
     const std::string damaged = clips.testPicture("-movflags +faststart");
     overwrite(damaged, fs::file_size(damaged) / 3, fs::file_size(damaged) / 3);
+    // Its texture alone would take a gigabyte.
+    const std::string huge = clips.testPicture();
+    statePictureSize(huge, 16000, 16000);
 
     struct Case
     {
@@ -352,17 +440,27 @@ TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
         {"cut, index first", cutIndexFirst, true},
         {"cut, index last", cutIndexLast, false},
         {"damaged in the middle", damaged, true},
+        {"states pictures of 16000 x 16000", huge, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
+        ErrorLines errors;
         sfe::Movie movie;
         EXPECT_EQ(movie.openFromFile(c.path), c.opens);
         movie.setVolume(100.f);
         movie.play();
+        const std::vector<std::string> lines = errors.take();
         if (!c.opens)
         {
             EXPECT_EQ(movie.getStatus(), sfe::Stopped) << "stopped at once after play";
+            const std::string said = "Failed to open video \"" + c.path + "\". Reason: ";
+            EXPECT_EQ(lines.size(), 1u) << "one line says why";
+            EXPECT_EQ(lines.empty() ? "" : lines[0].substr(0, said.size()), said);
+        }
+        else
+        {
+            EXPECT_TRUE(lines.empty()) << lines[0];
         }
         const float played = playToEnd(movie, 4.f);
         EXPECT_GE(played, 0.f) << "still playing";
@@ -377,13 +475,114 @@ TEST_F(MovieTest, PicturesOfAnotherSizeThanTheFilmStatesAreNotShown)
 {
     const std::string path =
         clips.make("stated wider.mp4", "-f lavfi -i color=c=blue:size=32x24:rate=25:duration=1");
-    stateWidth(path, 32, 24, 128);
+    statePictureSize(path, 128, 24);
     sfe::Movie movie;
     ASSERT_TRUE(movie.openFromFile(path));
     movie.play();
     advance(movie, 0.5f);
     EXPECT_EQ(drawn(movie, 128, 24).getPixel(0, 0), sf::Color::Magenta);
     EXPECT_GE(playToEnd(movie, 3.f), 0.f) << "still playing";
+}
+
+// Timestamps or a sound rate out of all measure: each film plays to its real end, in no more memory
+// than its samples take, and says once what it mended. Before, the sound filled each jump with
+// silence (an hour of it, or 2^31 ticks, past what memory holds; the rate stated a billion times
+// too many samples), and the film waited 46 hours for a picture.
+TEST_F(MovieTest, FilmsStampedOutOfAllMeasurePlayToTheirEndSayingSoOnce)
+{
+    const std::string hourAhead = clips.testPicture();
+    stampSoundAhead(hourAhead, 3600 * 44100);
+    const std::string ticksAhead = clips.testPicture();
+    stampSoundAhead(ticksAhead, 0x7fffffff);
+    const std::string pictureAhead = clips.testPicture();
+    stampPictureAhead(pictureAhead);
+    const std::string fastSound =
+        clips.make("fast sound.mov",
+                   "-f lavfi -i testsrc2=size=160x120:rate=25:duration=2 -f lavfi -i "
+                   "sine=duration=0.2:sample_rate=96000",
+                   "-c:a pcm_s16le");
+    stateSoundRate(fastSound, 2e9);
+
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"sound an hour ahead", hourAhead, "Damaged timestamps in video \"" + hourAhead + "\""},
+        {"sound 2^31 ticks ahead", ticksAhead, "Damaged timestamps in video \"" + ticksAhead + "\""},
+        {"a picture 46 hours ahead", pictureAhead, "Damaged timestamps in video \"" + pictureAhead + "\""},
+        {"sound at 2 GHz", fastSound, "Video \"" + fastSound + "\" plays silent"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ErrorLines errors;
+        sfe::Movie movie;
+        ASSERT_TRUE(movie.openFromFile(c.path));
+        movie.play();
+        // Without their edit lists, the clips' pictures start two pictures late.
+        const float played = playToEnd(movie, 4.f);
+        EXPECT_GE(played, 1.9f);
+        EXPECT_LE(played, 2.1f + 3 * frameStep);
+        const std::vector<std::string> lines = errors.take();
+        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines.empty() ? "" : lines[0].substr(0, c.line.size()), c.line);
+    }
+}
+
+// The samples stamped an hour on from the sound's first packet follow on from it, seamless,
+// instead of after an hour of silence.
+TEST_F(MovieTest, SoundStampedOutOfAllMeasureFollowsOnFromTheSamplesBefore)
+{
+    const std::string path = clips.testPicture();
+    stampSoundAhead(path, 3600 * 44100);
+    sfe::Demuxer demuxer;
+    ASSERT_TRUE(demuxer.open(path));
+    sfe::AudioDecoder audio;
+    ASSERT_TRUE(audio.open(*demuxer.audioStream(), demuxer.startSeconds()));
+    sfe::MovieSound sound(audio.channels(), audio.sampleRate());
+    while (const sfe::PacketHandle packet = demuxer.read())
+        if (demuxer.isAudio(*packet))
+            audio.decode(packet.get(), sound);
+    audio.decode(nullptr, sound);
+    EXPECT_TRUE(audio.timestampsMended());
+    EXPECT_NEAR(static_cast<double>(sound.queuedUntil()) / audio.sampleRate(), 2.0, 0.1);
+}
+
+// Sound stamped ever further ahead, each jump within what a film's sound may leave, piles up no
+// further than half a minute.
+TEST(MovieSound, HoldsHalfAMinuteOfSoundAtMost)
+{
+    sfe::MovieSound sound(1, 8000);
+    const std::vector<std::int16_t> packet(1024, 1000);
+    for (int i = 0; i < 100; ++i)
+        sound.push(std::int64_t{i} * 9 * 8000, packet.data(), packet.size());
+    EXPECT_GT(sound.queuedUntil(), 27 * 8000);
+    EXPECT_LE(sound.queuedUntil(), 30 * 8000);
+}
+
+// A stream the film does not play, a million one-byte packets stamped at its start, is left
+// unread: the film shows its own pictures to its end, instead of ending where the last of them
+// lies past the end of the file. Before, reading went through all the others first, in one frame
+// that froze the game for seconds.
+TEST_F(MovieTest, AStreamTheFilmDoesNotPlayIsLeftUnread)
+{
+    const std::string path = clips.make("three streams.mp4",
+                                        "-f lavfi -i testsrc2=size=320x240:rate=25:duration=2 -f lavfi -i "
+                                        "sine=frequency=440:duration=2 -f lavfi -i "
+                                        "color=c=black:size=16x16:rate=1:duration=2",
+                                        "-map 0 -map 1 -map 2");
+    fillUnplayedStream(path, 1000000);
+    sfe::Movie movie;
+    ASSERT_TRUE(movie.openFromFile(path));
+    movie.play();
+    advance(movie, 1.5f);
+    const sf::Image picture = drawn(movie, 320, 240);
+    EXPECT_NE(picture.getPixel(319, 239), sf::Color::Magenta) << "not the film's own pictures";
+    EXPECT_EQ(picture.getPixel(320, 239), sf::Color::Magenta);
+    EXPECT_NEAR(1.5f + playToEnd(movie, 4.f), 2.f, 3 * frameStep);
 }
 
 TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
