@@ -245,45 +245,49 @@ int differingPixels(const sf::Image& a, const sf::Image& b)
     return count;
 }
 
-// The samples of a WAV file as OpenAL Soft's wave driver writes it (16-bit or float), from -1 to 1.
+// A WAV file as OpenAL Soft's wave driver writes it (16-bit or float samples, from -1 to 1).
 struct Wave
 {
     int channels = 0;
     int rate = 0;
     int bits = 0;
+    // Where the samples begin; while the device is open, they run to the end of the file.
+    std::size_t dataAt = 0;
     std::vector<float> samples;
 };
 
-Wave readWave(const std::string& path)
+std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// The format and where the samples begin; the samples themselves only when asked.
+Wave readWave(const std::string& path, bool withSamples = true)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Wave wave;
-    auto number = [&](std::size_t at, int size)
-    {
-        std::uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        return value;
-    };
     for (std::size_t at = 12; at + 8 <= bytes.size();)
     {
-        const std::string id(bytes.data() + at, 4);
-        const std::size_t size = number(at + 4, 4);
+        const std::string id = bytes.substr(at, 4);
+        const std::size_t size = littleEndian(bytes, at + 4, 4);
         if (id == "fmt ")
         {
-            wave.channels = static_cast<int>(number(at + 10, 2));
-            wave.rate = static_cast<int>(number(at + 12, 4));
-            wave.bits = static_cast<int>(number(at + 22, 2));
+            wave.channels = static_cast<int>(littleEndian(bytes, at + 10, 2));
+            wave.rate = static_cast<int>(littleEndian(bytes, at + 12, 4));
+            wave.bits = static_cast<int>(littleEndian(bytes, at + 22, 2));
         }
         if (id == "data")
         {
-            // While the device is open the size is not yet written: the samples run to the end.
+            wave.dataAt = at + 8;
             const std::size_t end = size == 0 || at + 8 + size > bytes.size() ? bytes.size() : at + 8 + size;
             const std::size_t width = wave.bits == 32 ? 4 : 2;
-            for (std::size_t i = at + 8; i + width <= end; i += width)
+            for (std::size_t i = wave.dataAt; withSamples && i + width <= end; i += width)
             {
-                const std::uint32_t raw = number(i, static_cast<int>(width));
+                const std::uint32_t raw = littleEndian(bytes, i, static_cast<int>(width));
                 float value = 0.f;
                 if (width == 4)
                     std::memcpy(&value, &raw, sizeof value);
@@ -296,6 +300,18 @@ Wave readWave(const std::string& path)
         at += 8 + size + (size & 1);
     }
     return wave;
+}
+
+// How many sample frames the device has written so far: the recording's own time.
+std::size_t recordedFrames(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    const Wave wave = readWave(path, false);
+    if (error || wave.dataAt == 0 || wave.channels == 0 || size < wave.dataAt)
+        return 0;
+    return static_cast<std::size_t>(size - wave.dataAt) /
+           static_cast<std::size_t>(wave.channels * wave.bits / 8);
 }
 } // namespace
 
@@ -599,28 +615,17 @@ TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
     }
 }
 
-// The time as it passes, for the one test that listens in real time.
-class WallClock : public TimeSource
-{
-public:
-    sf::Time now() override
-    {
-        return sf::microseconds(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-
-private:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-};
-
-// OpenAL Soft's wave driver records what the movie plays. The tone starts one second into the
-// clip; the recording starts when the device opens, just before the movie plays. The driver is
-// chosen when the process first opens the device, so this test needs a process of its own (as
-// ctest runs every test).
+// OpenAL Soft's wave driver records what the movie's sound hands the device, in the device's own
+// time. The tone starts one second into the clip. Held at the picture of 0.9 s, the sound goes on
+// to half a second ahead of it and waits there: what the recording holds by then is the tone from
+// 1 s to about 1.42 s (the last chunk of 2048 samples that starts within the lead), however slowly
+// the machine ran. The driver is chosen when the process first opens the device, so this test
+// needs a process of its own (as ctest runs every test).
 TEST(MovieSound, TheSoundIsHeardInTime)
 {
-    TimeSource::install(std::make_unique<WallClock>());
+    auto manual = std::make_unique<ManualTimeSource>();
+    ManualTimeSource* clock = manual.get();
+    TimeSource::install(std::move(manual));
     const Clips clips;
     const std::string wave = clips.file("out.wav");
     const std::string config = clips.file("alsoft.conf");
@@ -631,46 +636,61 @@ TEST(MovieSound, TheSoundIsHeardInTime)
                                         "-f lavfi -i testsrc2=size=160x120:rate=25:duration=2 -f lavfi -i "
                                         "aevalsrc='if(gte(t\\,1)\\,0.5*sin(2*PI*440*t)\\,0)':s=44100:d=2",
                                         "-ac 2");
+    std::size_t heldUntil = 0;
     {
-        // The game's real clock: the sound and the picture both follow time as it passes.
         sfe::Movie movie;
         ASSERT_TRUE(movie.openFromFile(path));
         movie.play();
-        for (int i = 0; i < 400 && movie.getStatus() == sfe::Playing; ++i)
+        for (int frame = 0; frame < 54; ++frame)
+        {
+            clock->advance(sf::microseconds(16667));
+            movie.update();
+        }
+        // The hold lasts three seconds of the recording, long enough for any stream to reach its
+        // lead; it waits on what the device has written, not on the time that takes.
+        std::size_t holdEnd = 0;
+        for (int i = 0; i < 6000 && (holdEnd == 0 || heldUntil < holdEnd); ++i)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            movie.update();
+            heldUntil = recordedFrames(wave);
+            if (holdEnd == 0 && heldUntil > 0)
+                holdEnd = heldUntil + 3 * static_cast<std::size_t>(readWave(wave, false).rate);
+        }
+        ASSERT_TRUE(fs::exists(wave)) << "the audio device was opened before this test";
+        ASSERT_GE(heldUntil, holdEnd) << "the device stopped playing";
+        for (int frame = 0; frame < 200 && movie.getStatus() == sfe::Playing; ++frame)
+        {
+            clock->advance(sf::microseconds(16667));
             movie.update();
         }
         EXPECT_EQ(movie.getStatus(), sfe::Stopped);
     }
     // The last audio object is gone, so the device closes and the file is complete.
-    ASSERT_TRUE(fs::exists(wave)) << "the audio device was opened before this test";
     const Wave recorded = readWave(wave);
     ASSERT_GT(recorded.channels, 0);
-    ASSERT_GT(recorded.rate, 0);
-    const std::size_t frames = recorded.samples.size() / static_cast<std::size_t>(recorded.channels);
-    ASSERT_GT(frames, static_cast<std::size_t>(recorded.rate * 1.5));
-    std::size_t onset = frames;
-    double energy = 0.0;
-    int crossings = 0;
-    for (std::size_t i = 0; i < frames; ++i)
+    const auto channels = static_cast<std::size_t>(recorded.channels);
+    const std::size_t window = static_cast<std::size_t>(recorded.rate) / 100;
+    ASSERT_GE(recorded.samples.size() / channels, heldUntil);
+    auto sample = [&](std::size_t frame) { return recorded.samples[frame * channels]; };
+    int toneWindows = 0;
+    for (std::size_t from = 0; from + window <= heldUntil; from += window)
     {
-        const float sample = recorded.samples[i * static_cast<std::size_t>(recorded.channels)];
-        if (std::fabs(sample) > 0.1f && onset == frames)
-            onset = i;
-        if (onset < frames && i < onset + static_cast<std::size_t>(recorded.rate / 10))
-        {
-            energy += static_cast<double>(sample) * sample;
-            const float next = recorded.samples[(i + 1) * static_cast<std::size_t>(recorded.channels)];
-            crossings += (sample < 0.f) != (next < 0.f);
-        }
+        double energy = 0.0;
+        for (std::size_t i = from; i < from + window; ++i)
+            energy += static_cast<double>(sample(i)) * sample(i);
+        toneWindows += std::sqrt(energy / static_cast<double>(window)) > 0.2;
     }
-    ASSERT_LT(onset, frames) << "nothing was heard";
-    const double onsetSeconds = static_cast<double>(onset) / recorded.rate;
-    EXPECT_GE(onsetSeconds, 0.95) << "the sound ran ahead of the picture";
-    EXPECT_LE(onsetSeconds, 1.25) << "the sound lagged behind the picture";
-    EXPECT_GT(std::sqrt(energy / (recorded.rate / 10)), 0.15);
+    const double toneSeconds = toneWindows / 100.0;
+    EXPECT_GE(toneSeconds, 0.38) << "the sound lagged behind the picture";
+    EXPECT_LE(toneSeconds, 0.47) << "the sound ran ahead of the picture";
     // A tenth of a second of a 440 Hz tone crosses zero about 88 times.
+    std::size_t onset = 0;
+    while (onset < heldUntil && std::fabs(sample(onset)) <= 0.1f)
+        ++onset;
+    int crossings = 0;
+    for (std::size_t i = onset; i < onset + 10 * window && i + 1 < heldUntil; ++i)
+        crossings += (sample(i) < 0.f) != (sample(i + 1) < 0.f);
     EXPECT_NEAR(crossings, 88, 6);
 }
 

@@ -161,9 +161,11 @@ void Movie::Player::update()
     if (state != Playing)
         return;
     const double now = static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6;
+    // The sound learns the new time once the samples for it are queued: told first, it could skip
+    // ahead onto samples not yet decoded and play silence in their place.
+    readAhead(now);
     if (sound)
         sound->setClock(static_cast<std::int64_t>(now * audio.sampleRate()));
-    readAhead(now);
     advancePicture(now, mostDecodesPerUpdate);
     reportMendedTimestamps();
     if (finished(now))
