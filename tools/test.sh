@@ -22,17 +22,19 @@ sanitized_build() {
 }
 
 # The movie player under libFuzzer: the regressions and seeds once, then a minute of fuzzing. A
-# crash, a leak or an input slower than the timeout is written to build-fuzz/findings/ and fails
-# the run: keep it in tests/fuzz/regressions/ once the player is mended. The memory bound is
-# above libFuzzer's default: a damaged header may state a picture of up to 16384 x 16384, whose
-# texture alone takes 1 GiB, on top of AddressSanitizer's quarantine.
+# crash, a leak, a film that never ends, an input slower than the timeout or one that takes more
+# memory than the bound is written to build-fuzz/findings/ and fails the run: keep it in
+# tests/fuzz/regressions/ once the player is mended. The memory bound, below libFuzzer's default
+# and the same as the regressions' (tests/fuzz/CMakeLists.txt), is twice what a minute of fuzzing
+# takes under AddressSanitizer, its quarantine included: a film is refused beyond 1920 x 1080,
+# whose texture takes 8 MB, and a damaged one holds no more than its own samples.
 fuzz="$here/build-fuzz"
 fuzz_stage() {
   cmake -S "$here/tests/fuzz" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null &&
     cmake --build "$fuzz" -j "$jobs" &&
     (cd "$fuzz" && "${screen[@]}" ctest --output-on-failure) &&
     mkdir -p "$fuzz/corpus" "$fuzz/findings" &&
-    "${screen[@]}" "$fuzz/movie_fuzz" -max_total_time=60 -timeout=20 -rss_limit_mb=4096 \
+    "${screen[@]}" "$fuzz/movie_fuzz" -max_total_time=60 -timeout=20 -rss_limit_mb=1024 \
       -print_final_stats=1 -artifact_prefix="$fuzz/findings/" "$fuzz/corpus" "$here/tests/fuzz/corpus" \
       >"$fuzz/fuzzing.log" 2>&1 ||
     {

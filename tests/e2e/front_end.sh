@@ -10,14 +10,16 @@ start_game "$game" "$out/console.txt" /tmp
 wait_for_line "Remove a loader" 2 60
 in_order "[Intro]" "Add a loader" "[Loading] Begin..." "[Loading] Every - Font..." "[Loading] End" \
   "Remove a loader" "Add a loader" "Remove a loader"
-sleep 0.5
-screenshot "$out/menu.png"
-awk "BEGIN { exit !($(mean_brightness "$out/menu.png") > 0.03) }" || fail "the menu is black"
 # The three buttons stand out from the calm left third of the background.
-for top in 123 440 756; do
-  button=$(mean_brightness "$out/menu.png" "380x90+210+$((top + 3))")
-  awk "BEGIN { exit !($button > 0.05) }" || fail "no button at y $top (brightness $button)"
-done
+menu_drawn() {
+  local top
+  screenshot "$out/menu.png"
+  brighter "$out/menu.png" 0.03 || return 1
+  for top in 123 440 756; do
+    brighter "$out/menu.png" 0.05 "380x90+210+$((top + 3))" || return 1
+  done
+}
+eventually 30 menu_drawn || fail "the menu is black or misses a button (see $out/menu.png)"
 
 click 400 487
 sleep 1
@@ -29,16 +31,24 @@ bar_x=300
 read -r bar_w bar_h < <(identify -format "%w %h" "$(dirname "$game")/../Resources/_Menu/Textures/SoundBar.png")
 knob_x=$((bar_x + bar_w / 2))
 knob_y=$((350 + bar_h / 2 + 20))
-xdotool mousemove "$knob_x" "$knob_y"
-sleep 0.2
-xdotool mousedown 1
-for step in $(seq 1 20); do
-  xdotool mousemove $((knob_x + step * 8)) "$knob_y"
-  sleep 0.05
+drag_knob() {
+  local step
+  xdotool mousemove "$knob_x" "$knob_y"
+  sleep 0.2
+  xdotool mousedown 1
+  for step in $(seq 1 20); do
+    xdotool mousemove $((knob_x + step * 8)) "$knob_y"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+volume_printed() { grep -q '^music : ' "$out/console.txt"; }
+# A drag that came before the options screen was up finds nothing to grab: then it is dragged again.
+for attempt in 1 2 3; do
+  drag_knob
+  eventually 10 volume_printed && break
 done
-xdotool mouseup 1
-sleep 0.3
-grep -q '^music : ' "$out/console.txt" || fail "dragging the music knob printed no volume"
+volume_printed || fail "dragging the music knob printed no volume"
 last=$(grep '^music : ' "$out/console.txt" | tail -n 1 | cut -d' ' -f3)
 awk "BEGIN { exit !($last > 50) }" || fail "the music volume did not rise: $last"
 screenshot "$out/options-dragged.png"

@@ -48,14 +48,14 @@ retry "[Game]" 1 click 400 170
 wait_for_line "Game intro constructor" 1 30
 in_order "[Game]" "Game intro constructor"
 
-# A moment into the video; if the first room is already there, the video did not play.
-sleep 1.5
-screenshot "$out/video.png"
+# A moment into the video, once it shows; if the first room comes first, the video did not play.
+video_shown() {
+  screenshot "$out/video.png"
+  grep -qxF "Init inventory" "$out/console.txt" || brighter "$out/video.png" 0.02
+}
+eventually 30 video_shown || fail "the opening video is black (brightness $(mean_brightness "$out/video.png"))"
 if grep -qxF "Init inventory" "$out/console.txt"; then
   echo "SKIP: the opening video ended before the screenshot (no video player or no video yet)"
-else
-  brightness=$(mean_brightness "$out/video.png")
-  awk "BEGIN { exit !($brightness > 0.02) }" || fail "the opening video is black (brightness $brightness)"
 fi
 
 # The first room comes once the video has ended.
@@ -70,10 +70,12 @@ sleep 0.5
 screenshot "$out/first-room.png"
 
 retry "Open inventory" 1 press_key i
-sleep 0.3
-screenshot "$out/inventory.png"
-panel=$(mean_brightness "$out/inventory.png" "800x500+560+300")
-awk "BEGIN { exit !($panel > 0.05) }" || fail "the open bag shows no panel (brightness $panel)"
+panel_shown() {
+  screenshot "$out/inventory.png"
+  brighter "$out/inventory.png" 0.05 "800x500+560+300"
+}
+eventually 30 panel_shown ||
+  fail "the open bag shows no panel (brightness $(mean_brightness "$out/inventory.png" "800x500+560+300"))"
 retry "Close inventory" 1 press_key i
 in_order "Open inventory" "Close inventory"
 

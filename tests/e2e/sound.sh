@@ -20,21 +20,31 @@ audible() {
   [ -n "$db" ] && awk "BEGIN { exit !($db > -45) }" || fail "silence where $3 should play (${db:-no} dB at $1 s)"
   echo "$3: $db dB"
 }
+# recorded: how far the recording has come, in seconds of sound. Moments are taken in the
+# recording's own time, which keeps to what the game played however slowly the machine runs.
+recorded() {
+  local bytes_per_second
+  [ -s "$out/heard.wav" ] || fail "nothing is recorded"
+  bytes_per_second=$(od -An -t u4 -j 28 -N 4 "$out/heard.wav" | tr -d ' ')
+  awk "BEGIN { print $(stat -c %s "$out/heard.wav") / $bytes_per_second }"
+}
 
+# The menu music starts as the menu's task opens the device, that is as the recording begins.
 start_game "$game" "$out/console.txt" /tmp
 wait_for_line "Remove a loader" 2 60
-menu_ready=$SECONDS
 sleep 3
 click 400 170
-clicked=$((SECONDS - menu_ready))
 wait_for_line "[Game]" 1 30
+# The opening video starts as its screen's construction ends, just after this line.
+wait_for_line "Game intro constructor" 1 60
+video_start=$(recorded)
 wait_for_line "Expo trap constructor" 1 60
+house_start=$(recorded)
 sleep 3
 press_key Escape
 wait_exit 20 || fail "the game ended with an error"
 
 audible 0.5 2 "the menu music"
-audible $((clicked + 3)) 2 "the opening video's music"
-length=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$out/heard.wav")
-audible "$(awk "BEGIN { print $length - 2.5 }")" 2 "the house music"
+audible "$(awk "BEGIN { print $video_start + 2 }")" 2 "the opening video's music"
+audible "$(awk "BEGIN { print $house_start + 0.5 }")" 2 "the house music"
 echo "sound: OK"

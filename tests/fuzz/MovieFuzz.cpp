@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +24,10 @@ namespace
 // game has told enough of its story.
 constexpr int mostUpdates = 300;
 constexpr float frameStep = 1.f / 30.f;
+// Then the clock runs on a minute an update for a day: whatever its header and its timestamps
+// say, a film as small as a fuzzing input has ended by then.
+constexpr int laterUpdates = 24 * 60;
+constexpr float laterStep = 60.f;
 
 // What every input shares: the GL context the movie's texture needs, an open audio device, the
 // manual clock and the file the bytes are written to (the movie opens files by path).
@@ -84,5 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shared.target.draw(movie);
     }
     shared.target.display();
+    for (int i = 0; i < laterUpdates && movie.getStatus() == sfe::Playing; ++i)
+    {
+        shared.clock->advance(sf::seconds(laterStep));
+        movie.update();
+    }
+    if (movie.getStatus() == sfe::Playing)
+    {
+        std::fputs("the film still plays a day on\n", stderr);
+        std::abort();
+    }
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "ManualTimeSource.h"
+#include "Mp4Boxes.h"
 
+#include "platform/sfe/AudioDecoder.h"
+#include "platform/sfe/Demuxer.h"
 #include "platform/sfe/Movie.h"
+#include "platform/sfe/MovieSound.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -18,6 +22,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,19 +88,98 @@ void overwrite(const std::string& path, std::uintmax_t offset, std::uintmax_t co
     }
 }
 
-// Rewrites the picture width that an MP4 file's sample description states (the first 16-bit
-// width and height pair after the last "avc1"), as a damaged header could.
-void stateWidth(const std::string& path, unsigned width, unsigned height, unsigned statedWidth)
+// Rewrites the picture size that an MP4 file's sample description states, as a damaged header could.
+void statePictureSize(const std::string& path, std::uint16_t width, std::uint16_t height)
 {
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::string size = {char(width >> 8), char(width & 0xff), char(height >> 8), char(height & 0xff)};
-    const std::size_t at = bytes.find(size, bytes.rfind("avc1"));
-    ASSERT_NE(at, std::string::npos);
-    file.seekp(static_cast<std::streamoff>(at));
-    file.put(static_cast<char>(statedWidth >> 8));
-    file.put(static_cast<char>(statedWidth & 0xff));
+    Mp4Boxes file(path);
+    const std::size_t description = file.find(0, "avc1");
+    ASSERT_NE(description, Mp4Boxes::none);
+    file.setWord(description + 32, std::uint32_t{width} << 16 | height);
+    file.save();
 }
+
+// Stamps the sound's second packet `ticks` of its time scale after its first; the rest follow it.
+void stampSoundAhead(const std::string& path, std::uint32_t ticks)
+{
+    Mp4Boxes file(path);
+    const std::size_t steps = file.find(1, "stts");
+    std::uint32_t packets = 0;
+    for (std::uint32_t entry = 0; entry < file.word(steps + 12); ++entry)
+        packets += file.word(steps + 16 + 8 * entry);
+    const std::uint32_t step = file.word(steps + 20);
+    file.replace(steps, Mp4Boxes::box("stts", {0, 2, 1, ticks, packets - 1, step}));
+    // An edit list would cut the packets beyond the jump out of the film.
+    file.dropEditLists();
+    file.save();
+}
+
+// Stamps the last picture of the film some 46 hours ahead (2^31 ticks of 1/12800 s), in a film
+// that states it lasts 2^32 ms, 49 days.
+void stampPictureAhead(const std::string& path)
+{
+    Mp4Boxes file(path);
+    const std::size_t offsets = file.find(0, "ctts");
+    ASSERT_NE(offsets, Mp4Boxes::none) << "the clip has no reordered pictures";
+    file.setWord(offsets + 16 + 8 * (file.word(offsets + 12) - 1) + 4, 0x7fffffff);
+    file.setWord(file.find(-1, "mvhd") + 24, 0xffffffff);
+    file.dropEditLists();
+    file.save();
+}
+
+// Rewrites the rate that a QuickTime film's PCM sound states (a version 2 description's double).
+void stateSoundRate(const std::string& path, double rate)
+{
+    Mp4Boxes file(path);
+    const std::size_t description = file.find(1, "lpcm");
+    ASSERT_NE(description, Mp4Boxes::none);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &rate, sizeof bits);
+    file.setWord(description + 40, static_cast<std::uint32_t>(bits >> 32));
+    file.setWord(description + 44, static_cast<std::uint32_t>(bits));
+    file.save();
+}
+
+// Turns the film's third stream, a picture stream it does not play, into `count` one-byte packets
+// all stamped at its start, their bytes a stretch of their own after the index. The last one lies
+// past the end of the file: reading it would end the film there.
+void fillUnplayedStream(const std::string& path, std::uint32_t count)
+{
+    Mp4Boxes file(path);
+    for (const char* type : {"edts", "stss", "ctts"})
+        if (const std::size_t at = file.find(2, type); at != Mp4Boxes::none)
+            file.replace(at, "");
+    file.replace(file.find(2, "stts"), Mp4Boxes::box("stts", {0, 1, count, 0}));
+    file.replace(file.find(2, "stsc"), Mp4Boxes::box("stsc", {0, 1, 1, count, 1}));
+    file.replace(file.find(2, "stsz"), Mp4Boxes::box("stsz", {0, 1, count}));
+    file.replace(file.find(2, "stco"), Mp4Boxes::box("stco", {0, 1, 0}));
+    const std::size_t bytes = file.appendFree(count - 1);
+    file.setWord(file.find(2, "stco") + 16, static_cast<std::uint32_t>(bytes));
+    file.save();
+}
+
+// The lines written to std::cerr while it lives.
+class ErrorLines
+{
+public:
+    ErrorLines()
+        : previous(std::cerr.rdbuf(text.rdbuf()))
+    {
+    }
+    ~ErrorLines() { std::cerr.rdbuf(previous); }
+    std::vector<std::string> take()
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(text.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        text.str("");
+        return lines;
+    }
+
+private:
+    std::ostringstream text;
+    std::streambuf* previous;
+};
 
 class MovieTest : public ::testing::Test
 {
@@ -160,45 +245,49 @@ int differingPixels(const sf::Image& a, const sf::Image& b)
     return count;
 }
 
-// The samples of a WAV file as OpenAL Soft's wave driver writes it (16-bit or float), from -1 to 1.
+// A WAV file as OpenAL Soft's wave driver writes it (16-bit or float samples, from -1 to 1).
 struct Wave
 {
     int channels = 0;
     int rate = 0;
     int bits = 0;
+    // Where the samples begin; while the device is open, they run to the end of the file.
+    std::size_t dataAt = 0;
     std::vector<float> samples;
 };
 
-Wave readWave(const std::string& path)
+std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// The format and where the samples begin; the samples themselves only when asked.
+Wave readWave(const std::string& path, bool withSamples = true)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Wave wave;
-    auto number = [&](std::size_t at, int size)
-    {
-        std::uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        return value;
-    };
     for (std::size_t at = 12; at + 8 <= bytes.size();)
     {
-        const std::string id(bytes.data() + at, 4);
-        const std::size_t size = number(at + 4, 4);
+        const std::string id = bytes.substr(at, 4);
+        const std::size_t size = littleEndian(bytes, at + 4, 4);
         if (id == "fmt ")
         {
-            wave.channels = static_cast<int>(number(at + 10, 2));
-            wave.rate = static_cast<int>(number(at + 12, 4));
-            wave.bits = static_cast<int>(number(at + 22, 2));
+            wave.channels = static_cast<int>(littleEndian(bytes, at + 10, 2));
+            wave.rate = static_cast<int>(littleEndian(bytes, at + 12, 4));
+            wave.bits = static_cast<int>(littleEndian(bytes, at + 22, 2));
         }
         if (id == "data")
         {
-            // While the device is open the size is not yet written: the samples run to the end.
+            wave.dataAt = at + 8;
             const std::size_t end = size == 0 || at + 8 + size > bytes.size() ? bytes.size() : at + 8 + size;
             const std::size_t width = wave.bits == 32 ? 4 : 2;
-            for (std::size_t i = at + 8; i + width <= end; i += width)
+            for (std::size_t i = wave.dataAt; withSamples && i + width <= end; i += width)
             {
-                const std::uint32_t raw = number(i, static_cast<int>(width));
+                const std::uint32_t raw = littleEndian(bytes, i, static_cast<int>(width));
                 float value = 0.f;
                 if (width == 4)
                     std::memcpy(&value, &raw, sizeof value);
@@ -211,6 +300,18 @@ Wave readWave(const std::string& path)
         at += 8 + size + (size & 1);
     }
     return wave;
+}
+
+// How many sample frames the device has written so far: the recording's own time.
+std::size_t recordedFrames(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    const Wave wave = readWave(path, false);
+    if (error || wave.dataAt == 0 || wave.channels == 0 || size < wave.dataAt)
+        return 0;
+    return static_cast<std::size_t>(size - wave.dataAt) /
+           static_cast<std::size_t>(wave.channels * wave.bits / 8);
 }
 } // namespace
 
@@ -336,6 +437,9 @@ TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
     cutAtHalf(cutIndexLast);
     const std::string damaged = clips.testPicture("-movflags +faststart");
     overwrite(damaged, fs::file_size(damaged) / 3, fs::file_size(damaged) / 3);
+    // Its texture alone would take a gigabyte.
+    const std::string huge = clips.testPicture();
+    statePictureSize(huge, 16000, 16000);
 
     struct Case
     {
@@ -352,17 +456,27 @@ TEST_F(MovieTest, MissingEmptyOrDamagedFilesEndWithoutACrashOrAHang)
         {"cut, index first", cutIndexFirst, true},
         {"cut, index last", cutIndexLast, false},
         {"damaged in the middle", damaged, true},
+        {"states pictures of 16000 x 16000", huge, false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
+        ErrorLines errors;
         sfe::Movie movie;
         EXPECT_EQ(movie.openFromFile(c.path), c.opens);
         movie.setVolume(100.f);
         movie.play();
+        const std::vector<std::string> lines = errors.take();
         if (!c.opens)
         {
             EXPECT_EQ(movie.getStatus(), sfe::Stopped) << "stopped at once after play";
+            const std::string said = "Failed to open video \"" + c.path + "\". Reason: ";
+            EXPECT_EQ(lines.size(), 1u) << "one line says why";
+            EXPECT_EQ(lines.empty() ? "" : lines[0].substr(0, said.size()), said);
+        }
+        else
+        {
+            EXPECT_TRUE(lines.empty()) << lines[0];
         }
         const float played = playToEnd(movie, 4.f);
         EXPECT_GE(played, 0.f) << "still playing";
@@ -377,13 +491,114 @@ TEST_F(MovieTest, PicturesOfAnotherSizeThanTheFilmStatesAreNotShown)
 {
     const std::string path =
         clips.make("stated wider.mp4", "-f lavfi -i color=c=blue:size=32x24:rate=25:duration=1");
-    stateWidth(path, 32, 24, 128);
+    statePictureSize(path, 128, 24);
     sfe::Movie movie;
     ASSERT_TRUE(movie.openFromFile(path));
     movie.play();
     advance(movie, 0.5f);
     EXPECT_EQ(drawn(movie, 128, 24).getPixel(0, 0), sf::Color::Magenta);
     EXPECT_GE(playToEnd(movie, 3.f), 0.f) << "still playing";
+}
+
+// Timestamps or a sound rate out of all measure: each film plays to its real end, in no more memory
+// than its samples take, and says once what it mended. Before, the sound filled each jump with
+// silence (an hour of it, or 2^31 ticks, past what memory holds; the rate stated a billion times
+// too many samples), and the film waited 46 hours for a picture.
+TEST_F(MovieTest, FilmsStampedOutOfAllMeasurePlayToTheirEndSayingSoOnce)
+{
+    const std::string hourAhead = clips.testPicture();
+    stampSoundAhead(hourAhead, 3600 * 44100);
+    const std::string ticksAhead = clips.testPicture();
+    stampSoundAhead(ticksAhead, 0x7fffffff);
+    const std::string pictureAhead = clips.testPicture();
+    stampPictureAhead(pictureAhead);
+    const std::string fastSound =
+        clips.make("fast sound.mov",
+                   "-f lavfi -i testsrc2=size=160x120:rate=25:duration=2 -f lavfi -i "
+                   "sine=duration=0.2:sample_rate=96000",
+                   "-c:a pcm_s16le");
+    stateSoundRate(fastSound, 2e9);
+
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"sound an hour ahead", hourAhead, "Damaged timestamps in video \"" + hourAhead + "\""},
+        {"sound 2^31 ticks ahead", ticksAhead, "Damaged timestamps in video \"" + ticksAhead + "\""},
+        {"a picture 46 hours ahead", pictureAhead, "Damaged timestamps in video \"" + pictureAhead + "\""},
+        {"sound at 2 GHz", fastSound, "Video \"" + fastSound + "\" plays silent"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ErrorLines errors;
+        sfe::Movie movie;
+        ASSERT_TRUE(movie.openFromFile(c.path));
+        movie.play();
+        // Without their edit lists, the clips' pictures start two pictures late.
+        const float played = playToEnd(movie, 4.f);
+        EXPECT_GE(played, 1.9f);
+        EXPECT_LE(played, 2.1f + 3 * frameStep);
+        const std::vector<std::string> lines = errors.take();
+        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines.empty() ? "" : lines[0].substr(0, c.line.size()), c.line);
+    }
+}
+
+// The samples stamped an hour on from the sound's first packet follow on from it, seamless,
+// instead of after an hour of silence.
+TEST_F(MovieTest, SoundStampedOutOfAllMeasureFollowsOnFromTheSamplesBefore)
+{
+    const std::string path = clips.testPicture();
+    stampSoundAhead(path, 3600 * 44100);
+    sfe::Demuxer demuxer;
+    ASSERT_TRUE(demuxer.open(path));
+    sfe::AudioDecoder audio;
+    ASSERT_TRUE(audio.open(*demuxer.audioStream(), demuxer.startSeconds()));
+    sfe::MovieSound sound(audio.channels(), audio.sampleRate());
+    while (const sfe::PacketHandle packet = demuxer.read())
+        if (demuxer.isAudio(*packet))
+            audio.decode(packet.get(), sound);
+    audio.decode(nullptr, sound);
+    EXPECT_TRUE(audio.timestampsMended());
+    EXPECT_NEAR(static_cast<double>(sound.queuedUntil()) / audio.sampleRate(), 2.0, 0.1);
+}
+
+// Sound stamped ever further ahead, each jump within what a film's sound may leave, piles up no
+// further than half a minute.
+TEST(MovieSound, HoldsHalfAMinuteOfSoundAtMost)
+{
+    sfe::MovieSound sound(1, 8000);
+    const std::vector<std::int16_t> packet(1024, 1000);
+    for (int i = 0; i < 100; ++i)
+        sound.push(std::int64_t{i} * 9 * 8000, packet.data(), packet.size());
+    EXPECT_GT(sound.queuedUntil(), 27 * 8000);
+    EXPECT_LE(sound.queuedUntil(), 30 * 8000);
+}
+
+// A stream the film does not play, a million one-byte packets stamped at its start, is left
+// unread: the film shows its own pictures to its end, instead of ending where the last of them
+// lies past the end of the file. Before, reading went through all the others first, in one frame
+// that froze the game for seconds.
+TEST_F(MovieTest, AStreamTheFilmDoesNotPlayIsLeftUnread)
+{
+    const std::string path = clips.make("three streams.mp4",
+                                        "-f lavfi -i testsrc2=size=320x240:rate=25:duration=2 -f lavfi -i "
+                                        "sine=frequency=440:duration=2 -f lavfi -i "
+                                        "color=c=black:size=16x16:rate=1:duration=2",
+                                        "-map 0 -map 1 -map 2");
+    fillUnplayedStream(path, 1000000);
+    sfe::Movie movie;
+    ASSERT_TRUE(movie.openFromFile(path));
+    movie.play();
+    advance(movie, 1.5f);
+    const sf::Image picture = drawn(movie, 320, 240);
+    EXPECT_NE(picture.getPixel(319, 239), sf::Color::Magenta) << "not the film's own pictures";
+    EXPECT_EQ(picture.getPixel(320, 239), sf::Color::Magenta);
+    EXPECT_NEAR(1.5f + playToEnd(movie, 4.f), 2.f, 3 * frameStep);
 }
 
 TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
@@ -400,28 +615,17 @@ TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
     }
 }
 
-// The time as it passes, for the one test that listens in real time.
-class WallClock : public TimeSource
-{
-public:
-    sf::Time now() override
-    {
-        return sf::microseconds(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-
-private:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-};
-
-// OpenAL Soft's wave driver records what the movie plays. The tone starts one second into the
-// clip; the recording starts when the device opens, just before the movie plays. The driver is
-// chosen when the process first opens the device, so this test needs a process of its own (as
-// ctest runs every test).
+// OpenAL Soft's wave driver records what the movie's sound hands the device, in the device's own
+// time. The tone starts one second into the clip. Held at the picture of 0.9 s, the sound goes on
+// to half a second ahead of it and waits there: what the recording holds by then is the tone from
+// 1 s to about 1.42 s (the last chunk of 2048 samples that starts within the lead), however slowly
+// the machine ran. The driver is chosen when the process first opens the device, so this test
+// needs a process of its own (as ctest runs every test).
 TEST(MovieSound, TheSoundIsHeardInTime)
 {
-    TimeSource::install(std::make_unique<WallClock>());
+    auto manual = std::make_unique<ManualTimeSource>();
+    ManualTimeSource* clock = manual.get();
+    TimeSource::install(std::move(manual));
     const Clips clips;
     const std::string wave = clips.file("out.wav");
     const std::string config = clips.file("alsoft.conf");
@@ -432,46 +636,61 @@ TEST(MovieSound, TheSoundIsHeardInTime)
                                         "-f lavfi -i testsrc2=size=160x120:rate=25:duration=2 -f lavfi -i "
                                         "aevalsrc='if(gte(t\\,1)\\,0.5*sin(2*PI*440*t)\\,0)':s=44100:d=2",
                                         "-ac 2");
+    std::size_t heldUntil = 0;
     {
-        // The game's real clock: the sound and the picture both follow time as it passes.
         sfe::Movie movie;
         ASSERT_TRUE(movie.openFromFile(path));
         movie.play();
-        for (int i = 0; i < 400 && movie.getStatus() == sfe::Playing; ++i)
+        for (int frame = 0; frame < 54; ++frame)
+        {
+            clock->advance(sf::microseconds(16667));
+            movie.update();
+        }
+        // The hold lasts three seconds of the recording, long enough for any stream to reach its
+        // lead; it waits on what the device has written, not on the time that takes.
+        std::size_t holdEnd = 0;
+        for (int i = 0; i < 6000 && (holdEnd == 0 || heldUntil < holdEnd); ++i)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            movie.update();
+            heldUntil = recordedFrames(wave);
+            if (holdEnd == 0 && heldUntil > 0)
+                holdEnd = heldUntil + 3 * static_cast<std::size_t>(readWave(wave, false).rate);
+        }
+        ASSERT_TRUE(fs::exists(wave)) << "the audio device was opened before this test";
+        ASSERT_GE(heldUntil, holdEnd) << "the device stopped playing";
+        for (int frame = 0; frame < 200 && movie.getStatus() == sfe::Playing; ++frame)
+        {
+            clock->advance(sf::microseconds(16667));
             movie.update();
         }
         EXPECT_EQ(movie.getStatus(), sfe::Stopped);
     }
     // The last audio object is gone, so the device closes and the file is complete.
-    ASSERT_TRUE(fs::exists(wave)) << "the audio device was opened before this test";
     const Wave recorded = readWave(wave);
     ASSERT_GT(recorded.channels, 0);
-    ASSERT_GT(recorded.rate, 0);
-    const std::size_t frames = recorded.samples.size() / static_cast<std::size_t>(recorded.channels);
-    ASSERT_GT(frames, static_cast<std::size_t>(recorded.rate * 1.5));
-    std::size_t onset = frames;
-    double energy = 0.0;
-    int crossings = 0;
-    for (std::size_t i = 0; i < frames; ++i)
+    const auto channels = static_cast<std::size_t>(recorded.channels);
+    const std::size_t window = static_cast<std::size_t>(recorded.rate) / 100;
+    ASSERT_GE(recorded.samples.size() / channels, heldUntil);
+    auto sample = [&](std::size_t frame) { return recorded.samples[frame * channels]; };
+    int toneWindows = 0;
+    for (std::size_t from = 0; from + window <= heldUntil; from += window)
     {
-        const float sample = recorded.samples[i * static_cast<std::size_t>(recorded.channels)];
-        if (std::fabs(sample) > 0.1f && onset == frames)
-            onset = i;
-        if (onset < frames && i < onset + static_cast<std::size_t>(recorded.rate / 10))
-        {
-            energy += static_cast<double>(sample) * sample;
-            const float next = recorded.samples[(i + 1) * static_cast<std::size_t>(recorded.channels)];
-            crossings += (sample < 0.f) != (next < 0.f);
-        }
+        double energy = 0.0;
+        for (std::size_t i = from; i < from + window; ++i)
+            energy += static_cast<double>(sample(i)) * sample(i);
+        toneWindows += std::sqrt(energy / static_cast<double>(window)) > 0.2;
     }
-    ASSERT_LT(onset, frames) << "nothing was heard";
-    const double onsetSeconds = static_cast<double>(onset) / recorded.rate;
-    EXPECT_GE(onsetSeconds, 0.95) << "the sound ran ahead of the picture";
-    EXPECT_LE(onsetSeconds, 1.25) << "the sound lagged behind the picture";
-    EXPECT_GT(std::sqrt(energy / (recorded.rate / 10)), 0.15);
+    const double toneSeconds = toneWindows / 100.0;
+    EXPECT_GE(toneSeconds, 0.38) << "the sound lagged behind the picture";
+    EXPECT_LE(toneSeconds, 0.47) << "the sound ran ahead of the picture";
     // A tenth of a second of a 440 Hz tone crosses zero about 88 times.
+    std::size_t onset = 0;
+    while (onset < heldUntil && std::fabs(sample(onset)) <= 0.1f)
+        ++onset;
+    int crossings = 0;
+    for (std::size_t i = onset; i < onset + 10 * window && i + 1 < heldUntil; ++i)
+        crossings += (sample(i) < 0.f) != (sample(i + 1) < 0.f);
     EXPECT_NEAR(crossings, 88, 6);
 }
 

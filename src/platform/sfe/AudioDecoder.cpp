@@ -1,13 +1,18 @@
 #include "platform/sfe/AudioDecoder.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
 // Timestamps that stray less than this from the running sample count are taken as rounding, so
 // the sound stays seamless.
 constexpr double toleratedJitter = 0.05;
+// A film's sound leaves no longer gap than this, nor goes back further: a timestamp beyond it is
+// damaged, and its samples follow on from those before, instead of an hour of silence queued.
+constexpr double longestGap = 10.0;
+// The rates sound is recorded at go up to this; a stream stating more is damaged, and the
+// bounds above, counted in samples, would hold nothing back.
+constexpr int highestRate = 192000;
 } // namespace
 
 namespace sfe
@@ -16,7 +21,8 @@ bool AudioDecoder::open(const AVStream& stream, double movieStart)
 {
     codec = openDecoder(stream, 1);
     frame.reset(av_frame_alloc());
-    if (!codec || !frame || codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
+    if (!codec || !frame || codec->sample_rate <= 0 || codec->sample_rate > highestRate ||
+        codec->ch_layout.nb_channels <= 0)
         return false;
     outputChannels = codec->ch_layout.nb_channels >= 2 ? 2 : 1;
     AVChannelLayout output;
@@ -83,8 +89,15 @@ std::int64_t AudioDecoder::firstFrameOf(const AVFrame& decoded)
     if (decoded.best_effort_timestamp == AV_NOPTS_VALUE)
         return nextFrame;
     const double seconds = static_cast<double>(decoded.best_effort_timestamp) * av_q2d(timeBase) - start;
-    const auto stamped = static_cast<std::int64_t>(std::llround(seconds * codec->sample_rate));
-    const auto jitter = static_cast<std::int64_t>(toleratedJitter * codec->sample_rate);
-    return std::llabs(stamped - nextFrame) <= jitter ? nextFrame : stamped;
+    // Compared in seconds: a damaged stamp may be too far off to count in samples.
+    const double strays = std::fabs(seconds - static_cast<double>(nextFrame) / codec->sample_rate);
+    if (strays <= toleratedJitter)
+        return nextFrame;
+    if (!(strays <= longestGap))
+    {
+        mended = true;
+        return nextFrame;
+    }
+    return std::llround(seconds * codec->sample_rate);
 }
 } // namespace sfe

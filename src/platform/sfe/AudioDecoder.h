@@ -12,13 +12,16 @@ namespace sfe
 class AudioDecoder
 {
 public:
-    // Fails when FFmpeg cannot decode or convert this stream; the movie then plays silent.
+    // Fails when FFmpeg cannot decode or convert this stream, or its rate is out of all measure;
+    // the movie then plays silent.
     bool open(const AVStream& stream, double movieStart);
     unsigned channels() const { return outputChannels; }
     unsigned sampleRate() const;
 
     // Decodes one packet (null: the file has ended) and hands its samples to the sound.
     void decode(const AVPacket* packet, MovieSound& sound);
+    // Whether a timestamp was out of all measure and its samples were set in step.
+    bool timestampsMended() const { return mended; }
 
 private:
     void drain(MovieSound& sound);
@@ -35,5 +38,6 @@ private:
     int inputFormat = AV_SAMPLE_FMT_NONE;
     int inputChannels = 0;
     std::int64_t nextFrame = 0;
+    bool mended = false;
 };
 } // namespace sfe

@@ -1,10 +1,17 @@
 #include "platform/sfe/Demuxer.h"
 
+#include "core/Layout.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace
 {
+// A film is drawn at its own size at the view's origin: one larger than the view would not be
+// seen whole, and its texture alone could take gigabytes for a header's say-so.
+constexpr int widestPicture = layout::viewWidth;
+constexpr int tallestPicture = layout::viewHeight;
+
 bool knowsStart(const AVStream& stream)
 {
     return stream.start_time != AV_NOPTS_VALUE;
@@ -37,21 +44,44 @@ namespace sfe
 bool Demuxer::open(const std::string& path)
 {
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0)
-        return false;
+    if (const int error = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); error < 0)
+    {
+        char text[AV_ERROR_MAX_STRING_SIZE] = {};
+        return fail(av_make_error_string(text, sizeof text, error));
+    }
     format.reset(opened);
     // Probing the streams decodes the first pictures, most of what opening a film costs; it is
     // done only for files whose header leaves something unsaid.
     if (!headerDescribesStreams(*format) && avformat_find_stream_info(format.get(), nullptr) < 0)
-        return false;
+        return fail("its streams cannot be read");
     video = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (video < 0)
-        return false;
-    const AVStream* picture = videoStream();
-    if (picture->codecpar->width <= 0 || picture->codecpar->height <= 0)
-        return false;
+        return fail("it holds no pictures");
+    const AVCodecParameters& picture = *videoStream()->codecpar;
+    if (picture.width <= 0 || picture.height <= 0)
+        return fail("it states no picture size");
+    if (picture.width > widestPicture || picture.height > tallestPicture)
+        return fail("it states pictures of " + std::to_string(picture.width) + " x " +
+                    std::to_string(picture.height) + ", larger than " + std::to_string(widestPicture) +
+                    " x " + std::to_string(tallestPicture));
     audio = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, video, nullptr, 0);
+    discardOtherStreams();
     return true;
+}
+
+bool Demuxer::fail(std::string reason)
+{
+    why = std::move(reason);
+    return false;
+}
+
+// A stream the movie does not play may hold any number of packets; the demuxer skips them
+// without reading them, instead of handing each over to be thrown away.
+void Demuxer::discardOtherStreams()
+{
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+        if (static_cast<int>(i) != video && static_cast<int>(i) != audio)
+            format->streams[i]->discard = AVDISCARD_ALL;
 }
 
 const AVStream* Demuxer::videoStream() const
@@ -67,13 +97,9 @@ const AVStream* Demuxer::audioStream() const
 PacketHandle Demuxer::read()
 {
     PacketHandle packet(av_packet_alloc());
-    while (packet && av_read_frame(format.get(), packet.get()) >= 0)
-    {
-        if (packet->stream_index == video || packet->stream_index == audio)
-            return packet;
-        av_packet_unref(packet.get());
-    }
-    return nullptr;
+    if (!packet || av_read_frame(format.get(), packet.get()) < 0)
+        return nullptr;
+    return packet;
 }
 
 double Demuxer::startSeconds() const

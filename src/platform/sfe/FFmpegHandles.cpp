@@ -2,7 +2,7 @@
 
 namespace sfe
 {
-CodecHandle openDecoder(const AVStream& stream, int threads)
+CodecHandle openDecoder(const AVStream& stream, int threads, std::int64_t mostPixels)
 {
     const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec)
@@ -12,6 +12,7 @@ CodecHandle openDecoder(const AVStream& stream, int threads)
         return nullptr;
     context->pkt_timebase = stream.time_base;
     context->thread_count = threads;
+    context->max_pixels = mostPixels;
     if (avcodec_open2(context.get(), codec, nullptr) < 0)
         return nullptr;
     return context;

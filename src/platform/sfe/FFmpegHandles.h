@@ -8,6 +8,8 @@ extern "C"
 #include <libswscale/swscale.h>
 }
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 // Owning handles for FFmpeg's objects, each freed with its own library call.
@@ -45,6 +47,7 @@ using FrameHandle = std::unique_ptr<AVFrame, FrameFreer>;
 using ScalerHandle = std::unique_ptr<SwsContext, ScalerFreer>;
 using ResamplerHandle = std::unique_ptr<SwrContext, ResamplerFreer>;
 
-// Opens a decoder for one stream of a file; null when FFmpeg has none for it.
-CodecHandle openDecoder(const AVStream& stream, int threads);
+// Opens a decoder for one stream of a file; null when FFmpeg has none for it. A picture decoder
+// refuses pictures of more than mostPixels, in its decoding threads as well.
+CodecHandle openDecoder(const AVStream& stream, int threads, std::int64_t mostPixels = INT_MAX);
 } // namespace sfe

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iostream>
 #include <limits>
 #include <vector>
 
@@ -28,7 +29,8 @@ constexpr std::size_t mostQueuedPictures = 64;
 // running slower than the film still keeps up, and a clock that jumped ahead is caught up over
 // later frames.
 constexpr int mostDecodesPerUpdate = 2;
-// A bound on the file reading done in one frame.
+// A bound on the file reading done in one frame, packets of streams the movie does not play
+// included: a file may hold any number of them.
 constexpr int mostReadsPerUpdate = 96;
 // The clock counts microseconds, and a picture's time is a fraction of the stream's time base: a
 // picture due within a microsecond is due now, or a clock moved in exact picture steps would show
@@ -59,6 +61,7 @@ public:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const;
 
 private:
+    bool refuse(const std::string& why) const;
     void readAhead(double now);
     bool needsPackets(double now) const;
     // Decodes a picture (up to mostDecodes when late), and shows the latest picture that is due.
@@ -66,6 +69,7 @@ private:
     void upload();
     bool finished(double now) const;
     void stop();
+    void reportMendedTimestamps();
 
     Demuxer demuxer;
     VideoDecoder video;
@@ -76,6 +80,7 @@ private:
     sf::Texture texture;
     sf::Sprite sprite;
     Clock clock;
+    std::string path;
     Status state = Stopped;
     float volume = 100.f;
     bool opened = false;
@@ -84,23 +89,33 @@ private:
     bool videoEnded = false;
     bool pictureWaiting = false;
     bool hasPicture = false;
+    bool mendingReported = false;
     double lastPictureEnd = 0.0;
     double latestEnd = std::numeric_limits<double>::infinity();
 };
 
-bool Movie::Player::open(const std::string& path)
+bool Movie::Player::open(const std::string& file)
 {
-    if (opened || !demuxer.open(path))
+    if (opened)
         return false;
+    path = file;
+    if (!demuxer.open(path))
+        return refuse(demuxer.failure());
     const double start = demuxer.startSeconds();
-    if (!video.open(*demuxer.videoStream(), start) || !texture.create(video.width(), video.height()))
-        return false;
+    if (!video.open(*demuxer.videoStream(), start))
+        return refuse("its pictures cannot be decoded");
+    if (!texture.create(video.width(), video.height()))
+        return refuse("no texture holds its pictures");
     sprite.setTexture(texture, true);
     const AVStream* soundStream = demuxer.audioStream();
     if (soundStream && audio.open(*soundStream, start))
     {
         sound = std::make_unique<MovieSound>(audio.channels(), audio.sampleRate());
         sound->setVolume(volume);
+    }
+    else if (soundStream)
+    {
+        std::cerr << "Video \"" << path << "\" plays silent: its sound cannot be decoded" << std::endl;
     }
     if (demuxer.durationSeconds() > 0.0)
         latestEnd = demuxer.durationSeconds() + endGrace;
@@ -110,6 +125,13 @@ bool Movie::Player::open(const std::string& path)
     readAhead(0.0);
     video.startDecoding(videoPackets);
     return true;
+}
+
+// The movie then stays stopped, as if its file were missing, and says so once.
+bool Movie::Player::refuse(const std::string& why) const
+{
+    std::cerr << "Failed to open video \"" << path << "\". Reason: " << why << std::endl;
+    return false;
 }
 
 void Movie::Player::setVolume(float value)
@@ -139,12 +161,24 @@ void Movie::Player::update()
     if (state != Playing)
         return;
     const double now = static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6;
+    // The sound learns the new time once the samples for it are queued: told first, it could skip
+    // ahead onto samples not yet decoded and play silence in their place.
+    readAhead(now);
     if (sound)
         sound->setClock(static_cast<std::int64_t>(now * audio.sampleRate()));
-    readAhead(now);
     advancePicture(now, mostDecodesPerUpdate);
+    reportMendedTimestamps();
     if (finished(now))
         stop();
+}
+
+void Movie::Player::reportMendedTimestamps()
+{
+    if (mendingReported || !(video.timestampsMended() || audio.timestampsMended()))
+        return;
+    mendingReported = true;
+    std::cerr << "Damaged timestamps in video \"" << path << "\": its pictures and sound are played in step"
+              << std::endl;
 }
 
 bool Movie::Player::needsPackets(double now) const
@@ -174,7 +208,7 @@ void Movie::Player::readAhead(double now)
         {
             videoPackets.push_back(std::move(packet));
         }
-        else if (sound)
+        else if (sound && demuxer.isAudio(*packet))
         {
             audio.decode(packet.get(), *sound);
         }

@@ -11,6 +11,10 @@ constexpr std::size_t chunkFrames = 2048;
 // the movie's clock it skips ahead or waits.
 constexpr double mostBehindSeconds = 0.08;
 constexpr double mostAheadSeconds = 0.5;
+// The most sound held, gaps of silence included: a film's reading runs a few seconds ahead of its
+// clock at most, and samples beyond this are dropped, so that sound stamped ever further ahead
+// cannot pile up.
+constexpr double mostHeldSeconds = 30.0;
 } // namespace
 
 namespace sfe
@@ -19,6 +23,7 @@ MovieSound::MovieSound(unsigned channelCount, unsigned sampleRate)
     : channels(channelCount)
     , mostBehind(static_cast<std::int64_t>(mostBehindSeconds * sampleRate))
     , mostAhead(static_cast<std::int64_t>(mostAheadSeconds * sampleRate))
+    , mostHeld(static_cast<std::int64_t>(mostHeldSeconds * sampleRate))
 {
     initialize(channelCount, sampleRate);
 }
@@ -33,7 +38,10 @@ void MovieSound::push(std::int64_t firstFrame, const std::int16_t* samples, std:
 {
     const std::lock_guard<std::mutex> lock(mutex);
     const std::int64_t end = queueStart + static_cast<std::int64_t>(queue.size() / channels);
-    if (queue.empty() || firstFrame < queueStart)
+    const bool follows = !queue.empty() && firstFrame >= queueStart;
+    if (follows && firstFrame - queueStart + static_cast<std::int64_t>(frameCount) > mostHeld)
+        return;
+    if (!follows)
     {
         queue.clear();
         queueStart = firstFrame;

@@ -22,7 +22,8 @@ public:
     MovieSound(unsigned channels, unsigned sampleRate);
     ~MovieSound() override;
 
-    // Adds interleaved samples starting at sample frame firstFrame of the movie.
+    // Adds interleaved samples starting at sample frame firstFrame of the movie; samples that would
+    // make the stream hold more than half a minute from its first are dropped.
     void push(std::int64_t firstFrame, const std::int16_t* samples, std::size_t frameCount);
     // No more samples will come: the stream ends once it has played those it holds.
     void finish();
@@ -47,6 +48,7 @@ private:
     std::int64_t position = 0;
     const std::int64_t mostBehind;
     const std::int64_t mostAhead;
+    const std::int64_t mostHeld;
     std::vector<std::int16_t> chunk;
 };
 } // namespace sfe

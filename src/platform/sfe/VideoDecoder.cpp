@@ -1,11 +1,14 @@
 #include "platform/sfe/VideoDecoder.h"
 
+#include "core/Layout.h"
 #include "core/UsableCores.h"
 
 extern "C"
 {
 #include <libavutil/pixdesc.h>
 }
+
+#include <algorithm>
 
 namespace
 {
@@ -21,6 +24,15 @@ int decoderThreads()
 {
     return static_cast<int>(usableCores() > 1 ? decodingThreads : 1);
 }
+
+// A damaged stream may describe larger pictures than its film states: the decoder makes none with
+// more pixels than the largest film, the view's size.
+constexpr std::int64_t mostPixels = std::int64_t{layout::viewWidth} * layout::viewHeight;
+
+// Two pictures are never further apart, nor is a picture shown longer, than this: a timestamp or
+// a duration beyond it is damaged, and the picture then follows the one before it, so that a film
+// ends soon after its last picture whatever its stamps say.
+constexpr double longestPicture = 10.0;
 
 // Rows of RGBA converted at once: a 1080p band of 60 rows is about half a megabyte, and no band is
 // so thin that a picture takes many calls.
@@ -63,7 +75,7 @@ namespace sfe
 {
 bool VideoDecoder::open(const AVStream& stream, double movieStart)
 {
-    codec = openDecoder(stream, decoderThreads());
+    codec = openDecoder(stream, decoderThreads(), mostPixels);
     frame.reset(av_frame_alloc());
     if (!codec || !frame)
         return false;
@@ -137,10 +149,13 @@ void VideoDecoder::stampPicture()
     const double step =
         frame->pkt_duration > 0 ? static_cast<double>(frame->pkt_duration) * av_q2d(timeBase) : frameStep;
     // A picture without a timestamp follows the one before it.
-    time = frame->best_effort_timestamp == AV_NOPTS_VALUE
-               ? time + duration
-               : static_cast<double>(frame->best_effort_timestamp) * av_q2d(timeBase) - start;
-    duration = step;
+    const double follows = time + duration;
+    const double stamped = frame->best_effort_timestamp == AV_NOPTS_VALUE
+                               ? follows
+                               : static_cast<double>(frame->best_effort_timestamp) * av_q2d(timeBase) - start;
+    mended = mended || stamped > follows + longestPicture || step > longestPicture;
+    time = stamped > follows + longestPicture ? follows : stamped;
+    duration = std::min(step, longestPicture);
 }
 
 int VideoDecoder::bandRows() const

@@ -32,6 +32,8 @@ public:
     // The last decoded picture's place in the movie, in seconds.
     double pictureTime() const { return time; }
     double pictureDuration() const { return duration; }
+    // Whether a picture's timestamp or duration was out of all measure and was set in step.
+    bool timestampsMended() const { return mended; }
     // The last decoded picture is converted a band of rows at a time, so that each band is still
     // in the cache when it is copied on; the band's height divides the picture's.
     int bandRows() const;
@@ -58,5 +60,6 @@ private:
     double time = 0.0;
     double duration = 0.0;
     bool flushed = false;
+    bool mended = false;
 };
 } // namespace sfe

@@ -72,6 +72,24 @@ wait_exit() {
   wait "$game_pid"
 }
 
+# brighter SHOT LIMIT [GEOMETRY]: whether a screenshot (or a crop of it) is brighter than LIMIT.
+brighter() {
+  awk "BEGIN { exit !($(mean_brightness "$1" "${3:-}") > $2) }"
+}
+
+# eventually SECONDS COMMAND...: runs the command every fifth of a second until it succeeds, at
+# most for SECONDS, a bound that only stops a game that hangs; whether it succeeded. What the game
+# shows or prints is waited for, however slowly the machine runs, instead of a fixed sleep.
+eventually() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for: $*"
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.2
+  done
+}
+
 # in_order LINE...: the lines appear in the console in this order.
 in_order() {
   local from=1 line number
