@@ -217,6 +217,34 @@ TEST_F(LivingRoomStory, TheArmTheParentsAndThePillsSpeakAgainAndAgain)
         }
 }
 
+// Line after line of two and three rows, each typed out: the text never leaves its frame.
+TEST_F(LivingRoomStory, EveryLineIsTypedInsideTheFrame)
+{
+    switchOnTheLight();
+    const sf::FloatRect frame = box().box.getGlobalBounds();
+    ASSERT_GT(frame.height, 0.f);
+    for (int round = 0; round < 3; ++round)
+        for (const sf::Vector2f point : {onMotherArm, onPills})
+        {
+            click(point);
+            ASSERT_TRUE(box().visible);
+            while (!box().isLineComplete())
+            {
+                harness.frame();
+                const sf::FloatRect text = box().lineText->text.getGlobalBounds();
+                ASSERT_GE(text.top, frame.top)
+                    << "round " << round << ": '" << box().lineText->shownText << "'";
+                ASSERT_LE(text.top + text.height, frame.top + frame.height);
+                ASSERT_GE(text.left, frame.left);
+                ASSERT_LE(text.left + text.width, frame.left + frame.width);
+            }
+            if (round == 2)
+                harness.screenshot(point == onPills ? "living-room-third-pills-line"
+                                                    : "living-room-third-arm-line");
+            clickBeside();
+        }
+}
+
 TEST_F(LivingRoomStory, TheDoorWantsTheKeyInHandAndTheReceipt)
 {
     switchOnTheLight();
