@@ -1,5 +1,6 @@
 #include "core/Entry.h"
 
+#include "Program.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
@@ -14,6 +15,7 @@ int runGame()
     returnLargeBuffersToTheSystem();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop);
+    setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;
     manager->scene = std::make_unique<Intro>();

@@ -22,6 +22,7 @@ public:
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    std::optional<int> deathEnding() const override { return endingNumber; }
 
     sf::Texture outsideTexture;
     sf::Texture insideTexture;
