@@ -305,9 +305,9 @@ Signal wheelClick()
     Signal out(toFrames(0.35), 0.f);
     const std::array<double, 3> detents = {0.0, 0.075, 0.15};
     for (std::size_t k = 0; k < detents.size(); ++k)
-        mixInto(out, ring({{2800.0, 1.0, 0.008}, {5100.0, 0.5, 0.004}, {900.0, 0.6, 0.015}}, 0.06, rng),
+        mixInto(out, ring({{2800.0, 1.0, 0.014}, {5100.0, 0.5, 0.007}, {900.0, 0.6, 0.025}}, 0.075, rng),
                 detents[k], static_cast<float>(1.0 - 0.2 * static_cast<double>(k)));
-    mixInto(out, ring({{2500.0, 0.6, 0.01}, {700.0, 1.0, 0.03}}, 0.12, rng), 0.22, 0.9f);
+    mixInto(out, ring({{2500.0, 0.6, 0.02}, {700.0, 1.0, 0.05}}, 0.13, rng), 0.22, 0.9f);
     return out;
 }
 
@@ -338,6 +338,8 @@ Signal lidCreak()
         out[i] += wood[0].process(s) + 0.7f * wood[1].process(s) + 0.4f * wood[2].process(s);
     }
     mixInto(out, noiseBurst(140.0, 1.5, 0.003, 0.06, 0.2, rng), 1.38, 1.2f);
+    // The snaps ring hard in the wood; the hardest are rounded off, as old wood gives.
+    saturate(out, 2.0);
     return out;
 }
 
