@@ -591,8 +591,8 @@ void paintHanselFreed(const Canvas& c)
     pose.roped = false;
     pose.armsUp = true;
     drawHansel(c, pose);
-    ropePiece(c, 250, 484, 330, 490, 12);
-    ropePiece(c, 420, 492, 520, 480, -10);
+    ropePiece(c, 250, 468, 330, 474, 10);
+    ropePiece(c, 420, 476, 520, 466, -8);
 }
 
 void paintHanselTourniquet(const Canvas& c)
@@ -653,7 +653,7 @@ void paintHanselTearing(const Canvas& c, int step)
     if (step == 4)
         looseArm(c, 540, 400, -1.1);
     else
-        looseArm(c, 555, 470, -1.5);
+        looseArm(c, 555, 456, -1.5);
     for (const auto& [x, y] : {std::pair{486.0, 190.0}, {506, 232}})
         star(c, x, y, 12, hex(0xffe066));
 }
