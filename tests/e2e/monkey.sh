@@ -19,7 +19,7 @@ reached=()
 room="menu"
 
 fail() {
-  echo "FAIL: $*" >&2
+  say "FAIL: $*" >&2
   echo "seed $seed; rooms reached: ${reached[*]:-none}; the monkey's actions are in $actions" >&2
   if [ -n "$console" ]; then
     echo "--- console (last 40 lines) ---" >&2
@@ -30,8 +30,8 @@ fail() {
   echo "--- the monkey's last actions ---" >&2
   tail -n 15 "$actions" >&2
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-    # Where a game that still runs stands, for whoever mends it.
-    timeout 60 gdb -p "$game_pid" -batch -ex "thread apply all bt" >"$out/backtrace.txt" 2>&1 &&
+    # Where a game that still runs stands, for whoever mends it (with gdb, where installed).
+    command -v gdb >/dev/null && timeout 60 gdb -p "$game_pid" -batch -ex "thread apply all bt" >"$out/backtrace.txt" 2>&1 &&
       echo "--- its threads' backtraces are in $out/backtrace.txt ---" >&2
     kill -KILL "$game_pid" 2>/dev/null
   fi
@@ -54,13 +54,15 @@ stuck() {
 start_us=${EPOCHREALTIME/./}
 elapsed_ms() { echo $(((${EPOCHREALTIME/./} - start_us) / 1000)); }
 note() { echo "$(elapsed_ms) [$room] $*" >>"$actions"; }
+# say LINE: a line of the run's summary, shown and kept beside the screenshots.
+say() { echo "$*" | tee -a "$out/summary.txt"; }
 
 # reach ROOM: notes a room the first time the monkey finds itself there, with a screenshot.
 reach() {
   local name
   for name in "${reached[@]}"; do [ "$name" = "$1" ] && return; done
   reached+=("$1")
-  echo "reached $1 at $((SECONDS - started)) s"
+  say "reached $1 at $((SECONDS - started)) s"
   note "reached"
   looked
   keep_snap "$out/$((${#reached[@]})).$1.png"
@@ -238,7 +240,7 @@ back_from_death() { ! in_death_scene; }
 
 # ---- The run ----
 
-echo "monkey: seed $seed, $((random_ms / 1000)) s of random input"
+say "monkey: seed $seed, $((random_ms / 1000)) s of random input"
 RANDOM=$seed
 look_init "$resources" "$out/look"
 route_init "$resources"
@@ -307,20 +309,20 @@ while [ $SECONDS -lt $deadline ]; do
   esac
   # A room that the route cannot get through any more (its items out of reach, say) ends the run.
   if [ $rounds_here -ge 6 ] && [ "$room" != dark ] && [ "$room" != unknown ]; then
-    echo "the route stopped in $room: $route_trouble"
+    say "the route stopped in $room: $route_trouble"
     break
   fi
 done
 
-echo "random input: $random_actions actions in $((random_spent_ms / 1000)) s; endings told: $(deaths)"
-echo "rooms reached: ${reached[*]}"
+say "random input: $random_actions actions in $((random_spent_ms / 1000)) s; endings told: $(deaths)"
+say "rooms reached: ${reached[*]}"
 drawing "at the end of the run"
 later=0
 for name in "${reached[@]}"; do
   case "$name" in first_crossing | grandmothers | third_crossing | cabaret_street | bar) later=$((later + 1)) ;; esac
 done
 [ $later -gt 0 ] || fail "the monkey reached none of the streets"
-printf '%s\n' "${reached[@]}" | grep -qx cabaret_street || echo "WARNING: the monkey did not reach the cabaret"
+printf '%s\n' "${reached[@]}" | grep -qx cabaret_street || say "WARNING: the monkey did not reach the cabaret"
 
 # Escape held while the pointer moves, so that some frame sees it even on a busy machine.
 note "key Escape"
@@ -334,4 +336,4 @@ xdotool keyup Escape
 wait_exit 10
 status=$?
 [ $status -eq 0 ] || fail "the game ended on Escape with status $status"
-echo "monkey: OK"
+say "monkey: OK"
