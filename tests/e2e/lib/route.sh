@@ -168,8 +168,7 @@ close_bag() {
 # anywhere completes or closes a line; where a question is asked, X Y should be its second
 # answer, which always declines and so never kills.
 settle() {
-  local round
-  for round in $(seq 1 "${3:-16}"); do
+  for _ in $(seq 1 "${3:-16}"); do
     derailed && return 1
     looked
     if bag_open; then
