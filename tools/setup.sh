@@ -13,7 +13,7 @@ packages=(
   libcairo2-dev fonts-ebgaramond fonts-goudybookletter
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick ffmpeg clang-format
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev gdb
 )
 missing=()
 for p in "${packages[@]}"; do
