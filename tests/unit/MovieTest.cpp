@@ -228,6 +228,37 @@ protected:
         return target.getTexture().copyToImage();
     }
 
+    // What a target of the given size shows of the picture under the view, over magenta.
+    sf::Image shownOn(const sfe::PictureTexture& picture, bool window, sf::Vector2u size,
+                      const sf::View& view)
+    {
+        if (window)
+        {
+            sf::Image shown;
+            {
+                sf::RenderWindow target(sf::VideoMode(size.x, size.y), "film", sf::Style::None);
+                target.setView(view);
+                target.clear(sf::Color::Magenta);
+                picture.draw(target, sf::RenderStates::Default);
+                sf::Texture shot;
+                EXPECT_TRUE(shot.create(size.x, size.y));
+                shot.update(target);
+                shown = shot.copyToImage();
+            }
+            // As in the game, whose window is never closed under its pictures, a context stays
+            // current: without one, SFML's texture calls take their locks in an order of their own.
+            EXPECT_TRUE(context.setActive(true));
+            return shown;
+        }
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(size.x, size.y));
+        target.setView(view);
+        target.clear(sf::Color::Magenta);
+        picture.draw(target, sf::RenderStates::Default);
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+
     // Keeps the X connection open between movies: Xvfb resets when its last client leaves, and a
     // movie made during the reset could not reach the display.
     sf::Context context;
@@ -253,29 +284,6 @@ sf::Color shadeAt(unsigned x, unsigned y)
 {
     return sf::Color(static_cast<sf::Uint8>(x * 4), static_cast<sf::Uint8>(y * 5),
                      static_cast<sf::Uint8>(255 - x - 2 * y));
-}
-
-// What a target of the given size shows of the picture under the view, over magenta.
-sf::Image shownOn(const sfe::PictureTexture& picture, bool window, sf::Vector2u size, const sf::View& view)
-{
-    if (window)
-    {
-        sf::RenderWindow target(sf::VideoMode(size.x, size.y), "film", sf::Style::None);
-        target.setView(view);
-        target.clear(sf::Color::Magenta);
-        picture.draw(target, sf::RenderStates::Default);
-        sf::Texture shot;
-        EXPECT_TRUE(shot.create(size.x, size.y));
-        shot.update(target);
-        return shot.copyToImage();
-    }
-    sf::RenderTexture target;
-    EXPECT_TRUE(target.create(size.x, size.y));
-    target.setView(view);
-    target.clear(sf::Color::Magenta);
-    picture.draw(target, sf::RenderStates::Default);
-    target.display();
-    return target.getTexture().copyToImage();
 }
 
 // A WAV file as OpenAL Soft's wave driver writes it (16-bit or float samples, from -1 to 1).
