@@ -9,6 +9,7 @@
 #include <vector>
 
 class GameWindow;
+class Settings;
 
 // Owns the current screen, runs the frame and switches screens by number.
 class GameManager : public Singleton<GameManager>
@@ -37,6 +38,9 @@ public:
     GameWindow* window = nullptr;
     std::unique_ptr<Scene> scene;
     int currentScreenNumber = 0;
+    // The player's settings, kept from one run to the next; set by the entry point, none in a run
+    // that keeps nothing.
+    Settings* settings = nullptr;
 
 private:
     friend class Singleton<GameManager>;
