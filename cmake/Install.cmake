@@ -60,11 +60,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VESSANE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Vessane is a short point-and-click adventure game in French. The boy Hansel
- wakes up tied up at home, frees himself, finds the receipt that tells where
- his sister Grethel was sold, crosses night streets peopled with grim versions
- of fairy-tale characters, and gets her out of a cabaret guarded by three
- bears. Wrong choices lead to one of five bad endings.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vessane is a short point-and-click adventure game in French. The boy Hansel
+wakes up tied up at home, frees himself, finds the receipt that tells where his
+sister Grethel was sold, crosses night streets peopled with grim versions of
+fairy-tale characters, and gets her out of a cabaret guarded by three bears.
+Wrong choices lead to one of five bad endings.")
 include(CPack)

@@ -23,10 +23,11 @@ constexpr std::uintmax_t largestFile = 64 * 1024;
 
 std::string trimmed(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(" \t\r");
+    const char* const blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos)
         return "";
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 bool isKey(const std::string& key)
