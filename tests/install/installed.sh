@@ -42,6 +42,15 @@ appstreamcli validate-tree --no-net --pedantic "$prefix" >"$out/tree.txt" 2>&1 |
 version="$(env -u DISPLAY "$game" --version | cut -d' ' -f2)"
 newest="$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1 | cut -d'"' -f2)"
 [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the game is $version"
+# Each screenshot the metainfo names is one of the repository's, of the size it states.
+source_dir="$(realpath "$(dirname "$0")/../..")"
+grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*' "$prefix/share/metainfo/$id.metainfo.xml" |
+  sed -E 's|.*width="([0-9]+)" height="([0-9]+)">.*/docs/screenshots/(.*)|\1x\2 \3|' >"$out/screenshots.txt"
+[ -s "$out/screenshots.txt" ] || fail "the metainfo shows no screenshot of the repository"
+while read -r size shot; do
+  [ "$(identify -format %wx%h "$source_dir/docs/screenshots/$shot" 2>/dev/null)" = "$size" ] ||
+    fail "the screenshot docs/screenshots/$shot is missing or not $size"
+done <"$out/screenshots.txt"
 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/vessane.6.gz" >"$out/man.txt" 2>"$out/man.err" ||
   fail "the man page does not render"
 [ ! -s "$out/man.err" ] || fail "the man page: $(cat "$out/man.err")"
