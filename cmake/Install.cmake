@@ -18,8 +18,10 @@ set(VESSANE_MAINTAINER "Vessane team <vessane@example.org>" CACHE STRING "The De
 # The game finds its installed data from its own folder, so the whole tree can move to any prefix.
 file(RELATIVE_PATH VESSANE_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${VESSANE_DATADIR})
-target_compile_definitions(vessane PRIVATE VESSANE_VERSION="${PROJECT_VERSION}"
-                                           VESSANE_INSTALLED_DATA="${VESSANE_INSTALLED_DATA}")
+# The version for --version (core/CommandLine), the installed data for the resource paths
+# (resources/ResourcePath).
+target_compile_definitions(layer_core PRIVATE VESSANE_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(layer_resources PRIVATE VESSANE_INSTALLED_DATA="${VESSANE_INSTALLED_DATA}")
 
 # The man page carries the version; Debian installs man pages compressed.
 set(VESSANE_DESKTOP_BUILD ${CMAKE_BINARY_DIR}/desktop)

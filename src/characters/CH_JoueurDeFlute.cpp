@@ -37,12 +37,19 @@ CH_JoueurDeFlute::CH_JoueurDeFlute()
     showFrame(streets::piperIdle, 0);
     sprite.setPosition(static_cast<float>(streets::piper.x), static_cast<float>(streets::piper.y));
     ResourceFile::load(ratsTexture, "../Resources/_Game/Textures/Charactere/rats.png");
+    // A rat turns about its own centre, so that mirroring it does not move it; its frame's
+    // top-left corner stands on its spot.
+    const streets::SheetRow& frame = streets::ratsRunning;
+    const sf::Vector2f centre(frame.frameWidth / 2.f, frame.frameHeight / 2.f);
     for (std::size_t i = 0; i < rats.size(); ++i)
     {
         // The rectangle comes with the first update.
         rats[i].setTexture(ratsTexture, false);
         rats[i].setTextureRect({});
-        rats[i].setPosition(static_cast<float>(streets::rats[i].x), static_cast<float>(streets::rats[i].y));
+        rats[i].setOrigin(centre);
+        rats[i].setPosition(
+            sf::Vector2f(static_cast<float>(streets::rats[i].x), static_cast<float>(streets::rats[i].y)) +
+            centre);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/Entry.h"
 
+#include "Program.h"
 #include "core/DisplayCheck.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
@@ -53,6 +54,7 @@ int runGame(bool fullscreen)
     chooseSoundOutput();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop, fullscreen);
+    setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;
     manager->settings = &settings;

@@ -42,6 +42,7 @@ TextManager::TextManager(sf::Color fill, unsigned size, bool centredText, float 
     , delay(revealDelay > 0.f ? revealDelay : 0.1f)
     , text(TextureManager::makeText(FontManager::textFont(), fill, size, centredText, position, ""))
     , centred(centredText)
+    , home(position)
 {
 }
 
@@ -50,6 +51,8 @@ void TextManager::setText(const std::string& newText, float newDelay)
     fullText = newText;
     delay = newDelay;
     text.setString("");
+    // The rise at each typed line break belongs to the text that typed it.
+    text.setPosition(home);
     shownText.clear();
     shownCount = 0;
 }

@@ -28,6 +28,8 @@ public:
     Clock clock;
     sf::Text text;
     bool centred = false;
+    // Where the text was placed: each new text starts there again.
+    sf::Vector2f home;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

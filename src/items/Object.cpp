@@ -21,9 +21,11 @@ constexpr double targetX = 1855.0;
 constexpr double targetY = 75.0;
 constexpr float flightSpeed = 800.f;
 
+// The open bag lies over the room: an object under it is neither looked at nor picked up.
 bool underPointer(const sf::Sprite& sprite)
 {
-    return sprite.getGlobalBounds().contains(GameManager::getInstance()->window->pointer());
+    return !Inventory::getInstance()->open &&
+           sprite.getGlobalBounds().contains(GameManager::getInstance()->window->pointer());
 }
 } // namespace
 

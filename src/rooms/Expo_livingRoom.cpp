@@ -123,8 +123,11 @@ void Expo_livingRoom::handleInput()
     turnWheels();
 }
 
+// The open bag lies over the zones: none of them answers through it.
 void Expo_livingRoom::testZones()
 {
+    if (house::bagOpen())
+        return;
     const std::optional<sf::Color> colour = maskColourUnderPointer();
     if (!colour)
         return;
@@ -172,7 +175,7 @@ void Expo_livingRoom::closeChestView()
         chestOpen = false;
         latches->latch(sf::Mouse::Right);
     }
-    else if (Inventory::getInstance()->open)
+    else if (house::bagOpen())
         chestOpen = false;
 }
 

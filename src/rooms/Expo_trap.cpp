@@ -148,7 +148,7 @@ void Expo_trap::armTornOff()
     }
     Inventory* inventory = Inventory::getInstance();
     const A_InventoryObject* held = inventory->findItem(rope);
-    if (!held || !held->selected || !pointerOnHansel() || inventory->open)
+    if (!held || !held->selected || !pointerOnHansel())
         return;
     house::hover();
     if (!house::takeClick())
@@ -183,9 +183,10 @@ bool Expo_trap::stepDue()
     return true;
 }
 
+// Hansel sits under the open bag, out of reach.
 bool Expo_trap::pointerOnHansel() const
 {
-    return house::pointerInside(hanselSprite.getGlobalBounds());
+    return !house::bagOpen() && house::pointerInside(hanselSprite.getGlobalBounds());
 }
 
 std::optional<sf::Color> Expo_trap::maskColourUnderPointer() const

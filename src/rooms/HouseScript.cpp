@@ -5,6 +5,7 @@
 #include "core/MgnController.h"
 #include "dialogue/MessageBox.h"
 #include "game/MouseManager.h"
+#include "items/Inventory.h"
 
 namespace house
 {
@@ -58,5 +59,10 @@ bool pointerInside(const sf::FloatRect& bounds)
 void hover()
 {
     MouseManager::getInstance()->showMagnifier();
+}
+
+bool bagOpen()
+{
+    return Inventory::getInstance()->open;
 }
 } // namespace house

@@ -18,4 +18,6 @@ bool takeClick();
 sf::Vector2f pointer();
 bool pointerInside(const sf::FloatRect& bounds);
 void hover();
+// The bag's panel is open over the room.
+bool bagOpen();
 } // namespace house

@@ -249,20 +249,28 @@ void Maison_close::clickOutside(sf::Vector2f pointer)
         return;
     if (motorbikeZone.contains(pointer))
     {
-        if (motorbikeState == 0)
+        if (motorbikeState == MotorbikeState::idle)
         {
             ask(firstQuestion, "Partir avec la moto", "Attendre");
-            motorbikeState = 1;
+            motorbikeState = MotorbikeState::firstQuestion;
         }
         latchClick();
         return;
     }
+    // An answer counts only while its question is on screen.
+    const bool asking = AnswerBox::getInstance()->visible;
     switch (motorbikeState)
     {
-    case 1: answerFirstQuestion(pointer); break;
-    case 2: answerSecondQuestion(pointer); break;
-    case 3: closeRemark(); break;
-    default: break;
+    case MotorbikeState::firstQuestion:
+        if (asking)
+            answerFirstQuestion(pointer);
+        break;
+    case MotorbikeState::secondQuestion:
+        if (asking)
+            answerSecondQuestion(pointer);
+        break;
+    case MotorbikeState::remark: closeRemark(); break;
+    case MotorbikeState::idle: break;
     }
 }
 
@@ -271,6 +279,7 @@ void Maison_close::enter()
     if (!narrationDone)
         narration->setText(entranceNarration, entranceDelay);
     inside = true;
+    closeDoorBehind();
     SoundManager::stopMusic("Street");
     SoundManager::getInstance()->playMusic("Bar");
 }
@@ -278,11 +287,9 @@ void Maison_close::enter()
 void Maison_close::answerFirstQuestion(sf::Vector2f pointer)
 {
     AnswerBox* answers = AnswerBox::getInstance();
-    if (!answers->visible)
-        return;
     if (onSecondAnswer(pointer))
     {
-        motorbikeState = 0;
+        motorbikeState = MotorbikeState::idle;
         answers->visible = false;
         latchClick();
         return;
@@ -300,7 +307,7 @@ void Maison_close::answerFirstQuestion(sf::Vector2f pointer)
     {
         // Seating her takes no click of its own: the same press may still reach the motorbike.
         grethelOnBike = true;
-        motorbikeState = 0;
+        motorbikeState = MotorbikeState::idle;
         bag->removeItem(grethelItem);
     }
     else
@@ -319,7 +326,7 @@ void Maison_close::rideOff()
     else
     {
         ask(secondQuestion, "Partir", "Rester");
-        motorbikeState = 2;
+        motorbikeState = MotorbikeState::secondQuestion;
     }
 }
 
@@ -333,7 +340,7 @@ void Maison_close::answerSecondQuestion(sf::Vector2f pointer)
     else
     {
         AnswerBox::getInstance()->visible = false;
-        motorbikeState = 0;
+        motorbikeState = MotorbikeState::idle;
     }
     latchClick();
 }
@@ -344,7 +351,7 @@ void Maison_close::closeRemark()
     if (box->isLineComplete())
     {
         box->visible = false;
-        motorbikeState = 0;
+        motorbikeState = MotorbikeState::idle;
     }
     else
         box->completeLine();
@@ -354,7 +361,7 @@ void Maison_close::closeRemark()
 void Maison_close::remark(const std::string& line)
 {
     MessageBox::getInstance()->showWithIcon(hanselIcon, line);
-    motorbikeState = 3;
+    motorbikeState = MotorbikeState::remark;
 }
 
 // ---- The bar ----
@@ -399,8 +406,29 @@ void Maison_close::handleInside(sf::Vector2f pointer)
 void Maison_close::leave()
 {
     inside = false;
+    closeDoorBehind();
     SoundManager::stopMusic("Bar");
     SoundManager::getInstance()->playMusic("Street");
+}
+
+// What was said or asked on one side of the door stays there: a question left open is asked
+// again from the start, and nothing hidden can still be answered or typed on.
+void Maison_close::closeDoorBehind()
+{
+    AnswerBox::getInstance()->visible = false;
+    MessageBox::getInstance()->visible = false;
+    motorbikeState = MotorbikeState::idle;
+    if (!grethelFreed)
+    {
+        rescueAsked = false;
+        rescueStep = 0;
+    }
+    // The first bear's shout ends with Hansel caught, however it is closed.
+    if (alerted)
+    {
+        endingNumber = spottedEnding;
+        roomNumber = deathRoom;
+    }
 }
 
 void Maison_close::continueRescue(sf::Vector2f pointer)

@@ -16,12 +16,22 @@
 class Maison_close : public GameScene
 {
 public:
+    // Where the talk about the motorbike stands.
+    enum class MotorbikeState
+    {
+        idle,
+        firstQuestion,  // "Partir avec la moto" or "Attendre"
+        secondQuestion, // "Partir" or "Rester"
+        remark,         // a remark of Hansel's is showing
+    };
+
     Maison_close();
     ~Maison_close() override;
 
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    std::optional<int> deathEnding() const override { return endingNumber; }
 
     sf::Texture outsideTexture;
     sf::Texture insideTexture;
@@ -61,8 +71,7 @@ public:
     bool soupPoisoned = false;
     bool grethelFreed = false;
     bool grethelOnBike = false;
-    // 0 idle, 1 first question open, 2 second question open, 3 a remark of Hansel's showing.
-    int motorbikeState = 0;
+    MotorbikeState motorbikeState = MotorbikeState::idle;
     bool rescueAsked = false;
     int rescueStep = 0;
     bool alerted = false;
@@ -89,6 +98,7 @@ private:
     // The bar.
     void handleInside(sf::Vector2f pointer);
     void leave();
+    void closeDoorBehind();
     void continueRescue(sf::Vector2f pointer);
     void clickGrethel();
     void clickBears(sf::Vector2f pointer);

@@ -124,7 +124,7 @@ std::vector<Street> streetsAsFirstSeen()
          {{"Charactere/Chat_botte.png", firstFrame(streets::catTalk), streets::cat},
           {"Charactere/Joueur de flute.png", firstFrame(streets::piperIdle), streets::piper},
           {"Charactere/rats.png", rat, streets::rats[0]},
-          // A rat running right is mirrored about its place, as the piper turns it.
+          // A rat running right is mirrored about its centre, as the piper turns it.
           {"Charactere/rats.png", rat, streets::rats[1], true},
           {"Charactere/rats.png", rat, streets::rats[2]},
           {"Background/poster-flute.png",
@@ -164,7 +164,12 @@ TEST(StreetScenes, PreviewsOfTheThreeStreets)
             sf::Sprite sprite(sheets[i], person.frame);
             sprite.setPosition(static_cast<float>(person.spot.x), static_cast<float>(person.spot.y));
             if (person.mirrored)
+            {
+                const sf::Vector2f centre(person.frame.width / 2.f, person.frame.height / 2.f);
+                sprite.setOrigin(centre);
+                sprite.move(centre);
                 sprite.setScale(-1.f, 1.f);
+            }
             view.draw(sprite);
         }
         view.display();

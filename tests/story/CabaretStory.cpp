@@ -11,6 +11,7 @@
 namespace
 {
 namespace cabaret = layout::cabaret;
+using Motorbike = Maison_close::MotorbikeState;
 
 constexpr int arm = 0;
 constexpr int sleepingPill = 3;
@@ -23,6 +24,8 @@ constexpr int glue = 11;
 const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
 const std::string armRemark =
     "J'ai besoin de mes deux bras pour conduire cette moto, je dois trouver une solution !";
+const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
+                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
 const std::string secondQuestion =
     "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…";
 
@@ -76,7 +79,7 @@ struct EscapeCase
     int inHand; // -1: nothing in hand
     bool grethelSeated;
     Choice choice;
-    int stateAfter;
+    Motorbike stateAfter;
     const std::string* remark; // the remark Hansel makes, if any
     bool secondQuestionOpen;
     bool questionStillOpen;
@@ -142,13 +145,14 @@ TEST_P(MotorbikeEscape, TheFirstQuestionIsAnsweredByTheTable)
 INSTANTIATE_TEST_SUITE_P(
     Cabaret, MotorbikeEscape,
     ::testing::Values(
-        EscapeCase{"NothingInHand", {}, -1, false, Choice::first, 3, &keysRemark, false, false, 10},
+        EscapeCase{
+            "NothingInHand", {}, -1, false, Choice::first, Motorbike::remark, &keysRemark, false, false, 10},
         EscapeCase{"KeyCarriedNotInHand",
                    {motorbikeKey},
                    -1,
                    false,
                    Choice::first,
-                   3,
+                   Motorbike::remark,
                    &keysRemark,
                    false,
                    false,
@@ -158,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                    poison,
                    false,
                    Choice::first,
-                   3,
+                   Motorbike::remark,
                    &keysRemark,
                    false,
                    false,
@@ -168,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                    motorbikeKey,
                    false,
                    Choice::first,
-                   3,
+                   Motorbike::remark,
                    &armRemark,
                    false,
                    false,
@@ -178,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                    motorbikeKey,
                    true,
                    Choice::first,
-                   3,
+                   Motorbike::remark,
                    &armRemark,
                    false,
                    false,
@@ -188,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                    motorbikeKey,
                    false,
                    Choice::first,
-                   2,
+                   Motorbike::secondQuestion,
                    nullptr,
                    true,
                    false,
@@ -198,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                    motorbikeKey,
                    true,
                    Choice::first,
-                   0,
+                   Motorbike::idle,
                    nullptr,
                    false,
                    false,
@@ -208,18 +212,27 @@ INSTANTIATE_TEST_SUITE_P(
                    grethel,
                    true,
                    Choice::first,
-                   3,
+                   Motorbike::remark,
                    &keysRemark,
                    false,
                    false,
                    10},
-        EscapeCase{"Wait", {motorbikeKey}, motorbikeKey, false, Choice::second, 0, nullptr, false, false, 10},
+        EscapeCase{"Wait",
+                   {motorbikeKey},
+                   motorbikeKey,
+                   false,
+                   Choice::second,
+                   Motorbike::idle,
+                   nullptr,
+                   false,
+                   false,
+                   10},
         EscapeCase{"NoAnswerKeepsTheQuestion",
                    {motorbikeKey},
                    motorbikeKey,
                    false,
                    Choice::nowhere,
-                   1,
+                   Motorbike::firstQuestion,
                    nullptr,
                    false,
                    true,
@@ -239,13 +252,13 @@ TEST_F(CabaretStory, SeatingGrethelTakesNoClickAndLeavesTheMotorbikeIdle)
     harness.press();
     harness.frame();
     EXPECT_TRUE(room().grethelOnBike);
-    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
     EXPECT_EQ(CabaretPlayer::bag().findItem(grethel), nullptr);
     EXPECT_TRUE(harness.printed("Grethel was delete from inventory"));
     EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);
     harness.frames(3);
-    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
     EXPECT_FALSE(CabaretPlayer::box().visible);
     harness.release();
@@ -260,21 +273,21 @@ TEST_F(CabaretStory, TheMotorbikeAgainWhileItsQuestionOrARemarkShowsOnlyTakesThe
 {
     player.askMotorbike();
     player.clickZone(cabaret::motorbike);
-    EXPECT_EQ(room().motorbikeState, 1);
+    EXPECT_EQ(room().motorbikeState, Motorbike::firstQuestion);
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, 3);
+    ASSERT_EQ(room().motorbikeState, Motorbike::remark);
     player.clickZone(cabaret::motorbike);
-    EXPECT_EQ(room().motorbikeState, 3);
+    EXPECT_EQ(room().motorbikeState, Motorbike::remark);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 
     // A remark closes in two clicks: the first completes it, the second closes it.
     ASSERT_FALSE(CabaretPlayer::box().isLineComplete());
     player.clickNowhere();
     EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
-    EXPECT_EQ(room().motorbikeState, 3);
+    EXPECT_EQ(room().motorbikeState, Motorbike::remark);
     player.clickNowhere();
     EXPECT_FALSE(CabaretPlayer::box().visible);
-    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
 }
 
 TEST_F(CabaretStory, TheSecondQuestionEndsInTheDeathSceneOrGoesBackToIdle)
@@ -283,20 +296,20 @@ TEST_F(CabaretStory, TheSecondQuestionEndsInTheDeathSceneOrGoesBackToIdle)
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, 2);
+    ASSERT_EQ(room().motorbikeState, Motorbike::secondQuestion);
     EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Rester");
 
     // "Rester" and a click elsewhere both put the idea away.
     player.clickSecondAnswer();
-    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, 2);
+    ASSERT_EQ(room().motorbikeState, Motorbike::secondQuestion);
     player.clickNowhere();
-    EXPECT_EQ(room().motorbikeState, 0);
+    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 }
 
@@ -306,7 +319,7 @@ TEST_F(CabaretStory, RidingAloneIsEndingOne)
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, 2);
+    ASSERT_EQ(room().motorbikeState, Motorbike::secondQuestion);
     // The doubt ends on an ellipsis, not on an invisible control character.
     const auto doubt = CabaretPlayer::answers().question.getString().toUtf32();
     EXPECT_EQ(doubt.back(), 0x2026u);
@@ -320,23 +333,43 @@ TEST_F(CabaretStory, RidingAloneIsEndingOne)
 
 // ---- The door and the narration ----
 
-TEST_F(CabaretStory, TheDoorIsTakenWhileAQuestionIsOpenAndTheQuestionWaitsOutside)
+// The door comes first, whatever the motorbike left open, and closes it: back outside, the
+// motorbike asks again at once.
+TEST_F(CabaretStory, TheDoorIsTakenWhateverTheMotorbikeLeftOpenAndClosesIt)
 {
-    player.askMotorbike();
-    player.clickZone(cabaret::door);
-    EXPECT_TRUE(room().inside);
-    EXPECT_EQ(room().motorbikeState, 1);
-    EXPECT_TRUE(CabaretPlayer::answers().visible);
-    ASSERT_TRUE(harness.runUntil([&] { return room().narrationDone; }, 2000));
+    CabaretPlayer::give(motorbikeKey);
+    const struct
+    {
+        const char* name;
+        bool keyInHand;
+        bool answer;
+        Motorbike open;
+    } rows[] = {
+        {"the remark about the keys", false, true, Motorbike::remark},
+        {"the first question", false, false, Motorbike::firstQuestion},
+        // Last: the key stays in hand.
+        {"the second question", true, true, Motorbike::secondQuestion},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        if (row.keyInHand)
+            player.select(motorbikeKey);
+        player.askMotorbike();
+        if (row.answer)
+            player.clickFirstAnswer();
+        ASSERT_EQ(room().motorbikeState, row.open);
 
-    // Inside, clicks mean nothing to the motorbike.
-    player.clickNowhere();
-    EXPECT_EQ(room().motorbikeState, 1);
-    EXPECT_TRUE(CabaretPlayer::answers().visible);
-    player.leaveBar();
-    player.clickSecondAnswer();
-    EXPECT_EQ(room().motorbikeState, 0);
-    EXPECT_FALSE(CabaretPlayer::answers().visible);
+        player.enterBar();
+        EXPECT_EQ(room().motorbikeState, Motorbike::idle);
+        EXPECT_FALSE(CabaretPlayer::answers().visible);
+        EXPECT_FALSE(CabaretPlayer::box().visible);
+        player.leaveBar();
+        player.askMotorbike();
+        EXPECT_TRUE(CabaretPlayer::answers().visible);
+        EXPECT_EQ(question(), firstQuestion);
+        player.clickSecondAnswer();
+    }
 }
 
 TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
@@ -612,6 +645,109 @@ TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)
     EXPECT_TRUE(room().glueObject.flying);
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(glue) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Super Glue -> was added in inventory"));
+}
+
+// ---- Through the door ----
+
+// The door, either way, closes what was open on the other side: questions come back to be asked
+// again, and nothing hidden can still be answered.
+
+TEST_F(CabaretStory, TheMotorbikeAsksAgainAfterGrethelWasFreedBehindItsQuestion)
+{
+    player.enterBar();
+    player.putBearsOut();
+    player.takeKey();
+    player.leaveBar();
+    player.clickZone(cabaret::motorbike);
+    ASSERT_TRUE(CabaretPlayer::answers().visible);
+
+    player.clickZone(cabaret::door);
+    EXPECT_FALSE(CabaretPlayer::answers().visible) << "the question stays outside";
+    player.freeGrethel();
+    player.leaveBar();
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+
+    player.clickZone(cabaret::motorbike);
+    ASSERT_TRUE(CabaretPlayer::answers().visible) << "the motorbike asks again";
+    EXPECT_EQ(question(), firstQuestion);
+    player.clickSecondAnswer();
+    player.seatGrethelAndRide();
+}
+
+TEST_F(CabaretStory, TheRescueLeftOpenIsAskedAgainAfterTheMotorbikesQuestion)
+{
+    player.enterBar();
+    player.putBearsOut();
+    player.takeKey();
+    player.clickZone(cabaret::grethel);
+    ASSERT_TRUE(CabaretPlayer::answers().visible);
+    player.leaveBar();
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+    player.clickZone(cabaret::motorbike);
+    ASSERT_TRUE(CabaretPlayer::answers().visible);
+    EXPECT_EQ(question(), firstQuestion);
+    player.clickSecondAnswer();
+    ASSERT_FALSE(CabaretPlayer::answers().visible);
+
+    player.enterBar();
+    EXPECT_FALSE(room().rescueAsked);
+    player.freeGrethel();
+    player.leaveBar();
+    player.seatGrethelAndRide();
+}
+
+TEST_F(CabaretStory, AHiddenPartirNeverRidesOff)
+{
+    player.enterBar();
+    player.putBearsOut();
+    player.takeKey();
+    player.leaveBar();
+    player.select(motorbikeKey);
+    player.clickZone(cabaret::motorbike);
+    player.clickFirstAnswer();
+    ASSERT_EQ(question(), secondQuestion);
+    const sf::Vector2f partir =
+        CabaretPlayer::centreOf(CabaretPlayer::answers().firstAnswer.getGlobalBounds());
+
+    // In, the rescue question put aside, out again: where "Partir" was, nothing is asked.
+    player.enterBar();
+    player.clickZone(cabaret::grethel);
+    ASSERT_EQ(question(), "C'est ma soeur ! Je peux peut-être la libérer !");
+    player.clickSecondAnswer();
+    player.leaveBar();
+    player.clickAt(partir);
+    EXPECT_EQ(harness.room().roomNumber, 10) << "no ride with nothing on screen";
+    EXPECT_FALSE(CabaretPlayer::answers().visible);
+    EXPECT_FALSE(CabaretPlayer::box().visible);
+
+    player.clickZone(cabaret::motorbike);
+    ASSERT_TRUE(CabaretPlayer::answers().visible) << "the motorbike asks again";
+    EXPECT_EQ(question(), firstQuestion);
+}
+
+// A bear's remark left showing stays in the bar, and the bag's button answers again outside.
+TEST_F(CabaretStory, TheBarsLineStaysInTheBar)
+{
+    player.enterBar();
+    player.clickZone(cabaret::whisky);
+    ASSERT_TRUE(CabaretPlayer::box().visible);
+    player.leaveBar();
+    EXPECT_FALSE(CabaretPlayer::box().visible);
+    player.clickBagButton();
+    EXPECT_TRUE(CabaretPlayer::bag().open);
+}
+
+// Spotted, Hansel does not get away through the door: the shout closes there, and he is caught.
+TEST_F(CabaretStory, SpottedHanselIsCaughtAtTheDoor)
+{
+    player.enterBar();
+    player.clickZone(cabaret::grethel);
+    ASSERT_TRUE(room().alerted);
+    player.clickZone(cabaret::exitSign);
+    ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
+    EXPECT_EQ(deathNarration(harness.room()),
+              "C'est ainsi que Hansel fut capturé avec sa soeur et prostitué...\n"
+              "Ses parents n'ont même pas reçu d'argent cette fois-ci...");
 }
 
 // ---- The whole rescue ----

@@ -5,7 +5,9 @@
 #include "core/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "endings/Victory.h"
 #include "game/Game.h"
+#include "game/HUD.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
 #include "rooms/Maison_close.h"
@@ -121,10 +123,28 @@ public:
         ASSERT_TRUE(harness.runUntil([] { return bag().findItem(7) != nullptr; }, 600));
     }
 
+    void clickBagButton()
+    {
+        clickAt(centreOf(HUD::getInstance()->inventoryButton->sprite.getGlobalBounds()));
+    }
+
+    // Outside, with Grethel freed and the key in the bag: Grethel on the motorbike, then away.
+    void seatGrethelAndRide()
+    {
+        select(10);
+        askMotorbike();
+        clickFirstAnswer();
+        ASSERT_TRUE(cabaret().grethelOnBike);
+        select(7);
+        askMotorbike();
+        clickFirstAnswer();
+        ASSERT_TRUE(dynamic_cast<Victory*>(&harness.screen())) << "the good ending";
+    }
+
     void askMotorbike()
     {
         clickZone(layout::cabaret::motorbike);
-        ASSERT_EQ(cabaret().motorbikeState, 1);
+        ASSERT_EQ(cabaret().motorbikeState, Maison_close::MotorbikeState::firstQuestion);
     }
 
     Harness& harness;

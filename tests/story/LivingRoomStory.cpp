@@ -196,6 +196,38 @@ TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
     EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
 }
 
+// The open bag lies over the room: its empty pockets over the pills and over the receipt are
+// no way to the room below.
+TEST_F(LivingRoomStory, NothingAnswersThroughTheOpenBag)
+{
+    switchOnTheLight();
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(2) != nullptr; }, 600));
+    const sf::Vector2f pocketOverThePills{620, 484};
+    const sf::Vector2f pocketOverTheReceipt{550, 650};
+    harness.tapKey(sf::Keyboard::I);
+    ASSERT_TRUE(bag().open);
+    for (const sf::Vector2f pocket : {pocketOverThePills, pocketOverTheReceipt})
+    {
+        click(pocket);
+        EXPECT_FALSE(box().visible) << pocket.x << ", " << pocket.y;
+    }
+    EXPECT_FALSE(room().receiptFound);
+    harness.moveTo(pocketOverTheReceipt.x, pocketOverTheReceipt.y);
+    harness.frame();
+    harness.screenshot("living-room-bag-over-the-receipt");
+    harness.tapKey(sf::Keyboard::I);
+
+    // Found, the receipt lies under the same pocket and stays there while the bag is open.
+    click(onReceipt);
+    ASSERT_TRUE(room().receiptFound);
+    closeLine();
+    harness.tapKey(sf::Keyboard::I);
+    click(pocketOverTheReceipt);
+    EXPECT_FALSE(room().objects.back()->flying);
+    harness.frames(60);
+    EXPECT_FALSE(bag().findItem(5));
+}
+
 TEST_F(LivingRoomStory, TheArmTheParentsAndThePillsSpeakAgainAndAgain)
 {
     switchOnTheLight();
@@ -214,6 +246,34 @@ TEST_F(LivingRoomStory, TheArmTheParentsAndThePillsSpeakAgainAndAgain)
             click(onDoor);
             EXPECT_EQ(line(), c.line);
             closeLine();
+        }
+}
+
+// Line after line of two and three rows, each typed out: the text never leaves its frame.
+TEST_F(LivingRoomStory, EveryLineIsTypedInsideTheFrame)
+{
+    switchOnTheLight();
+    const sf::FloatRect frame = box().box.getGlobalBounds();
+    ASSERT_GT(frame.height, 0.f);
+    for (int round = 0; round < 3; ++round)
+        for (const sf::Vector2f point : {onMotherArm, onPills})
+        {
+            click(point);
+            ASSERT_TRUE(box().visible);
+            while (!box().isLineComplete())
+            {
+                harness.frame();
+                const sf::FloatRect text = box().lineText->text.getGlobalBounds();
+                ASSERT_GE(text.top, frame.top)
+                    << "round " << round << ": '" << box().lineText->shownText << "'";
+                ASSERT_LE(text.top + text.height, frame.top + frame.height);
+                ASSERT_GE(text.left, frame.left);
+                ASSERT_LE(text.left + text.width, frame.left + frame.width);
+            }
+            if (round == 2)
+                harness.screenshot(point == onPills ? "living-room-third-pills-line"
+                                                    : "living-room-third-arm-line");
+            clickBeside();
         }
 }
 

@@ -9,6 +9,9 @@
 #include "rooms/Intersection_3.h"
 #include "rooms/Petit_chaperon_rouge.h"
 
+#include <array>
+#include <cmath>
+
 namespace
 {
 constexpr int coachwoman = 2;
@@ -345,10 +348,26 @@ TEST_F(ThirdCrossingStory, TheRatsRunBackAndForthAroundThePiper)
     bool turnedLeft = false;
     bool turnedRight = false;
     std::vector<int> idleFrames;
+    harness.frame();
     for (int i = 0; i < 60 * 8; ++i)
     {
         const bool wasLeft = him.ratGoingLeft[0];
+        std::array<float, 3> centres{};
+        std::array<float, 3> places{};
+        for (std::size_t r = 0; r < him.rats.size(); ++r)
+        {
+            centres[r] = centreOf(him.rats[r].getGlobalBounds()).x;
+            places[r] = him.rats[r].getPosition().x;
+        }
         harness.frame();
+        // A turn happens on the spot: the rat's picture moves by no more than its step.
+        for (std::size_t r = 0; r < him.rats.size(); ++r)
+        {
+            const float step = std::abs(him.rats[r].getPosition().x - places[r]);
+            EXPECT_LT(step, 10.f);
+            EXPECT_LE(std::abs(centreOf(him.rats[r].getGlobalBounds()).x - centres[r]), step + 0.01f)
+                << "rat " << r;
+        }
         for (const sf::Sprite& rat : him.rats)
         {
             EXPECT_GE(rat.getPosition().x, left - 6.f);
@@ -358,6 +377,8 @@ TEST_F(ThirdCrossingStory, TheRatsRunBackAndForthAroundThePiper)
         }
         if (wasLeft && !him.ratGoingLeft[0])
         {
+            if (!turnedRight)
+                harness.screenshot("third-crossing-rat-turning-right");
             turnedRight = true;
             EXPECT_EQ(him.rats[0].getScale(), sf::Vector2f(-1.f, 1.f)) << "mirrored to run right";
         }
@@ -404,10 +425,11 @@ TEST_F(StreetStory, EveryCharacterStandsAtItsPlaceOnItsFirstFrame)
         EXPECT_EQ(who.sprite.getTexture(), TextureManager::characterTexture(place.id));
     }
     const CH_JoueurDeFlute& him = characterAs<CH_JoueurDeFlute>(piper);
+    // Each rat's frame stands with its top-left corner there.
     const sf::Vector2f rats[] = {{1120.f, 800.f}, {1220.f, 800.f}, {1320.f, 800.f}};
     for (std::size_t i = 0; i < him.rats.size(); ++i)
     {
-        EXPECT_EQ(him.rats[i].getPosition(), rats[i]);
+        EXPECT_EQ(him.rats[i].getPosition() - him.rats[i].getOrigin(), rats[i]);
         EXPECT_EQ(him.rats[i].getTexture(), &him.ratsTexture);
     }
     EXPECT_GT(him.ratsTexture.getSize().x, 0u) << "the rats' own picture";

@@ -210,6 +210,26 @@ TEST_F(TrapRoomStory, TearingTheArmOffThenTheRopeAsATourniquet)
     EXPECT_TRUE(harness.printed("Expo trap constructor"));
 }
 
+// Hansel sits under the open bag: neither his zones nor the fallen rope take a click through it.
+TEST_F(TrapRoomStory, NothingAnswersThroughTheOpenBag)
+{
+    wakeUp();
+    harness.tapKey(sf::Keyboard::I);
+    for (const sf::Vector2f point : {onRope, onLeftArm})
+    {
+        click(point);
+        EXPECT_EQ(trap().state, 0) << point.x << ", " << point.y;
+    }
+    harness.tapKey(sf::Keyboard::I);
+
+    click(onLeftArm);
+    animateUntilStateLeaves(3);
+    closeLine();
+    harness.tapKey(sf::Keyboard::I);
+    click({lh::fallenRope.x, lh::fallenRope.y});
+    EXPECT_FALSE(trap().objects[0]->flying);
+}
+
 TEST_F(TrapRoomStory, OnlyTheFirstRopeInTheBagCounts)
 {
     tearArmOff();

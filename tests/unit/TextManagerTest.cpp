@@ -102,8 +102,10 @@ TEST(TextManager, CentredTextStaysCentredAndGrowsUpwardsOnLineBreaks)
         const sf::FloatRect bounds = line.text.getGlobalBounds();
         EXPECT_NEAR(bounds.left + bounds.width / 2.f, 960.f, 1.f) << "'" << line.shownText << "'";
     }
-    // Two line breaks lifted the block by two character sizes.
+    // Two line breaks lifted the block by two character sizes; the next text starts at home.
     EXPECT_FLOAT_EQ(line.text.getPosition().y, 540.f - 2 * 30.f);
+    line.setText("encore\nune", 0.1f);
+    EXPECT_EQ(line.text.getPosition(), sf::Vector2f(960.f, 540.f));
 
     // Completing early re-centres on the block without lifting it: it stays lower.
     TextManager early = centredLine("Une ligne\nune autre\nfin");
