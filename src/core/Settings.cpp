@@ -2,7 +2,6 @@
 
 #include <SFML/System/Err.hpp>
 
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -97,28 +96,26 @@ Settings::Settings(std::filesystem::path file)
     const fs::file_status status = fs::status(this->file, error);
     std::string why;
     if (status.type() == fs::file_type::not_found)
-        why = "no settings are kept yet in " + name;
+        why = "No settings are kept yet in " + name;
     else if (error)
-        why = "the settings in " + name + " cannot be read (" + error.message() + ")";
+        why = "The settings in " + name + " cannot be read (" + error.message() + ")";
     else if (!fs::is_regular_file(status))
-        why = "the settings file " + name + " is not a regular file";
+        why = "The settings file " + name + " is not a regular file";
     else if (fs::file_size(this->file, error) > largestFile || error)
-        why = "the settings file " + name + " is too large to be one";
+        why = "The settings file " + name + " is too large to be one";
+    else if (std::ifstream in(this->file, std::ios::binary); !in)
+        why = "The settings in " + name + " cannot be read";
     else
     {
-        std::ifstream in(this->file, std::ios::binary);
         const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof())
-            why = "the settings in " + name + " cannot be read";
-        else if (trimmed(contents).empty())
-            why = "the settings file " + name + " is empty";
+        if (trimmed(contents).empty())
+            why = "The settings file " + name + " is empty";
         else if (!readLines(contents))
-            why = "the settings file " + name + " is damaged";
+            why = "The settings file " + name + " is damaged";
     }
     if (why.empty())
         return;
     values.clear();
-    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
     sf::err() << why << ": the defaults are used" << std::endl;
 }
 

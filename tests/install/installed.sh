@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game installed to a prefix of its own, as a player or a packager installs it: every file in
-# its place and nothing else, the desktop files valid, the command line, and the game started from
-# an unrelated working directory keeping the volumes set in OPTIONS for its next start.
+# its place and nothing else, the desktop files valid, the command line, the game started from an
+# unrelated working directory keeping the volumes set in OPTIONS for its next start, in a window
+# when asked, and without its data saying where it looked.
 # Usage: installed.sh BUILD_DIR OUTPUT_DIR
 source "$(dirname "$0")/../e2e/lib/common.sh"
 build="$(realpath "$1")"
@@ -150,6 +151,20 @@ near "$starts_at" "$left_at" ||
   fail "the knob starts at $starts_at, the first run left it at $left_at (see $out/second-options.png)"
 press_key Escape
 wait_exit 20 || fail "the second run ended with an error"
+
+# --windowed: the game opens in the window F5 would give it, the whole world scaled into it.
+start_game "$game" "$out/windowed.txt" / --windowed
+# Asks xdotool for the game's window size, once the window is there.
+windowed() {
+  local window
+  window=$(xdotool search --name '^Vessane$' | head -n 1)
+  [ -n "$window" ] && geometry=$(xdotool getwindowgeometry "$window" | tr -d ' ')
+}
+eventually 30 windowed || fail "--windowed opened no window named Vessane"
+echo "$geometry" | grep -q "Geometry:1728x972" || fail "--windowed: not the 1728 x 972 window: $geometry"
+wait_for_line "Remove a loader" 2 60
+press_key Escape
+wait_exit 20 || fail "the windowed game ended with an error"
 
 # Without its data the installed game says where it looked, in both layouts, and ends.
 mv "$prefix/share/games/vessane/Resources" "$out/moved"

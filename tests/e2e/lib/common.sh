@@ -24,12 +24,14 @@ fail() {
   exit 1
 }
 
-# start_game BINARY CONSOLE_FILE [WORKING_DIRECTORY]
+# start_game BINARY CONSOLE_FILE [WORKING_DIRECTORY [ARGUMENT...]]
 start_game() {
-  local binary
+  local binary folder
   binary="$(realpath "$1")"
   console="$(realpath "$2")"
-  (cd "${3:-/}" && exec "$binary" >"$console" 2>"$console.err") &
+  folder="${3:-/}"
+  shift $(($# < 3 ? $# : 3))
+  (cd "$folder" && exec "$binary" "$@" >"$console" 2>"$console.err") &
   game_pid=$!
 }
 
