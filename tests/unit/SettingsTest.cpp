@@ -1,3 +1,4 @@
+#include "ErrorConsole.h"
 #include "Harness.h"
 
 #include "core/Settings.h"
@@ -21,28 +22,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// The lines the settings write on the error console while it lives.
-class ErrorConsole
-{
-public:
-    ErrorConsole()
-        : previous(sf::err().rdbuf(captured.rdbuf()))
-    {
-    }
-    ~ErrorConsole() { sf::err().rdbuf(previous); }
-
-    std::string text() const { return captured.str(); }
-    int lines() const
-    {
-        const std::string all = captured.str();
-        return static_cast<int>(std::count(all.begin(), all.end(), '\n'));
-    }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* previous;
-};
-
 fs::path freshFolder(const std::string& name)
 {
     const fs::path folder = fs::weakly_canonical(fs::path(testOutputFolder()) / "settings" / name);
