@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick ffmpeg clang-format
   clang-14 libclang-rt-14-dev gdb
+  desktop-file-utils appstream lintian dpkg-dev file man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -26,7 +26,12 @@ constexpr const char* livingRoom = "_Game/Textures/LivingRoom/";
 constexpr const char* trap = "_Game/Textures/Trap/";
 constexpr const char* chest = "_Game/Textures/MiniGame_chest/";
 constexpr const char* videos = "videos/";
+// The desktop's icon theme: installed beside the game's data, never read by the game.
+constexpr const char* desktopIcons = "icons/hicolor/";
 } // namespace folder
+
+// The game's name on the desktop, that of its icon among them.
+constexpr const char* appId = "io.github.vessane";
 
 // Registers every file of the resource tree.
 void addResourceTree(Generator& generator);
@@ -78,3 +83,5 @@ void addChest(Generator& generator);
 // videos/
 void addOpeningFilm(Generator& generator);
 void addCreditsFilm(Generator& generator);
+// icons/hicolor/
+void addAppIcon(Generator& generator);

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-GameWindow::GameWindow(const std::string& title, sf::VideoMode mode)
+GameWindow::GameWindow(const std::string& title, sf::VideoMode mode, bool startFullscreen)
     : videoMode(mode)
     , title(title)
 {
     renderWindow.setMouseCursorVisible(false);
-    fullscreen = true;
+    fullscreen = startFullscreen;
     create();
     open = true;
     view.setSize(1920.f, 1080.f);

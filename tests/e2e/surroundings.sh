@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Surroundings a player may have: no resource folder beside the game (missing, empty or a loop of
-# links), no display, a display without OpenGL, no sound device, standard streams closed. The
+# Surroundings a player may have: no resource folder beside the game or in the installed layout
+# (missing, empty or a loop of links), no display, a display without OpenGL, no sound device, standard streams closed. The
 # game says in one line what is missing and ends with status 1, or plays on.
 source "$(dirname "$0")/lib/common.sh"
 game="$1"
@@ -26,16 +26,18 @@ ends_alone() {
 
 # The resource folder beside a copy of the game: missing, empty, a link to itself.
 mkdir -p "$out/tree/bin"
-cp "$game" "$out/tree/bin/Vessane"
+cp "$game" "$out/tree/bin/vessane"
 res="$(realpath "$out/tree")/Resources"
-ends_alone missing-resources 1 "$out/tree/bin/Vessane"
-one_line "$out/missing-resources.err" "resources are not where it looks for them: $res (No such file or directory)"
+installed="$(realpath "$out/tree")/share/games/vessane/Resources"
+ends_alone missing-resources 1 "$out/tree/bin/vessane"
+one_line "$out/missing-resources.err" \
+  "resources are not where it looks for them: $res nor $installed (No such file or directory)"
 mkdir "$res"
-ends_alone empty-resources 1 "$out/tree/bin/Vessane"
+ends_alone empty-resources 1 "$out/tree/bin/vessane"
 one_line "$out/empty-resources.err" "$res (the folder is empty)"
 rmdir "$res"
 ln -s Resources "$res"
-ends_alone looped-resources 1 "$out/tree/bin/Vessane"
+ends_alone looped-resources 1 "$out/tree/bin/vessane"
 one_line "$out/looped-resources.err" "(Too many levels of symbolic links)"
 
 # No display at all, and one without OpenGL.
