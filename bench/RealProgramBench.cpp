@@ -163,13 +163,15 @@ void report(benchmark::State& state, const Comparison& comparison)
 }
 
 // The opening film as the game showed it: the frames that brought a new picture (a picture's
-// worth of texels uploaded since the frame before) against the pictures the film holds.
+// worth of texels uploaded since the frame before) against the pictures the film holds, and the
+// CPU time FFmpeg's libraries take to decode a picture and convert it to RGBA.
 struct Film
 {
     int shown = 0;
     int pictures = 0;
     double picturesPerSecond = 0.0;
     Figures frames;
+    double ffmpegCpuPerPicture = 0.0;
 };
 
 Film filmShown(const std::vector<MeasuredProgram::Frame>& frames, double from, double to)
@@ -178,7 +180,10 @@ Film filmShown(const std::vector<MeasuredProgram::Frame>& frames, double from, d
     const FilmSize size = readFilmSize(path);
     const long long pictureTexels = static_cast<long long>(size.width) * size.height;
     Film film;
-    film.pictures = decodeFilm(path, false).pictures;
+    const FilmDecoding converted = decodeFilm(path, true);
+    film.pictures = converted.pictures;
+    if (converted.pictures > 0)
+        film.ffmpegCpuPerPicture = converted.cpuSeconds / converted.pictures;
     double first = 0.0, last = 0.0;
     for (const MeasuredProgram::Frame& frame : frames)
     {
@@ -239,7 +244,11 @@ Route runRoute()
         return failed("JOUER does not start a game");
     if (!game.waitForLine("Init inventory", 1, 90.0))
         return failed("the first room does not follow the film");
-    route.film = filmShown(game.frames(), filmFrom, steadySeconds());
+    const double filmTo = steadySeconds();
+    // FFmpeg's decoding of the film for the baseline, while the game waits.
+    game.pause();
+    route.film = filmShown(game.frames(), filmFrom, filmTo);
+    game.resume();
 
     xdotool("mousemove 960 300");
     route.firstRoom = compare(game, "trap room, game binary");
@@ -269,7 +278,8 @@ void routeState(benchmark::State& state, Comparison Route::*comparison)
     }
 }
 
-// Every picture shown wherever the bare program holds the film's 25 pictures a second.
+// Every picture shown wherever the bare program holds the film's 25 pictures a second; cpu_ratio:
+// the game's CPU time over a second of the film against FFmpeg decoding and converting its pictures.
 void RealFilm(benchmark::State& state)
 {
     for (auto _ : state)
@@ -294,6 +304,10 @@ void RealFilm(benchmark::State& state)
         state.counters["fps"] = film.frames.fps;
         state.counters["cpu_ms"] = film.frames.cpuMs;
         state.counters["bare_fps"] = route().menu.bare.fps;
+        state.counters["bare_cpu_ms"] = route().menu.bare.cpuMs;
+        // The game's CPU time over a second of the film against FFmpeg's for the same pictures.
+        const double cpuPerSecond = film.frames.cpuMs / 1000.0 * film.frames.fps;
+        state.counters["cpu_ratio"] = cpuPerSecond / (film.ffmpegCpuPerPicture * film.picturesPerSecond);
     }
 }
 
