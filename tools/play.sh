@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts the game.
+# Sets everything up, builds what a player needs, and starts the game: the game and its resources
+# only, in a Release build of their own (build-play/), without the tests and the benchmarks and the
+# packages only they use, so that it never waits for them nor fights the test build.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/tools/setup.sh" "$here/build"
-exec "$here/build/bin/Vessane"
+VESSANE_PLAYER_BUILD=1 "$here/tools/setup.sh" "$here/build-play" -DCMAKE_BUILD_TYPE=Release \
+  -DVESSANE_TESTS=OFF -DVESSANE_BENCH=OFF
+exec "$here/build-play/bin/Vessane"
