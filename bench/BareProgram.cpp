@@ -1,7 +1,8 @@
 // The floor the real program is measured against: a bare SFML program that opens the game's
 // window (fullscreen at the desktop's mode, the same frame limit, the world view) and shows one
-// picture every frame, reading its events as any program does, and nothing else. It links SFML
-// alone, so that its start loads what any SFML program loads and no more.
+// picture every frame, reading its events as any program does, and nothing else. vessane_bare links
+// SFML alone, so that its start loads what any SFML program loads and no more; vessane_bare_linked,
+// the same program, loads every library the game's binary loads.
 //
 //   vessane_bare still PICTURE SECONDS   the picture stretched over the whole view
 //   vessane_bare logo PICTURE SECONDS    the picture where and as large as the intro shows the logo

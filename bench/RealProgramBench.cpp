@@ -338,6 +338,8 @@ void liveRoom(benchmark::State& state, int index)
 
 // Process start to the first frame shown: the game's binary to the intro's logo, against the bare
 // program loading the logo and showing it at the same place; ratio = median of each pair's ratio.
+// libraries_ratio: the bare program loading every library the game's binary loads, against the
+// bare program, their share of the game's start.
 void StartToFirstFrame(benchmark::State& state)
 {
     const std::string logo = ResourcePath::resolve("../resources/_Intro/Textures/LogoVerk.png");
@@ -348,12 +350,14 @@ void StartToFirstFrame(benchmark::State& state)
             return 0.0;
         return program.frames().front().at - program.startedAt;
     };
-    std::vector<double> game, bare, ratio;
+    std::vector<double> game, bare, linked, ratio, librariesRatio;
     for (auto _ : state)
     {
         const double bareStart = firstFrame("start.bare", {VESSANE_BARE_PROGRAM, "logo", logo, "0.5"});
+        const double linkedStart =
+            firstFrame("start.bare-linked", {VESSANE_BARE_LINKED_PROGRAM, "logo", logo, "0.5"});
         const double gameStart = firstFrame("start", {VESSANE_GAME_BINARY});
-        if (bareStart <= 0.0 || gameStart <= 0.0)
+        if (bareStart <= 0.0 || linkedStart <= 0.0 || gameStart <= 0.0)
         {
             state.SkipWithError("a program showed no frame");
             return;
@@ -361,11 +365,15 @@ void StartToFirstFrame(benchmark::State& state)
         state.SetIterationTime(gameStart);
         game.push_back(gameStart);
         bare.push_back(bareStart);
+        linked.push_back(linkedStart);
         ratio.push_back(gameStart / bareStart);
+        librariesRatio.push_back(linkedStart / bareStart);
     }
     state.counters["ms"] = 1000.0 * median(game);
     state.counters["bare_ms"] = 1000.0 * median(bare);
+    state.counters["bare_linked_ms"] = 1000.0 * median(linked);
     state.counters["ratio"] = median(ratio);
+    state.counters["libraries_ratio"] = median(librariesRatio);
 }
 
 // The frame clock goes on from where the harness left it, at the real clock's pace.
