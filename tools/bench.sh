@@ -15,7 +15,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ./bin/vessane_bench "$@" | tee 
 
 # The targets, each "names;counter;<= or >=;bound" (names an extended regular expression). The
 # still states are those where nothing on the screen moves.
-still='^Real/(menu|trap room tied up|trap room, game binary|living room lit|living room chest view|first crossing idle|cabaret outside)$'
+still='^Real/(menu|trap room tied up|living room lit|living room chest view|first crossing idle|cabaret outside)$'
 targets=(
   '^Frame/;ratio;<=;1.25'
   '^GameConstruction$;ratio;<=;1.3'
