@@ -92,5 +92,8 @@ private:
     void tryDoor();
 
     Object& place(int itemId, layout::house::Point at);
+    // How far from the light's position, in the target's pixels, the shader still lights anything.
+    float lightReach() const;
+    void drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const;
     void drawChestView(sf::RenderTarget& target) const;
 };
