@@ -6,6 +6,7 @@
 #include "core/MgnController.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
 #include "endings/DeathScene.h"
 #include "game/GameIntro.h"
 #include "game/HUD.h"
@@ -75,6 +76,7 @@ void Game::update()
     // A click that nobody took drops the item in hand.
     if (MgnController::getInstance()->freshLeftClick())
         inventory->deselectAll();
+    Narrator::getInstance()->update();
 }
 
 void Game::handleInput()
