@@ -6,10 +6,10 @@
 #include "Median.h"
 #include "Probe.h"
 
+#include "Program.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
-#include "game/Game.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourcePath.h"
@@ -61,7 +61,9 @@ void probeGameConstruction()
     returnLargeBuffersToTheSystem();
     sf::RenderWindow window(sf::VideoMode(320, 180), "probe");
     GameWindow gameWindow("Vessane", sf::VideoMode(1920, 1080));
-    GameManager::getInstance()->window = &gameWindow;
+    setUpProgram();
+    GameManager* manager = GameManager::getInstance();
+    manager->window = &gameWindow;
     // A game is only ever built from the menu, which has loaded its own pictures, fonts and
     // sounds (and so opened the sound device) by then.
     FontManager::loadFonts();
@@ -73,11 +75,11 @@ void probeGameConstruction()
     decodeGamePictures();
     const double decode = decodeGamePictures();
     auto start = Clock::now();
-    auto first = std::make_unique<Game>();
+    auto first = manager->screenBuilders.at(2)();
     const double firstGame = since(start);
     first.reset();
     start = Clock::now();
-    auto second = std::make_unique<Game>();
+    auto second = manager->screenBuilders.at(2)();
     const double secondGame = since(start);
     std::cout << decode << ' ' << firstGame << ' ' << secondGame << std::endl;
 }
@@ -86,6 +88,7 @@ void probeGameStart()
 {
     returnLargeBuffersToTheSystem();
     GameWindow window("Vessane", sf::VideoMode::getDesktopMode());
+    setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;
     manager->scene = std::make_unique<Intro>();

@@ -31,17 +31,6 @@ void AudioClip::add(std::size_t frame, float value, int channel)
             samples[base + static_cast<std::size_t>(c)] += value;
 }
 
-void AudioClip::normalise(float peak)
-{
-    float loudest = 0.f;
-    for (float s : samples)
-        loudest = std::max(loudest, std::fabs(s));
-    if (loudest <= 0.f)
-        return;
-    for (float& s : samples)
-        s *= peak / loudest;
-}
-
 void AudioClip::write(const std::string& path) const
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");

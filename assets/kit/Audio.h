@@ -17,7 +17,5 @@ struct AudioClip
     void resize(double seconds);
     // Adds a value to one channel (or to every channel when channel is -1) of a frame.
     void add(std::size_t frame, float value, int channel = -1);
-    // Scales the clip so that its loudest sample reaches peak.
-    void normalise(float peak);
     void write(const std::string& path) const;
 };

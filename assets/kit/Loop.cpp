@@ -26,7 +26,7 @@ void Loop::add(const Signal& voice, double at, float level, double pan, float se
     }
 }
 
-AudioClip Loop::render(double roomSize, double damping, float wet, double lowPassHz, float peak) const
+AudioClip Loop::render(double roomSize, double damping, float wet, double lowPassHz, const Level& level) const
 {
     Signal roomLeft(frames, 0.f), roomRight(frames, 0.f);
     Reverb room(roomSize, damping);
@@ -58,6 +58,6 @@ AudioClip Loop::render(double roomSize, double damping, float wet, double lowPas
         clip.samples[i * 2] = sides[0][i];
         clip.samples[i * 2 + 1] = sides[1][i];
     }
-    clip.normalise(peak);
+    master(clip, level);
     return clip;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Mastering.h"
 #include "kit/Synth.h"
 
 // Runs a filter over a looping signal twice and keeps the second pass, so that its state at the
@@ -22,8 +23,8 @@ public:
     double length() const { return seconds(frames); }
     // pan from -1 (left) to 1 (right); send is how much of the voice is heard through the room.
     void add(const Signal& voice, double at, float level, double pan, float send);
-    // The stereo clip: the dry mix and the room, dulled above lowPassHz, scaled to peak.
-    AudioClip render(double roomSize, double damping, float wet, double lowPassHz, float peak) const;
+    // The stereo clip: the dry mix and the room, dulled above lowPassHz, mastered to its level.
+    AudioClip render(double roomSize, double damping, float wet, double lowPassHz, const Level& level) const;
 
 private:
     std::size_t frames;

@@ -42,16 +42,6 @@ double swell(double t, double attack, double release, double length)
     return 0.5 - 0.5 * std::cos(M_PI * std::min(in, out));
 }
 
-void normalise(Signal& signal, float peak)
-{
-    float loudest = 0.f;
-    for (float s : signal)
-        loudest = std::max(loudest, std::fabs(s));
-    if (loudest > 0.f)
-        for (float& s : signal)
-            s *= peak / loudest;
-}
-
 void fadeOut(Signal& signal, double seconds)
 {
     const std::size_t count = std::min(signal.size(), toFrames(seconds));

@@ -23,8 +23,6 @@ double white(Rng& rng);
 double strike(double t, double attack, double decay);
 // A level that rises in attack, holds, and falls in release to end exactly at length.
 double swell(double t, double attack, double release, double length);
-// Scales the signal so that its loudest sample reaches peak.
-void normalise(Signal& signal, float peak);
 // Fades the last seconds of the signal out to silence, so that it ends without a click.
 void fadeOut(Signal& signal, double seconds);
 // Adds source into target from the given frame on (past the end is dropped).

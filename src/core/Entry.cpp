@@ -1,5 +1,6 @@
 #include "core/Entry.h"
 
+#include "Program.h"
 #include "core/DisplayCheck.h"
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
@@ -49,6 +50,7 @@ int runGame()
     chooseSoundOutput();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop);
+    setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;
     manager->scene = std::make_unique<Intro>();

@@ -5,33 +5,12 @@
 #include "core/InputDevice.h"
 #include "core/MemoryPolicy.h"
 #include "core/MgnController.h"
-#include "endings/Victory.h"
-#include "game/Game.h"
-#include "game/MouseManager.h"
-#include "resources/LoadingScreen.h"
-#include "resources/SoundManager.h"
-#include "screens/Intro.h"
-#include "screens/Menu.h"
-#include "screens/Options.h"
 
 namespace
 {
 // How long the end of the program waits for a loading task: quitting takes at most half a second
 // with the last frame, even when a task is stuck on a file that never finishes reading.
 const sf::Time loaderPatience = sf::milliseconds(300);
-
-std::unique_ptr<Scene> buildScreen(int number)
-{
-    switch (number)
-    {
-    case 0: return std::make_unique<Intro>();
-    case 1: return std::make_unique<Menu>();
-    case 2: return std::make_unique<Game>();
-    case 3: return std::make_unique<Options>();
-    case 4: return std::make_unique<Victory>();
-    default: return nullptr;
-    }
-}
 } // namespace
 
 void GameManager::frame()
@@ -62,9 +41,7 @@ void GameManager::pollEvents()
     }
     input.beginFrame();
 
-    MouseManager* cursor = MouseManager::getInstance();
-    cursor->hovering = false;
-    cursor->sprite.setPosition(window->pointer());
+    services->placeCursor(window->pointer());
     for (const sf::Event& event : events)
         handleWindowEvent(event);
     scene->handleInput();
@@ -86,12 +63,10 @@ void GameManager::handleWindowEvent(const sf::Event& event)
 
 void GameManager::update()
 {
-    LoadingScreen::getInstance()->dropFinishedLoader();
+    services->dropFinishedLoader();
     scene->update();
     switchScene();
-    MouseManager* cursor = MouseManager::getInstance();
-    if (!cursor->hovering)
-        cursor->showNormal();
+    services->settleCursor();
     MgnController::getInstance()->update();
 }
 
@@ -111,18 +86,24 @@ void GameManager::switchScene()
     returnFreedMemory();
 }
 
+std::unique_ptr<Scene> GameManager::buildScreen(int number) const
+{
+    const auto builder = screenBuilders.find(number);
+    return builder == screenBuilders.end() ? nullptr : builder->second();
+}
+
 void GameManager::drawFrame(sf::RenderTarget& target)
 {
     target.setView(window->view);
     target.draw(*scene, sf::RenderStates::Default);
-    target.draw(*MouseManager::getInstance(), sf::RenderStates::Default);
+    services->drawCursor(target);
 }
 
 bool GameManager::shutDown()
 {
-    if (!LoadingScreen::getInstance()->waitForLoaders(loaderPatience))
+    if (!services->waitForLoaders(loaderPatience))
         return false;
     scene.reset();
-    SoundManager::stopAll();
+    services->stopSounds();
     return true;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/FrameServices.h"
 #include "core/Scene.h"
 #include "core/Singleton.h"
 
 #include <SFML/Window/Event.hpp>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,10 +40,14 @@ public:
     GameWindow* window = nullptr;
     std::unique_ptr<Scene> scene;
     int currentScreenNumber = 0;
+    // How each screen is built, by its number; the program fills the table before the first frame.
+    std::map<int, std::function<std::unique_ptr<Scene>()>> screenBuilders;
+    std::unique_ptr<FrameServices> services;
 
 private:
     friend class Singleton<GameManager>;
     GameManager() = default;
+    std::unique_ptr<Scene> buildScreen(int number) const;
 
     // The events polled in this frame, kept from one frame to the next to reuse their room.
     std::vector<sf::Event> events;

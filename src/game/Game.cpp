@@ -1,28 +1,17 @@
 #include "game/Game.h"
 
-#include "characters/CharacterManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
-#include "endings/DeathScene.h"
-#include "game/GameIntro.h"
 #include "game/HUD.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
-#include "rooms/EmptyRoom.h"
-#include "rooms/Expo_livingRoom.h"
-#include "rooms/Expo_trap.h"
-#include "rooms/Intersection_1.h"
-#include "rooms/Intersection_3.h"
-#include "rooms/Maison_CloseInside.h"
-#include "rooms/Maison_close.h"
-#include "rooms/Petit_chaperon_rouge.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -34,9 +23,12 @@ constexpr int deathRoom = 12;
 constexpr int victoryRoom = 13;
 constexpr int victoryScreen = 4;
 constexpr int itemKinds = 12;
+// The endings of the rooms where a death always tells the same story; the others tell their own.
+const std::map<int, int> fixedEndings = {{3, 2}, {6, 5}, {7, 8}};
 } // namespace
 
-Game::Game()
+Game::Game(RoomTable table)
+    : roomTable(std::move(table))
 {
     std::cout << "[Game]" << std::endl;
     // Opened first, the video decodes its first picture on its own threads while the pictures and
@@ -46,8 +38,7 @@ Game::Game()
     // loaders and the video's own.
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
-    CharacterManager::getInstance()->resetAll();
-    room = std::make_unique<GameIntro>();
+    room = buildRoom(0);
     room->roomNumber = 0;
     Inventory::getInstance()->clear();
     video.play();
@@ -149,38 +140,17 @@ void Game::switchRoom()
 // The ending told by the death scene depends on the room that sent Hansel there.
 std::unique_ptr<GameScene> Game::deathSceneFromCurrentRoom() const
 {
-    switch (currentRoomNumber)
-    {
-    case 3: return std::make_unique<DeathScene>(2);
-    case 6: return std::make_unique<DeathScene>(5);
-    case 7: return std::make_unique<DeathScene>(8);
-    case 10:
-        if (const auto* cabaret = dynamic_cast<const Maison_close*>(room.get()))
-            return std::make_unique<DeathScene>(cabaret->endingNumber);
-        return nullptr;
-    default: return nullptr;
-    }
+    const auto fixed = fixedEndings.find(currentRoomNumber);
+    const std::optional<int> ending = fixed != fixedEndings.end() ? fixed->second : room->deathEnding();
+    return ending ? roomTable.deathScene(*ending) : nullptr;
 }
 
 std::unique_ptr<GameScene> Game::buildRoom(int number) const
 {
-    switch (number)
-    {
-    case 0: return std::make_unique<GameIntro>();
-    case 1: return std::make_unique<Expo_trap>();
-    case 2: return std::make_unique<Expo_livingRoom>();
-    case 3: return std::make_unique<Intersection_1>();
-    case 4: return std::make_unique<Cendrillon>();
-    case 5: return std::make_unique<Blanche_neige>();
-    case 6: return std::make_unique<Petit_chaperon_rouge>();
-    case 7: return std::make_unique<Intersection_3>();
-    case 8: return std::make_unique<Chat_botte>();
-    case 9: return std::make_unique<Joueur_de_flute>();
-    case 10: return std::make_unique<Maison_close>();
-    case 11: return std::make_unique<Maison_CloseInside>();
-    case deathRoom: return deathSceneFromCurrentRoom();
-    default: return nullptr;
-    }
+    if (number == deathRoom)
+        return deathSceneFromCurrentRoom();
+    const auto builder = roomTable.rooms.find(number);
+    return builder == roomTable.rooms.end() ? nullptr : builder->second();
 }
 
 void Game::draw(sf::RenderTarget& target, sf::RenderStates) const

@@ -4,13 +4,23 @@
 #include "game/GameScene.h"
 #include "platform/sfe/Movie.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 
 // Screen 2: plays the opening video, then hosts one room at a time and switches rooms by number.
 class Game : public Scene
 {
 public:
-    Game();
+    // How the story's rooms are built: each room by its number, and the death scene by the ending
+    // it tells. The program fills the table at start.
+    struct RoomTable
+    {
+        std::map<int, std::function<std::unique_ptr<GameScene>()>> rooms;
+        std::function<std::unique_ptr<GameScene>(int ending)> deathScene;
+    };
+
+    explicit Game(RoomTable table);
     ~Game() override;
 
     void update() override;
@@ -30,4 +40,6 @@ private:
     std::unique_ptr<GameScene> buildRoom(int number) const;
     std::unique_ptr<GameScene> deathSceneFromCurrentRoom() const;
     void toggleInventory();
+
+    const RoomTable roomTable;
 };

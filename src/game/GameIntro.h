@@ -2,7 +2,8 @@
 
 #include "rooms/EmptyRoom.h"
 
-// Room 0, the first room of every game: it asks for the trap room at once.
+// Room 0, the first room of every game: the characters start afresh, and it asks for the trap
+// room at once.
 class GameIntro : public EmptyRoom
 {
 public:

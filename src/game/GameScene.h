@@ -3,6 +3,8 @@
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <optional>
+
 // A room of the story; it asks for another room by writing that room's number.
 class GameScene : public sf::Drawable
 {
@@ -12,6 +14,9 @@ public:
     virtual void update() = 0;
     virtual void handleInput() = 0;
     virtual void handleEvent(sf::Event event) = 0;
+    // The ending a death here tells, for a room where it depends on what happened; the game
+    // screen knows those of the other rooms.
+    virtual std::optional<int> deathEnding() const { return std::nullopt; }
 
     int roomNumber = 0;
 };

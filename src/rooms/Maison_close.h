@@ -31,6 +31,7 @@ public:
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    std::optional<int> deathEnding() const override { return endingNumber; }
 
     sf::Texture outsideTexture;
     sf::Texture insideTexture;

@@ -83,7 +83,7 @@ std::vector<std::string> filesOfKind(ResourceEntry::Kind kind)
 } // namespace
 
 // Every music loops: long enough not to weary, and the last samples flow into the first, so the
-// turn cannot be heard as a click; it plays under the effects.
+// turn cannot be heard as a click. (How loud it plays is the level table's, AudioLevelsTest.)
 TEST(AudioFiles, MusicLoopsWithoutASeam)
 {
     for (const std::string& path : filesOfKind(ResourceEntry::Music))
@@ -96,8 +96,6 @@ TEST(AudioFiles, MusicLoopsWithoutASeam)
             continue;
         }
         EXPECT_GE(heard.seconds(), 45.0);
-        EXPECT_GT(heard.peak(), 0.3f);
-        EXPECT_LT(heard.peak(), 0.7f);
         for (unsigned c = 0; c < heard.channels; ++c)
         {
             double step = 0.0;
@@ -111,7 +109,7 @@ TEST(AudioFiles, MusicLoopsWithoutASeam)
 }
 
 // Every effect is short, sounds from its very start (it plays on the click that causes it) and
-// stays below full scale, louder than the music.
+// stays below full scale.
 TEST(AudioFiles, EffectsAreShortPromptAndUnclipped)
 {
     for (const std::string& path : filesOfKind(ResourceEntry::Effect))
@@ -126,7 +124,6 @@ TEST(AudioFiles, EffectsAreShortPromptAndUnclipped)
         EXPECT_GE(heard.seconds(), 0.2);
         EXPECT_LE(heard.seconds(), 2.0);
         EXPECT_LT(heard.peak(), 0.98f);
-        EXPECT_GT(heard.peak(), 0.5f);
         const std::size_t fewMilliseconds = std::min<std::size_t>(heard.rate * 5 / 1000, heard.frames());
         float opening = 0.f;
         for (std::size_t i = 0; i < fewMilliseconds * heard.channels; ++i)

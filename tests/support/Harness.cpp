@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "Program.h"
 #include "core/FrameTimeManager.h"
 #include "core/GameManager.h"
 #include "core/MemoryPolicy.h"
@@ -45,6 +46,7 @@ Harness::Harness(float frameStep)
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
     frameTarget->create(480, 270);
+    setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = gameWindow.get();
     manager->scene = std::make_unique<BlankScene>();

@@ -1,5 +1,6 @@
 #include "tree/videos/Film.h"
 
+#include "kit/Mastering.h"
 #include "kit/Synth.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ AudioClip theme(double seconds, int passes, bool bright)
     }
     echo(clip);
     fadeEnds(clip, 0.05, 1.2);
-    clip.normalise(0.6f);
+    master(clip, level::film);
     return clip;
 }
 

@@ -38,7 +38,7 @@ AudioClip house()
             loop.add(pad(midiToHz(c.root + step), 4 * beat + 1.5), at - 0.7, 0.09f, step == 7 ? 0.5 : -0.4,
                      0.9f);
     }
-    return loop.render(0.85, 0.6, 0.45f, 6000.0, 0.5f);
+    return loop.render(0.85, 0.6, 0.45f, 6000.0, level::music);
 }
 
 // Cold air along the street: noise whose colour and strength drift in cycles that fit the loop.
@@ -99,7 +99,7 @@ AudioClip street()
     for (const double midi : {76.0, 83.0})
         loop.add(pad(midiToHz(midi), loop.length() + 2.0, 2.0), 0.0, 0.025f, midi > 80 ? 0.6 : -0.6, 1.0f);
     loop.add(wind(loop.length(), rng), 0.0, 0.05f, 0.0, 0.5f);
-    return loop.render(0.9, 0.55, 0.75f, 3800.0, 0.5f);
+    return loop.render(0.9, 0.55, 0.75f, 3800.0, level::music);
 }
 
 // The chord tones a walking bass may step on, and the voicing the piano comps with.
@@ -171,7 +171,7 @@ AudioClip bar()
     for (const Note& n : melody)
         loop.add(mutedHorn(midiToHz(n.midi - 12), n.beats * beat * 0.97, rng),
                  n.beat * beat + rng.range(0.0, 0.015), 0.6f, 0.15, 0.5f);
-    return loop.render(0.55, 0.6, 0.3f, 9000.0, 0.55f);
+    return loop.render(0.55, 0.6, 0.3f, 9000.0, level::music);
 }
 } // namespace
 

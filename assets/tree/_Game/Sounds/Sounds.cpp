@@ -1,5 +1,6 @@
 #include "tree/Tree.h"
 
+#include "kit/Mastering.h"
 #include "kit/Synth.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 #include <vector>
 
 // The game's sound effects, each made from noise, resonances and swept voices, high-passed, faded out
-// at its end and brought to its own loudness.
+// at its end and mastered to the level of its row.
 namespace
 {
 // A value that moves in straight lines between keys of (time, value).
@@ -132,6 +133,19 @@ std::function<double(double)> through(Keys keys)
     return [keys](double t) { return along(keys, t); };
 }
 
+// Pushes a sound into a soft clip: its loudest sample is taken to drive, then through tanh, so the
+// peaks round off and the body comes forward.
+void saturate(Signal& signal, double drive)
+{
+    float loudest = 0.f;
+    for (float s : signal)
+        loudest = std::max(loudest, std::fabs(s));
+    if (loudest <= 0.f)
+        return;
+    for (float& s : signal)
+        s = static_cast<float>(std::tanh(drive * s / loudest));
+}
+
 // An impulse that rings a few resonances (wood, metal, glass): each of (Hz, level, decay seconds).
 Signal ring(const std::vector<std::array<double, 3>>& modes, double length, Rng& rng)
 {
@@ -197,12 +211,15 @@ Signal quillScratch()
     return out;
 }
 
+// A felt-tipped wooden key: a round knock with a hollow body as it goes down, a lighter tick as it
+// comes back up; softer than the quill, and long enough in its body to be heard over the music.
 Signal softClick()
 {
     Rng rng(102);
-    Signal out = ring({{1250.0, 1.0, 0.012}, {2900.0, 0.35, 0.006}, {420.0, 0.5, 0.02}}, 0.25, rng);
-    mixInto(out, ring({{1100.0, 0.5, 0.01}, {380.0, 0.3, 0.015}}, 0.15, rng), 0.07);
-    Biquad felt(Biquad::LowPass, 3000.0, 0.7);
+    Signal out = ring({{760.0, 1.0, 0.06}, {1720.0, 0.4, 0.03}, {290.0, 0.6, 0.09}}, 0.25, rng);
+    mixInto(out, noiseBurst(2400.0, 0.9, 0.0005, 0.004, 0.02, rng), 0.0, 0.6f);
+    mixInto(out, ring({{1150.0, 0.45, 0.025}, {420.0, 0.3, 0.04}}, 0.15, rng), 0.09);
+    Biquad felt(Biquad::LowPass, 3200.0, 0.7);
     for (float& s : out)
         s = felt.process(s);
     return out;
@@ -288,9 +305,9 @@ Signal wheelClick()
     Signal out(toFrames(0.35), 0.f);
     const std::array<double, 3> detents = {0.0, 0.075, 0.15};
     for (std::size_t k = 0; k < detents.size(); ++k)
-        mixInto(out, ring({{2800.0, 1.0, 0.008}, {5100.0, 0.5, 0.004}, {900.0, 0.6, 0.015}}, 0.06, rng),
+        mixInto(out, ring({{2800.0, 1.0, 0.014}, {5100.0, 0.5, 0.007}, {900.0, 0.6, 0.025}}, 0.075, rng),
                 detents[k], static_cast<float>(1.0 - 0.2 * static_cast<double>(k)));
-    mixInto(out, ring({{2500.0, 0.6, 0.01}, {700.0, 1.0, 0.03}}, 0.12, rng), 0.22, 0.9f);
+    mixInto(out, ring({{2500.0, 0.6, 0.02}, {700.0, 1.0, 0.05}}, 0.13, rng), 0.22, 0.9f);
     return out;
 }
 
@@ -321,6 +338,8 @@ Signal lidCreak()
         out[i] += wood[0].process(s) + 0.7f * wood[1].process(s) + 0.4f * wood[2].process(s);
     }
     mixInto(out, noiseBurst(140.0, 1.5, 0.003, 0.06, 0.2, rng), 1.38, 1.2f);
+    // The snaps ring hard in the wood; the hardest are rounded off, as old wood gives.
+    saturate(out, 2.0);
     return out;
 }
 
@@ -328,8 +347,8 @@ Signal lidCreak()
 Signal hoof(Rng& rng)
 {
     const double pitch = rng.range(650.0, 900.0);
-    Signal out = ring({{pitch, 1.0, 0.018}, {pitch * 2.7, 0.4, 0.008}, {pitch * 0.35, 0.5, 0.03}}, 0.12, rng);
-    mixInto(out, noiseBurst(2000.0, 0.8, 0.0005, 0.006, 0.03, rng), 0.0, 1.5f);
+    Signal out = ring({{pitch, 1.0, 0.03}, {pitch * 2.7, 0.4, 0.012}, {pitch * 0.35, 0.5, 0.05}}, 0.16, rng);
+    mixInto(out, noiseBurst(2000.0, 0.8, 0.0005, 0.006, 0.03, rng), 0.0, 0.7f);
     return out;
 }
 
@@ -354,13 +373,15 @@ Signal carriage()
         const double stone = rng.uniform() < 14.0 / AudioClip::rate ? rng.range(10.0, 25.0) : 0.0;
         const double shake = rng.uniform() < 30.0 / AudioClip::rate ? rng.range(-15.0, 15.0) : 0.0;
         const double in = std::min(1.0, t / 0.005);
-        out[i] += static_cast<float>(in) * (0.9f * rumble.process(static_cast<float>(white(rng))) +
+        out[i] += static_cast<float>(in) * (2.2f * rumble.process(static_cast<float>(white(rng))) +
                                             bump.process(static_cast<float>(stone)) +
-                                            0.25f * rattle.process(static_cast<float>(shake)));
+                                            0.5f * rattle.process(static_cast<float>(shake)));
     }
     // A harness bell now and then.
     for (const double at : {0.3, 1.15, 1.6})
         mixInto(out, ring({{4300.0, 0.3, 0.12}, {6900.0, 0.15, 0.07}}, 0.3, rng), at, 0.3f);
+    // Iron on stone is blunt: the sharpest knocks are rounded off.
+    saturate(out, 1.6);
     return out;
 }
 
@@ -381,6 +402,8 @@ Signal growl()
     Biquad chest(Biquad::LowPass, 140.0, 1.2);
     for (float& s : out)
         s += 1.5f * chest.process(s);
+    // A huge throat strains: the loudest of the voice is pushed into a soft clip, as a roar is.
+    saturate(out, 2.5);
     return out;
 }
 
@@ -605,29 +628,30 @@ struct Effect
 {
     const char* name;
     Signal (*make)();
-    float peak;
+    // The row of the level table the effect is mastered to.
+    const Level& level;
 };
 
 const std::array<Effect, 19> effects = {{
-    {"Player_Map_Writing_01", quillScratch, 0.75f},
-    {"backButton", softClick, 0.6f},
-    {"Player_Eating_01", gnawing, 0.8f},
-    {"Player_Eating_02", chewing, 0.8f},
-    {"pick ticket caisse", paperRustle, 0.75f},
-    {"ouvre inventaire", bagOpening, 0.75f},
-    {"clic boutons de coffre", wheelClick, 0.75f},
-    {"ouverture coffre", lidCreak, 0.8f},
-    {"carosse", carriage, 0.85f},
-    {"Slayer", growl, 0.9f},
-    {"miaulement chat", meow, 0.8f},
-    {"mort chat", screech, 0.85f},
-    {"crash voiture", carCrash, 0.9f},
-    {"ours1", bearHumph, 0.85f},
-    {"ours 2", bearHrumph, 0.85f},
-    {"ours3", bearSavouring, 0.85f},
-    {"poison verser", pouring, 0.8f},
-    {"somnifère", pillsInGlass, 0.75f},
-    {"moto qui démare", motorbikeStart, 0.9f},
+    {"Player_Map_Writing_01", quillScratch, level::gesture},
+    {"backButton", softClick, level::gesture},
+    {"Player_Eating_01", gnawing, level::event},
+    {"Player_Eating_02", chewing, level::event},
+    {"pick ticket caisse", paperRustle, level::gesture},
+    {"ouvre inventaire", bagOpening, level::gesture},
+    {"clic boutons de coffre", wheelClick, level::gesture},
+    {"ouverture coffre", lidCreak, level::event},
+    {"carosse", carriage, level::event},
+    {"Slayer", growl, level::shock},
+    {"miaulement chat", meow, level::event},
+    {"mort chat", screech, level::shock},
+    {"crash voiture", carCrash, level::shock},
+    {"ours1", bearHumph, level::event},
+    {"ours 2", bearHrumph, level::event},
+    {"ours3", bearSavouring, level::event},
+    {"poison verser", pouring, level::event},
+    {"somnifère", pillsInGlass, level::event},
+    {"moto qui démare", motorbikeStart, level::event},
 }};
 } // namespace
 
@@ -638,12 +662,15 @@ void addSounds(Generator& generator)
                       [effect](const std::string& full)
                       {
                           Signal sound = effect.make();
-                          // Nothing below the lowest a speaker gives back, no click at the end.
+                          // Nothing below the lowest a speaker gives back, nothing above what the
+                          // encoder keeps (cutting it there would raise the peaks), no click at the end.
                           Biquad floor(Biquad::HighPass, 35.0, 0.7);
+                          Biquad ceiling(Biquad::LowPass, 15000.0, 0.7);
                           for (float& s : sound)
-                              s = floor.process(s);
+                              s = ceiling.process(floor.process(s));
                           fadeOut(sound, 0.03);
-                          normalise(sound, effect.peak);
-                          monoClip(sound).write(full);
+                          AudioClip clip = monoClip(sound);
+                          master(clip, effect.level);
+                          clip.write(full);
                       });
 }

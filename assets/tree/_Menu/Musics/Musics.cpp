@@ -73,7 +73,7 @@ AudioClip menuTheme()
         loop.add(pad(midiToHz(midi), 8 * 3 * beat + 1.5), 48 * beat - 0.5, 0.10f, 0.0, 0.8f);
     for (std::size_t bar = 0; bar < 16; bar += 2)
         loop.add(pad(midiToHz(bars[bar].root - 12), 6 * beat + 0.8), bar * 3 * beat, 0.07f, 0.0, 0.8f);
-    return loop.render(0.75, 0.4, 0.5f, 11000.0, 0.55f);
+    return loop.render(0.75, 0.4, 0.5f, 11000.0, level::music);
 }
 
 AudioClip credits()
@@ -109,7 +109,7 @@ AudioClip credits()
         for (int b = 1; b < 3; ++b)
             loop.add(brush(0.0, rng), at + b * beat, 0.08f, 0.3, 0.3f);
     }
-    return loop.render(0.65, 0.3, 0.35f, 14000.0, 0.55f);
+    return loop.render(0.65, 0.3, 0.35f, 14000.0, level::music);
 }
 } // namespace
 

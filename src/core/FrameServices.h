@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/System/Vector2.hpp>
+
+// The parts of every frame that live above the core: the background loaders, the drawn cursor and
+// the sound. The program gives the game manager its services before the first frame.
+class FrameServices
+{
+public:
+    virtual ~FrameServices() = default;
+
+    // Before the events: the cursor stands at the pointer and forgets last frame's magnifier.
+    virtual void placeCursor(sf::Vector2f pointer) = 0;
+    // The first step of the update.
+    virtual void dropFinishedLoader() = 0;
+    // After the screen switch: the normal picture, unless something under the cursor asked for
+    // the magnifier in this frame.
+    virtual void settleCursor() = 0;
+    // Over the screen, last.
+    virtual void drawCursor(sf::RenderTarget& target) const = 0;
+    // The end of the program: whether every loader finished within the patience.
+    virtual bool waitForLoaders(sf::Time patience) = 0;
+    virtual void stopSounds() = 0;
+};
