@@ -39,7 +39,8 @@ public:
     // layout (line breaks, the tabs that indent continued lines) is a plain space.
     static std::string spokenText(const std::string& text);
 
-    // Where espeak-ng finds its voices; empty for the library's own data.
+    // Where espeak-ng finds its voices, as it stands when the worker starts; empty for the
+    // library's own data.
     std::string voicesFolder;
     // The voice being played and the text it says; none before the first voice.
     std::unique_ptr<SoundManager::Effect> voice;
