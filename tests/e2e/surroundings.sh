@@ -41,7 +41,17 @@ one_line "$out/looped-resources.err" "(Too many levels of symbolic links)"
 # No display at all, and one without OpenGL.
 ends_alone no-display 1 env -u DISPLAY "$game"
 one_line "$out/no-display.err" "DISPLAY is not set"
-ends_alone no-glx 1 xvfb-run -a -s "-screen 0 1920x1080x24 -extension GLX" "$game"
+# An X server of its own without GLX, started by hand: a second xvfb-run inside this one can fail
+# on its own temporary folder on a busy machine. -displayfd writes the number it took.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -extension GLX -nolisten tcp 3>"$out/no-glx.display" 2>/dev/null &
+no_glx_server=$!
+deadline=$((SECONDS + 30))
+until [ -s "$out/no-glx.display" ]; do
+  [ $SECONDS -lt $deadline ] || fail "no-glx: the X server without GLX did not start"
+  sleep 0.1
+done
+ends_alone no-glx 1 env DISPLAY=":$(head -n 1 "$out/no-glx.display")" "$game"
+kill "$no_glx_server"
 one_line "$out/no-glx.err" "has no OpenGL (GLX)"
 
 # No sound device: the menu, the opening film and the first room play, and the error stream

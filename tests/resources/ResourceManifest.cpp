@@ -151,3 +151,35 @@ const std::vector<ResourceEntry>& resourceManifest()
     };
     return entries;
 }
+
+const std::vector<SheetEntry>& sheetManifest()
+{
+    namespace lh = layout::house;
+    namespace streets = layout::streets;
+    namespace menu = layout::menu;
+    using Row = streets::SheetRow;
+    constexpr int hw = lh::hanselFrameWidth, hh = lh::hanselFrameHeight, hc = lh::hanselColumns;
+    const Row coachwomanFirst{0, streets::coachwomanTalk.frameWidth, streets::coachwomanTalk.frameHeight,
+                              streets::coachwomanTalk.frames};
+    static const std::vector<SheetEntry> sheets = {
+        {"_Menu/Textures/Validate clic.png", {Row{0, menu::markFrameWidth, menu::markFrameHeight, 2}}},
+        {"_Game/Textures/Charactere/hansel attaché.png",
+         {Row{0, hw, hh, hc}, Row{hh, hw, hh, hc}, Row{2 * hh, hw, hh, hc}},
+         true},
+        {"_Game/Textures/Charactere/Cendrillon.png", {coachwomanFirst, streets::coachwomanTalk}},
+        {"_Game/Textures/Charactere/Slayer.png", {streets::slayerGrowl}},
+        {"_Game/Textures/Charactere/GM_normal.png", {streets::grandmotherNormalBlink}},
+        {"_Game/Textures/Charactere/GM_dent.png", {streets::grandmotherTeethGrin}},
+        {"_Game/Textures/Charactere/GM_oreille.png", {streets::grandmotherEarsFlap}},
+        {"_Game/Textures/Charactere/GM_yeux.png", {streets::grandmotherEyesRoll}},
+        {"_Game/Textures/Charactere/Chat_botte.png", {streets::catTalk}},
+        {"_Game/Textures/Charactere/Joueur de flute.png", {streets::piperIdle, streets::piperPlaying}},
+        {"_Game/Textures/Charactere/rats.png", {streets::ratsCharmed}},
+        {"_Game/Textures/Background/poster-flute.png",
+         {Row{0, streets::posterFrameWidth, streets::posterFrameHeight, 2}}},
+        {"_Game/Textures/Background/Sprite-twerk.png",
+         {Row{0, layout::cabaret::dancerFrameWidth, layout::cabaret::dancerFrameHeight,
+              layout::cabaret::dancerFrameCount}}},
+    };
+    return sheets;
+}

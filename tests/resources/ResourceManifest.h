@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Layout.h"
+
 #include <string>
 #include <vector>
 
@@ -33,3 +35,15 @@ struct ResourceEntry
 };
 
 const std::vector<ResourceEntry>& resourceManifest();
+
+// A sprite sheet: its frames, row by row, and what lies around each drawing.
+struct SheetEntry
+{
+    std::string path;
+    std::vector<layout::streets::SheetRow> rows;
+    // The trap room's sheet is painted on the room's black; every other sheet on transparency.
+    bool blackGround = false;
+};
+
+// Every sheet the game cuts into frames.
+const std::vector<SheetEntry>& sheetManifest();

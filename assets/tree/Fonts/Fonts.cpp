@@ -20,5 +20,5 @@ void addFonts(Generator& generator)
                   { copyFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf", p); });
     generator.add(folder::fonts, "Cardinal.ttf",
                   [](const std::string& p)
-                  { copyFont("/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf", p); });
+                  { copyFont("/usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf", p); });
 }
