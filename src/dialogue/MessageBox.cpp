@@ -1,6 +1,7 @@
 #include "dialogue/MessageBox.h"
 
 #include "core/Layout.h"
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
 #include "resources/TextureManager.h"
@@ -52,6 +53,7 @@ void MessageBox::showWithIcon(int speakerIcon, const std::string& line)
     lineText->setText(line, lineDelay);
     visible = true;
     nameLabel.setString("");
+    Narrator::getInstance()->read(line, &visible);
 }
 
 void MessageBox::showWithName(const std::string& line, const std::string& name)
@@ -59,6 +61,7 @@ void MessageBox::showWithName(const std::string& line, const std::string& name)
     nameLabel.setString(name.empty() ? sf::String() : displayString(name + " : "));
     lineText->setText(line, lineDelay);
     visible = true;
+    Narrator::getInstance()->read(line, &visible);
 }
 
 bool MessageBox::isLineComplete() const

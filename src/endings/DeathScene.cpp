@@ -3,6 +3,7 @@
 #include "characters/CharacterManager.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
 #include "items/Inventory.h"
 #include "resources/FontManager.h"
 #include "resources/SoundManager.h"
@@ -68,6 +69,7 @@ DeathScene::DeathScene(int ending)
 {
     const Ending told = endingOf(ending);
     narration = std::make_unique<TextManager>(sf::Color::White, 30, true, typingDelay, centre, told.typed);
+    Narrator::getInstance()->read(told.typed);
     finalText =
         TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, true, centre, told.shown);
     if (told.sound)

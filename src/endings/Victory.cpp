@@ -1,5 +1,6 @@
 #include "endings/Victory.h"
 
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
@@ -36,10 +37,12 @@ Victory::Victory()
     ResourceFile::open(credits, "../Resources/videos/Crédits.mp4");
     credits.setVolume(100.f);
     SoundManager::stopMusic("Street");
+    Narrator::getInstance()->read(ending);
 }
 
 void Victory::update()
 {
+    Narrator::getInstance()->update();
     switch (phase)
     {
     case 0: type(); break;
@@ -71,6 +74,8 @@ void Victory::fade()
     if (colour.a == 0)
     {
         phase = 2;
+        // The told ending gives way to the credits' own sound.
+        Narrator::getInstance()->silence();
         credits.play();
     }
     fadeClock.restart();

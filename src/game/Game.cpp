@@ -5,6 +5,7 @@
 #include "core/MgnController.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
 #include "game/HUD.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
@@ -66,6 +67,7 @@ void Game::update()
     // A click that nobody took drops the item in hand.
     if (MgnController::getInstance()->freshLeftClick())
         inventory->deselectAll();
+    Narrator::getInstance()->update();
 }
 
 void Game::handleInput()

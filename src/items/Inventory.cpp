@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MgnController.h"
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
 
@@ -63,6 +64,7 @@ void Inventory::update()
     if (!open)
         return;
     const sf::Vector2f p = pointer();
+    const sf::Text* describedBefore = hoveredDescription;
     MgnController* latches = MgnController::getInstance();
     if (returnZone.getGlobalBounds().contains(p) && latches->freshLeftClick())
     {
@@ -84,6 +86,8 @@ void Inventory::update()
     }
     if (!hovering)
         hoveredDescription = nullptr;
+    if (hoveredDescription && hoveredDescription != describedBefore)
+        Narrator::getInstance()->read(utf8Text(hoveredDescription->getString()), &open);
 }
 
 // Glue in hand on the arm: Hansel glues it back on. Any other click takes the item in hand.
