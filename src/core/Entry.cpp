@@ -11,6 +11,7 @@
 #include "resources/SoundDevice.h"
 #include "resources/SoundManager.h"
 #include "screens/Intro.h"
+#include "screens/Options.h"
 
 #include <SFML/System/Err.hpp>
 
@@ -51,6 +52,7 @@ int runGame(bool fullscreen)
     }
     Settings settings(Settings::playerFile());
     SoundManager::getInstance()->takeVolumes(settings);
+    Options::takeChoices(settings);
     chooseSoundOutput();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop, fullscreen);

@@ -2,6 +2,7 @@
 
 #include <SFML/System/Err.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -188,6 +189,21 @@ std::string Settings::text(const std::string& key, const std::string& fallback) 
 {
     const auto kept = values.find(key);
     return kept == values.end() ? fallback : kept->second;
+}
+
+std::string Settings::choice(const std::string& key, const std::string& fallback,
+                             const std::vector<std::string>& words) const
+{
+    const auto kept = values.find(key);
+    if (kept == values.end())
+        return fallback;
+    if (std::find(words.begin(), words.end(), kept->second) != words.end())
+        return kept->second;
+    std::string list;
+    for (const std::string& word : words)
+        list += (list.empty() ? "" : ", ") + word;
+    refuse(key, "one of " + list, fallback);
+    return fallback;
 }
 
 void Settings::setNumber(const std::string& key, float value)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 // The choices a player makes, kept from one run to the next in a small file of key=value lines.
 class Settings
@@ -23,6 +24,9 @@ public:
     bool flag(const std::string& key, bool fallback) const;
     // The same for a text of one line.
     std::string text(const std::string& key, const std::string& fallback) const;
+    // The same for one of a few words.
+    std::string choice(const std::string& key, const std::string& fallback,
+                       const std::vector<std::string>& words) const;
 
     void setNumber(const std::string& key, float value);
     void setFlag(const std::string& key, bool value);

@@ -5,15 +5,107 @@
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
+#include "dialogue/Narrator.h"
+#include "dialogue/TextManager.h"
+#include "game/HUD.h"
+#include "resources/FontManager.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 namespace
 {
+// One choice of a setting: the word kept in the settings file and what the player reads.
+struct Choice
+{
+    const char* word;
+    const char* label;
+};
+
+// Where a setting stands below the sliders: its label's left edge, its choices' left edge and the
+// top of its line. Two lines under the sound slider's knob, which hangs down to y 960, in two
+// columns.
+struct Place
+{
+    float labelX;
+    float choicesX;
+    float top;
+};
+constexpr Place readAloudPlace{200.f, 500.f, 976.f};
+constexpr Place textSpeedPlace{1100.f, 1340.f, 976.f};
+constexpr Place hotspotsPlace{200.f, 500.f, 1024.f};
+// The line that says what Tab does, beside the Tab key's setting.
+const sf::Vector2f tabLinePosition(1100.f, 1024.f);
+
+// A setting the player chooses: its key in the settings file, its choices in the order of its own
+// enumeration, the number of the one chosen now and how a choice is made.
+struct PlayerChoice
+{
+    const char* key;
+    const char* label;
+    std::vector<Choice> choices;
+    int (*chosen)();
+    void (*choose)(int);
+    Place place;
+};
+
+const std::vector<PlayerChoice>& playerChoices()
+{
+    static const std::vector<PlayerChoice> table = {
+        {"read_aloud",
+         "Lecture à voix haute :",
+         {{"true", "oui"}, {"false", "non"}},
+         [] { return Narrator::getInstance()->isReadingAloud() ? 0 : 1; },
+         [](int choice) { Narrator::getInstance()->setReadingAloud(choice == 0); },
+         readAloudPlace},
+        {"text_speed",
+         "Vitesse du texte :",
+         {{"slow", "lente"}, {"normal", "normale"}, {"instant", "instantanée"}},
+         [] { return static_cast<int>(TextManager::speed); },
+         [](int choice) { TextManager::speed = static_cast<TextManager::Speed>(choice); },
+         textSpeedPlace},
+        {"hotspots",
+         "Zones cliquables :",
+         {{"hold", "en maintenant Tab"}, {"toggle", "Tab allume et éteint"}},
+         [] { return static_cast<int>(HUD::hotspotsKey); },
+         [](int choice) { HUD::hotspotsKey = static_cast<HUD::HotspotsKey>(choice); },
+         hotspotsPlace},
+    };
+    return table;
+}
+
+std::vector<std::string> wordsOf(const PlayerChoice& setting)
+{
+    std::vector<std::string> words;
+    for (const Choice& choice : setting.choices)
+        words.emplace_back(choice.word);
+    return words;
+}
+
+constexpr unsigned choiceTextSize = 32;
+// The dialogue frame's gold for the chosen one; the others dim; the labels pale as the moon.
+const sf::Color chosenColour(201, 164, 92);
+const sf::Color dimColour(118, 122, 146);
+const sf::Color labelColour(236, 229, 208);
+constexpr float choiceGap = 36.f;
+// How far around a choice's words a click still takes it: less than half the gap, so that two
+// choices never share a point.
+constexpr float clickMargin = 10.f;
+
+sf::Text choiceText(const std::string& words, sf::Vector2f position, sf::Color colour)
+{
+    sf::Text text =
+        TextureManager::makeText(FontManager::textFont(), colour, choiceTextSize, false, position, words);
+    // Dark edges keep the words readable wherever the night behind them is lighter.
+    text.setOutlineThickness(2.f);
+    text.setOutlineColor(sf::Color::Black);
+    return text;
+}
+
 void place(sf::Sprite& sprite, const char* key, sf::Vector2f position)
 {
     if (const sf::Texture* texture = TextureManager::getTexture(key, "map menu texture"))
@@ -43,6 +135,34 @@ Options::Options()
     placeCursor(musicCursor, musicBar, sounds->musicVolume);
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
     backButton = std::make_unique<MenuButton>(MenuButton::Back, sf::Vector2f(1552.f, 60.f));
+
+    choicesPlate.setPosition(150.f, 966.f);
+    choicesPlate.setSize({1620.f, 106.f});
+    choicesPlate.setFillColor(sf::Color(18, 21, 42, 225));
+    choicesPlate.setOutlineThickness(2.f);
+    choicesPlate.setOutlineColor(chosenColour);
+    for (const PlayerChoice& setting : playerChoices())
+    {
+        ChoiceRow row;
+        row.label = choiceText(setting.label, {setting.place.labelX, setting.place.top}, labelColour);
+        float x = setting.place.choicesX;
+        for (const Choice& choice : setting.choices)
+        {
+            const sf::Text& text =
+                row.choices.emplace_back(choiceText(choice.label, {x, setting.place.top}, dimColour));
+            sf::FloatRect zone = text.getGlobalBounds();
+            zone.left -= clickMargin;
+            zone.top -= clickMargin;
+            zone.width += 2.f * clickMargin;
+            zone.height += 2.f * clickMargin;
+            row.zones.push_back(zone);
+            x = zone.left + zone.width - clickMargin + choiceGap;
+        }
+        row.underline.setFillColor(chosenColour);
+        choiceRows.push_back(std::move(row));
+    }
+    tabLine = choiceText("Tab : montre tout ce qui peut être cliqué", tabLinePosition, labelColour);
+    light();
 }
 
 // The volumes change only here: leaving, by the back button or with the end of the game, keeps them
@@ -52,7 +172,59 @@ Options::~Options()
     if (Settings* settings = GameManager::getInstance()->settings)
     {
         SoundManager::getInstance()->keepVolumes(*settings);
+        keepChoices(*settings);
         settings->save();
+    }
+}
+
+void Options::takeChoices(const Settings& settings)
+{
+    for (const PlayerChoice& setting : playerChoices())
+    {
+        const std::vector<std::string> words = wordsOf(setting);
+        const std::string kept = settings.choice(setting.key, words[setting.chosen()], words);
+        setting.choose(static_cast<int>(std::find(words.begin(), words.end(), kept) - words.begin()));
+    }
+}
+
+void Options::keepChoices(Settings& settings)
+{
+    for (const PlayerChoice& setting : playerChoices())
+        settings.setText(setting.key, setting.choices[setting.chosen()].word);
+}
+
+bool Options::choose(sf::Vector2f mouse)
+{
+    const std::vector<PlayerChoice>& settings = playerChoices();
+    for (std::size_t row = 0; row < choiceRows.size(); ++row)
+    {
+        const std::vector<sf::FloatRect>& zones = choiceRows[row].zones;
+        for (std::size_t choice = 0; choice < zones.size(); ++choice)
+        {
+            if (zones[choice].contains(mouse))
+            {
+                settings[row].choose(static_cast<int>(choice));
+                light();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Options::light()
+{
+    const std::vector<PlayerChoice>& settings = playerChoices();
+    for (std::size_t row = 0; row < choiceRows.size(); ++row)
+    {
+        ChoiceRow& shown = choiceRows[row];
+        const auto chosen = static_cast<std::size_t>(settings[row].chosen());
+        for (std::size_t choice = 0; choice < shown.choices.size(); ++choice)
+            shown.choices[choice].setFillColor(choice == chosen ? chosenColour : dimColour);
+        // Under the words' baseline: no choice has a letter that reaches below it.
+        const sf::FloatRect words = shown.choices[chosen].getGlobalBounds();
+        shown.underline.setPosition(words.left, words.top + words.height + 4.f);
+        shown.underline.setSize({words.width, 3.f});
     }
 }
 
@@ -108,6 +280,10 @@ void Options::handleInput()
         sounds->playSound("BackClick", "map Menu Sound array");
         latches->latchLeftClick();
     }
+    else if (latches->freshLeftClick() && choose(window->pointer()))
+    {
+        latches->latchLeftClick();
+    }
 }
 
 void Options::update()
@@ -133,4 +309,13 @@ void Options::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(soundCursor, states);
     target.draw(soundTitle, states);
     target.draw(*backButton, states);
+    target.draw(choicesPlate, states);
+    for (const ChoiceRow& row : choiceRows)
+    {
+        target.draw(row.label, states);
+        for (const sf::Text& choice : row.choices)
+            target.draw(choice, states);
+        target.draw(row.underline, states);
+    }
+    target.draw(tabLine, states);
 }
