@@ -1,9 +1,14 @@
+#include "ErrorConsole.h"
 #include "Harness.h"
 
 #include "core/GameManager.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
+#include "dialogue/Narrator.h"
+#include "dialogue/TextManager.h"
+#include "game/HUD.h"
 #include "resources/SoundManager.h"
+#include "resources/TextureManager.h"
 #include "screens/Intro.h"
 #include "screens/Menu.h"
 #include "screens/Options.h"
@@ -12,7 +17,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -40,6 +49,72 @@ Menu& readyMenu(Harness& harness)
 MenuButton& button(Menu& menu, int slot)
 {
     return *menu.buttons[slot].load();
+}
+
+sf::Vector2f centreOf(const sf::FloatRect& zone)
+{
+    return {zone.left + zone.width / 2.f, zone.top + zone.height / 2.f};
+}
+
+// What the player chose: reading aloud, the text speed and the Tab key's way.
+using Chosen = std::tuple<bool, TextManager::Speed, HUD::HotspotsKey>;
+using Speed = TextManager::Speed;
+using Key = HUD::HotspotsKey;
+const Chosen defaults{false, Speed::normal, Key::held};
+
+Chosen chosenNow()
+{
+    return {Narrator::getInstance()->isReadingAloud(), TextManager::speed, HUD::hotspotsKey};
+}
+
+void choose(const Chosen& chosen)
+{
+    Narrator::getInstance()->setReadingAloud(std::get<0>(chosen));
+    TextManager::speed = std::get<1>(chosen);
+    HUD::hotspotsKey = std::get<2>(chosen);
+}
+
+std::string wordsOf(const sf::Text& text)
+{
+    return utf8Text(text.getString());
+}
+
+// The middle of the place a click takes the choice that reads these words.
+sf::Vector2f choiceAt(const Options& options, const std::string& words)
+{
+    for (const Options::ChoiceRow& row : options.choiceRows)
+        for (std::size_t choice = 0; choice < row.choices.size(); ++choice)
+            if (wordsOf(row.choices[choice]) == words)
+                return centreOf(row.zones[choice]);
+    ADD_FAILURE() << "no choice reads " << words;
+    return {};
+}
+
+// The words of each line's choice that a player sees lit in the frame's gold; empty when none or
+// more than one is.
+std::vector<std::string> litOnScreen(const Options& options, const sf::Image& picture)
+{
+    std::vector<std::string> lit;
+    for (const Options::ChoiceRow& row : options.choiceRows)
+    {
+        std::vector<std::string> gilded;
+        for (const sf::Text& choice : row.choices)
+        {
+            const sf::FloatRect words = choice.getGlobalBounds();
+            int gold = 0;
+            for (int y = static_cast<int>(words.top); y < static_cast<int>(words.top + words.height); ++y)
+                for (int x = static_cast<int>(words.left); x < static_cast<int>(words.left + words.width);
+                     ++x)
+                {
+                    const sf::Color c = picture.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                    gold += c.r > 150 && c.r - c.b > 70 && c.g - c.b > 40;
+                }
+            if (gold > 20)
+                gilded.push_back(wordsOf(choice));
+        }
+        lit.push_back(gilded.size() == 1 ? gilded.front() : "");
+    }
+    return lit;
 }
 } // namespace
 
@@ -274,4 +349,156 @@ TEST(OptionsStory, LeavingKeepsTheVolumesForTheNextRun)
     sounds->takeVolumes(Settings(file));
     EXPECT_EQ(sounds->musicVolume, later);
     EXPECT_EQ(sounds->soundVolume, sound);
+}
+
+// Below the sliders, a click on a choice takes it and lights it in the frame's gold, the others of
+// its line dim; a click beside the choices takes nothing; the sliders and the console are left alone.
+TEST(OptionsStory, EachChoiceIsTakenByAClickAndShownLit)
+{
+    Harness harness;
+    readyMenu(harness);
+    harness.showScreen(3);
+    harness.frame();
+    const Options& options = harness.screenAs<Options>();
+    ASSERT_EQ(chosenNow(), defaults) << "off, normal and held until the player chooses";
+    std::vector<std::string> lit = {"non", "normale", "en maintenant Tab"};
+    EXPECT_EQ(litOnScreen(options, harness.capture()), lit);
+    harness.consoleSinceLastCall();
+
+    struct Case
+    {
+        const char* name;
+        const char* words;
+        std::size_t line;
+        Chosen chosen;
+    };
+    const Case cases[] = {
+        {"reading-aloud-on", "oui", 0, {true, Speed::normal, Key::held}},
+        {"text-instant", "instantanée", 1, {true, Speed::instant, Key::held}},
+        {"text-slow", "lente", 1, {true, Speed::slow, Key::held}},
+        {"hotspots-toggle", "Tab allume et éteint", 2, {true, Speed::slow, Key::toggles}},
+        {"reading-aloud-off", "non", 0, {false, Speed::slow, Key::toggles}},
+        {"hotspots-held", "en maintenant Tab", 2, {false, Speed::slow, Key::held}},
+        {"text-normal", "normale", 1, defaults},
+    };
+    for (const Case& c : cases)
+    {
+        const sf::Vector2f at = choiceAt(options, c.words);
+        harness.click(at.x, at.y);
+        EXPECT_EQ(chosenNow(), c.chosen) << c.name;
+        // The pointer, pale gold itself, is taken away from the words.
+        harness.moveTo(960.f, 560.f);
+        harness.frame();
+        const sf::Image picture = harness.capture();
+        lit[c.line] = c.words;
+        EXPECT_EQ(litOnScreen(options, picture), lit) << c.name;
+        picture.saveToFile(testOutputFolder() + "/options-" + c.name + ".png");
+    }
+
+    // Beside the choices: a label, the gap between two choices, the line about Tab, the plate's corner.
+    const Options::ChoiceRow& speed = options.choiceRows[1];
+    const sf::FloatRect slow = speed.zones[0], normal = speed.zones[1];
+    const sf::Vector2f beside[] = {
+        centreOf(speed.label.getGlobalBounds()),
+        {(slow.left + slow.width + normal.left) / 2.f, slow.top + slow.height / 2.f},
+        centreOf(options.tabLine.getGlobalBounds()),
+        {options.choicesPlate.getPosition().x + 5.f, options.choicesPlate.getPosition().y + 5.f},
+    };
+    for (const sf::Vector2f at : beside)
+    {
+        harness.click(at.x, at.y);
+        EXPECT_EQ(chosenNow(), defaults) << "a click at " << at.x << ", " << at.y;
+        EXPECT_FALSE(options.leaving);
+    }
+    EXPECT_EQ(SoundManager::getInstance()->musicVolume, 50.f);
+    EXPECT_EQ(SoundManager::getInstance()->soundVolume, 50.f);
+    EXPECT_EQ(harness.consoleSinceLastCall(), "") << "a choice prints nothing";
+}
+
+// Leaving the options keeps the choices with the volumes, in words a player can read in the file;
+// the next run takes them and shows them lit.
+TEST(OptionsStory, LeavingKeepsTheChoicesForTheNextRun)
+{
+    const std::filesystem::path file =
+        std::filesystem::path(testOutputFolder()) / "options-choices-kept" / "settings.ini";
+    std::filesystem::remove_all(file.parent_path());
+    Settings settings(file);
+    Harness harness;
+    GameManager::getInstance()->settings = &settings;
+    readyMenu(harness);
+    harness.showScreen(3);
+    harness.frame();
+    const std::vector<std::string> words = {"oui", "instantanée", "Tab allume et éteint"};
+    for (const std::string& choice : words)
+    {
+        const sf::Vector2f at = choiceAt(harness.screenAs<Options>(), choice);
+        harness.click(at.x, at.y);
+    }
+    const Chosen chosen{true, Speed::instant, Key::toggles};
+    ASSERT_EQ(chosenNow(), chosen);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written while the player chooses";
+    const sf::Vector2f back = centreOf(harness.screenAs<Options>().backButton->sprite);
+    harness.click(back.x, back.y);
+    harness.wait(0.12f);
+    ASSERT_TRUE(dynamic_cast<Menu*>(&harness.screen()));
+    std::ifstream in(file);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"\nhotspots=toggle\n", "\nmusic_volume=", "\nread_aloud=true\n",
+                             "\nsound_volume=", "\ntext_speed=instant\n"})
+        EXPECT_NE(kept.find(line), std::string::npos) << line << " in " << kept;
+
+    // The next run takes them before its first options screen, which shows them lit.
+    choose(defaults);
+    Options::takeChoices(Settings(file));
+    EXPECT_EQ(chosenNow(), chosen);
+    waitForLoading(harness.screenAs<Menu>());
+    harness.showScreen(3);
+    EXPECT_EQ(litOnScreen(harness.screenAs<Options>(), harness.capture()), words);
+    GameManager::getInstance()->shutDown();
+    GameManager::getInstance()->settings = nullptr;
+    choose(defaults);
+}
+
+// At start the choices come from the settings file; a key never kept leaves its default, and a
+// value that is none of a setting's words gives its default with one line naming it.
+TEST(OptionsStory, TheChoicesKeptInTheSettingsFileAreTakenAtStart)
+{
+    const std::filesystem::path folder = std::filesystem::path(testOutputFolder()) / "options-choices-read";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    struct Case
+    {
+        const char* name;
+        const char* contents;
+        Chosen chosen;
+        int refusedLines;
+        std::vector<const char*> said;
+    };
+    const Case cases[] = {
+        {"all three",
+         "read_aloud=true\ntext_speed=slow\nhotspots=toggle\n",
+         {true, Speed::slow, Key::toggles},
+         0,
+         {}},
+        {"the volumes alone", "music_volume=20\nsound_volume=30\n", defaults, 0, {}},
+        {"one kept", "text_speed=instant\n", {false, Speed::instant, Key::held}, 0, {}},
+        {"words of no choice",
+         "read_aloud=oui\ntext_speed=fast\nhotspots=\n",
+         defaults,
+         3,
+         {"read_aloud = oui", "is not one of slow, normal, instant: normal is used", "hotspots = "}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::filesystem::path file = folder / (std::string(c.name) + ".ini");
+        std::ofstream(file) << c.contents;
+        choose(defaults);
+        ErrorConsole errors;
+        Options::takeChoices(Settings(file));
+        EXPECT_EQ(chosenNow(), c.chosen) << c.name;
+        EXPECT_EQ(errors.lines(), c.refusedLines) << c.name << ": " << errors.text();
+        for (const char* words : c.said)
+            EXPECT_NE(errors.text().find(words), std::string::npos) << c.name << ": " << errors.text();
+    }
+    choose(defaults);
 }
