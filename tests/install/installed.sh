@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game installed to a prefix of its own, as a player or a packager installs it: every file in
 # its place and nothing else, the desktop files valid, the command line, the game started from an
-# unrelated working directory keeping the volumes set in OPTIONS for its next start, in a window
-# when asked, and without its data saying where it looked.
+# unrelated working directory keeping the volumes and the text speed set in OPTIONS for its next
+# start, in a window when asked, and without its data saying where it looked.
 # Usage: installed.sh BUILD_DIR OUTPUT_DIR
 source "$(dirname "$0")/../e2e/lib/common.sh"
 build="$(realpath "$1")"
@@ -107,6 +107,18 @@ open_options() {
   eventually 30 options_shown "$1" || fail "the options never showed (see $1)"
 }
 settings="$XDG_CONFIG_HOME/vessane/settings.ini"
+# The text speed's choices below the sliders: whether a choice's words show lit in the frame's gold.
+instant_words=147x25+1577+985
+normal_words=106x27+1437+983
+gilded() {
+  [ "$(convert "$1" -crop "$2" +repage -fx '(r > 0.59 && r - b > 0.27 && g - b > 0.16) ? 1 : 0' \
+    -format '%[fx:mean > 0.05 ? 1 : 0]' info:)" = 1 ]
+}
+instant_lit() { gilded "$1" $instant_words && ! gilded "$1" $normal_words; }
+instant_lit_now() {
+  screenshot "$1"
+  instant_lit "$1"
+}
 
 # First run, from an unrelated working directory, with no settings kept yet: the knob at 50 %,
 # dragged 8 px at a time, each step once the game has seen it (it prints the volume it took);
@@ -134,9 +146,17 @@ screenshot "$out/first-options.png"
 left_at=$(knob_in "$out/first-options.png" | cut -d' ' -f1)
 near "$left_at" "$(knob_for "$set_volume")" ||
   fail "after the drag the knob shows at $left_at, not at $(knob_for "$set_volume") (see $out/first-options.png)"
+# The text speed, normal at first, made instant with a click on its words.
+gilded "$out/first-options.png" $normal_words && ! gilded "$out/first-options.png" $instant_words ||
+  fail "the text speed is not shown normal at first (see $out/first-options.png)"
+click 1650 997
+xdotool mousemove 1800 600
+eventually 10 instant_lit_now "$out/first-instant.png" ||
+  fail "a click on instantanée did not light it (see $out/first-instant.png)"
 press_key Escape
 wait_exit 20 || fail "the first run ended with an error"
 [ -f "$settings" ] || fail "no settings were kept in $settings"
+grep -qx 'text_speed=instant' "$settings" || fail "the text speed was not kept: $(cat "$settings")"
 kept=$(sed -n 's/^music_volume=//p' "$settings")
 awk "BEGIN { d = $kept - $set_volume; exit !(d < 0.001 && d > -0.001) }" ||
   fail "the music volume was $set_volume, $settings keeps $kept"
@@ -149,6 +169,8 @@ open_options "$out/second-options.png"
 starts_at=$(knob_in "$out/second-options.png" | cut -d' ' -f1)
 near "$starts_at" "$left_at" ||
   fail "the knob starts at $starts_at, the first run left it at $left_at (see $out/second-options.png)"
+instant_lit "$out/second-options.png" ||
+  fail "the second run does not show the text speed kept, instant (see $out/second-options.png)"
 press_key Escape
 wait_exit 20 || fail "the second run ended with an error"
 
