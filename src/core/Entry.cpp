@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
+#include "data/Ids.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundDevice.h"
@@ -54,7 +55,7 @@ int runGame()
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;
     manager->scene = std::make_unique<Intro>();
-    manager->scene->screenNumber = 0;
+    manager->scene->screenNumber = screen::intro;
     window.renderWindow.setMouseCursorVisible(false);
     LoadingScreen::getInstance()->init(&window.renderWindow);
     while (window.open)

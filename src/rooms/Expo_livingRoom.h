@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
 
@@ -91,6 +91,7 @@ private:
     void lookAtSleepingAid();
     void tryDoor();
 
-    Object& place(int itemId, layout::house::Point at);
+    // A new object of the room, where its item lies.
+    Object& place(int itemId);
     void drawChestView(sf::RenderTarget& target) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Layout.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
 
@@ -50,5 +51,7 @@ private:
     // A click on Hansel leaves for the living room.
     void leaveOnClick();
     void armComesOff();
+    // Sets the cell of Hansel's sheet that the next frame shows.
+    void showCell(layout::house::Cell cell);
     void showFrame();
 };

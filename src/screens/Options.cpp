@@ -3,6 +3,9 @@
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
@@ -12,6 +15,8 @@
 
 namespace
 {
+namespace lm = layout::menu;
+
 void place(sf::Sprite& sprite, const char* key, sf::Vector2f position)
 {
     if (const sf::Texture* texture = TextureManager::getTexture(key, "map menu texture"))
@@ -33,14 +38,14 @@ void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
 Options::Options()
 {
     place(background, "Background", {0.f, 0.f});
-    place(musicTitle, "MusicTitle", {200.f, 100.f});
-    place(soundTitle, "SoundTitle", {200.f, 600.f});
-    place(musicBar, "SoundBar", {300.f, 350.f});
-    place(soundBar, "SoundBar", {300.f, 850.f});
+    place(musicTitle, "MusicTitle", viewPoint(lm::musicTitle));
+    place(soundTitle, "SoundTitle", viewPoint(lm::soundTitle));
+    place(musicBar, "SoundBar", viewPoint(lm::musicBar));
+    place(soundBar, "SoundBar", viewPoint(lm::soundBar));
     const SoundManager* sounds = SoundManager::getInstance();
     placeCursor(musicCursor, musicBar, sounds->musicVolume);
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
-    backButton = std::make_unique<MenuButton>(MenuButton::Back, sf::Vector2f(1552.f, 60.f));
+    backButton = std::make_unique<MenuButton>(MenuButton::Back, viewPoint(lm::backButtonPlace));
 }
 
 bool Options::drag(sf::Sprite& cursor, const sf::Sprite& bar, sf::Vector2f mouse, float& volume)
@@ -102,7 +107,7 @@ void Options::update()
     if (leaving)
     {
         if (clickClock.getElapsedTime().asSeconds() >= 0.1f)
-            screenNumber = 1;
+            screenNumber = screen::menu;
         return;
     }
     if (!backButton->clicked)

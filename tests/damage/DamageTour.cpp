@@ -7,7 +7,7 @@
 
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/DeathScene.h"
@@ -57,7 +57,7 @@ constexpr int ropeItem = 1;
 constexpr int fluteItem = 6;
 constexpr int sleepingPillItem = 3;
 
-sf::Vector2f middleOf(ls::Spot spot, const ls::SheetRow& row)
+sf::Vector2f middleOf(ls::Spot spot, const layout::SheetRow& row)
 {
     return {spot.x + row.frameWidth / 2.f, spot.y + row.frameHeight / 2.f};
 }
@@ -501,7 +501,7 @@ private:
         }
         if (!within(30.f, [&] { return room.narrationDone; }))
             blocked("cabaret: the bar's narration never ended");
-        for (const lc::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
+        for (const layout::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
             click({p.x, p.y});
         within(5.f, [] { return bag().findItem(sleepingPillItem) != nullptr; });
         takeInHand(sleepingPillItem, "cabaret");

@@ -1,4 +1,4 @@
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -72,7 +72,7 @@ Area areaOf(const sf::Image& mask, sf::Color colour)
 }
 
 // How far a point lies from the nearest pixel of a colour: 0 inside it.
-float distanceTo(const sf::Image& mask, sf::Color colour, lh::Point point)
+float distanceTo(const sf::Image& mask, sf::Color colour, layout::Point point)
 {
     float nearest = std::numeric_limits<float>::max();
     for (unsigned y = 0; y < mask.getSize().y; ++y)
@@ -165,7 +165,7 @@ TEST(HouseMasksTest, TheLivingRoomMaskHasOneAreaPerThingAndTheObjectsLieOnTheirs
     const struct
     {
         const char* name;
-        lh::Point at;
+        layout::Point at;
         sf::Color zone;
     } objects[] = {
         {"flashlight", lh::flashlight, yellow}, {"receipt", lh::receipt, green}, {"key", lh::chestKey, blue}};
@@ -184,7 +184,7 @@ TEST(HouseMasksTest, NoZoneLiesUnderTheChestViewsArrowsAndButton)
     const sf::Vector2u chest = load("_Game/Textures/MiniGame_chest/chest.png").getSize();
     struct Place
     {
-        lh::Point centre;
+        layout::Point centre;
         sf::Vector2u size;
     };
     std::vector<Place> places{{lh::chestButton, button}};

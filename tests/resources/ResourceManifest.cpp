@@ -1,6 +1,6 @@
 #include "ResourceManifest.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 namespace
 {

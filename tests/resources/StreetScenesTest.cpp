@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -30,7 +30,7 @@ sf::Image picture(const std::string& path)
 struct Animation
 {
     const char* sheet;
-    streets::SheetRow row;
+    layout::SheetRow row;
 };
 
 const Animation animations[] = {
@@ -46,7 +46,7 @@ const Animation animations[] = {
     {"Charactere/rats.png", streets::ratsCharmed},
 };
 
-sf::IntRect frameRect(const streets::SheetRow& row, int frame)
+sf::IntRect frameRect(const layout::SheetRow& row, int frame)
 {
     return {frame * row.frameWidth, row.top, row.frameWidth, row.frameHeight};
 }
@@ -99,7 +99,7 @@ struct Street
     std::vector<Standing> people;
 };
 
-sf::IntRect firstFrame(const streets::SheetRow& row)
+sf::IntRect firstFrame(const layout::SheetRow& row)
 {
     return frameRect(row, 0);
 }
@@ -185,7 +185,7 @@ TEST(StreetSheets, EveryFrameShowsTheCharacterStandingOnItsFeet)
     for (const Animation& animation : animations)
     {
         const sf::Image sheet = picture(animation.sheet);
-        const streets::SheetRow& row = animation.row;
+        const layout::SheetRow& row = animation.row;
         ASSERT_GE(sheet.getSize().x, static_cast<unsigned>(row.frameWidth * row.frames)) << animation.sheet;
         ASSERT_GE(sheet.getSize().y, static_cast<unsigned>(row.top + row.frameHeight)) << animation.sheet;
         for (int f = 0; f < row.frames; ++f)
@@ -208,7 +208,7 @@ TEST(StreetSheets, AnimationFramesDifferFromOneAnother)
     for (const Animation& animation : animations)
     {
         const sf::Image sheet = picture(animation.sheet);
-        const streets::SheetRow& row = animation.row;
+        const layout::SheetRow& row = animation.row;
         for (int f = 1; f < row.frames; ++f)
             EXPECT_GT(changedPixels(sheet, frameRect(row, f - 1), frameRect(row, f)), 60)
                 << animation.sheet << " frames " << f - 1 << " and " << f << " of the row at " << row.top;

@@ -756,7 +756,7 @@ TEST_F(CabaretStory, GluedFreedAndSeatedTheyRideAway)
 {
     CabaretPlayer::give(arm);
     player.enterBar();
-    for (const cabaret::Point p : {cabaret::sleepingPill, cabaret::poison, cabaret::screwdriver})
+    for (const layout::Point p : {cabaret::sleepingPill, cabaret::poison, cabaret::screwdriver})
         player.clickAt({p.x, p.y});
     player.clickAt(CabaretPlayer::centreOf(room().glueSprite.getGlobalBounds()));
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().items.size() == 5; }, 600));

@@ -2,7 +2,7 @@
 
 #include "Harness.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/Victory.h"

@@ -1,6 +1,6 @@
 #include "StreetStory.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Intersection_1.h"
 

@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"

@@ -1,7 +1,7 @@
 #include "StreetStory.h"
 
 #include "core/GameManager.h"
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Intersection_1.h"
 

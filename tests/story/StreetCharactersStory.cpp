@@ -18,7 +18,7 @@ constexpr int coachwoman = 2;
 constexpr int slayer = 3;
 constexpr int cat = 8;
 constexpr int piper = 9;
-constexpr int hansel = Character::hansel;
+constexpr int hansel = speaker::hansel;
 
 const Question ride{"Mais c'est là où je travaille! Viens dans mon carrosse, je t'y emmène !", "OUI", "NON"};
 const Question follow{"", "Le suivre", "Ne pas le suivre"};

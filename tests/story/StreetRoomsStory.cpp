@@ -35,7 +35,7 @@ TEST_F(StreetStory, TheFirstCrossingOpensOnHanselsLineAndTheStreetMusic)
     EXPECT_TRUE(harness.printed("Intersection 1 constructor"));
     EXPECT_EQ(cast().speakingId, 0) << "nobody speaks when the room opens";
     EXPECT_EQ(line(), openingLine);
-    EXPECT_TRUE(showsIcon(Character::hansel));
+    EXPECT_TRUE(showsIcon(speaker::hansel));
     readLine();
     harness.screenshot("street-crossing-1");
     ASSERT_EQ(streetMusic()->getStatus(), sf::Music::Playing);
@@ -142,7 +142,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
     enter(6);
     EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
     EXPECT_EQ(line(), "Bonsoir mesdames !");
-    EXPECT_TRUE(showsIcon(Character::hansel));
+    EXPECT_TRUE(showsIcon(speaker::hansel));
     harness.wait(3.f);
     harness.screenshot("street-grandmothers");
 
@@ -177,7 +177,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
         }
         else
         {
-            EXPECT_TRUE(showsIcon(Character::hansel));
+            EXPECT_TRUE(showsIcon(speaker::hansel));
         }
         for (const int id : grandmothers)
             EXPECT_EQ(character(id).frame, 0) << "nobody moves during the opening";

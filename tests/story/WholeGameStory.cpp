@@ -259,7 +259,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     walkToTheCabaret(true);
     CabaretPlayer player(harness);
     player.enterBar();
-    for (const layout::cabaret::Point p :
+    for (const layout::Point p :
          {layout::cabaret::sleepingPill, layout::cabaret::poison, layout::cabaret::screwdriver})
         clickAt(p.x, p.y);
     clickAt(CabaretPlayer::centreOf(player.cabaret().glueSprite.getGlobalBounds()));

@@ -4,7 +4,7 @@
 #include "painters/Bears.h"
 #include "painters/Grethel.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -122,7 +122,7 @@ void shelves(const Canvas& c)
     rect(c, 1752, crateTop, 140, 1010 - crateTop, hex(0x7a5230), 4);
     line(c, 1752, crateTop + 8, 1892, 1002, 4, hex(0x4a3018));
     // Dust rings on the empty places.
-    for (const cabaret::Point p : {cabaret::poison, cabaret::screwdriver, cabaret::sleepingPill})
+    for (const layout::Point p : {cabaret::poison, cabaret::screwdriver, cabaret::sleepingPill})
     {
         c.ellipse(p.x, p.y + 56, 34, 6);
         c.colour(hex(0xe8c89a), 0.12);
@@ -195,12 +195,12 @@ void addBar(Generator& generator)
         bool bearsOut;
         bool keyOnFloor;
     } bars[] = {
-        {"CORVILLE-sans-items.png", false, false},
-        {"CORVILLE-fin.png", true, true},
-        {"CORVILLE-fin-sans-clef.png", true, false},
+        {resource::file::bar, false, false},
+        {resource::file::barAfterBears, true, true},
+        {resource::file::barAfterBearsNoKey, true, false},
     };
     for (const auto& bar : bars)
-        generator.add(folder::backgrounds, bar.file,
+        generator.add(bar.file,
                       [bar](const std::string& p)
                       {
                           writePicture(p, layout::viewWidth, layout::viewHeight,

@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Dancer.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace cabaret = layout::cabaret;
 
 void addDancerSheet(Generator& generator)
 {
-    generator.add(folder::backgrounds, "Sprite-twerk.png",
+    generator.add(resource::file::dancer,
                   [](const std::string& p)
                   {
                       writeSheet(p,

@@ -4,7 +4,8 @@
 #include "painters/Grethel.h"
 #include "painters/Hansel.h"
 
-#include "core/Layout.h"
+#include "data/Items.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -316,7 +317,7 @@ void drawGlue(const Canvas& c)
 
 struct ItemPicture
 {
-    const char* file;
+    int item;
     void (*paint)(const Canvas&);
 };
 
@@ -326,26 +327,27 @@ constexpr int itemHeight = 128;
 static_assert(itemWidth <= lf::itemMaxWidth && itemHeight <= lf::itemMaxHeight);
 
 const ItemPicture itemPictures[] = {
-    {"Bras.png", paintHanselArm},
-    {"Corde.png", rope},
-    {"Lampe torche.png", flashlight},
-    {"Somnifère.png", pillBottle},
-    {"Clé.png", houseKey},
-    {"Facture.png", receipt},
-    {"Flûte.png", flute},
-    {"Clé de la moto des 7 lieues.png", bootFob},
-    {"Poison.png", poison},
-    {"Tournevis.png", screwdriver},
-    {"Grethel.png", paintGrethelItem},
-    {"Super Glue.png", glueTube},
+    {item::arm, paintHanselArm},
+    {item::rope, rope},
+    {item::flashlight, flashlight},
+    {item::sleepingPill, pillBottle},
+    {item::key, houseKey},
+    {item::receipt, receipt},
+    {item::flute, flute},
+    {item::motorbikeKey, bootFob},
+    {item::poison, poison},
+    {item::screwdriver, screwdriver},
+    {item::grethel, paintGrethelItem},
+    {item::glue, glueTube},
 };
 } // namespace
 
 void addItems(Generator& generator)
 {
-    for (const ItemPicture& item : itemPictures)
-        generator.add(folder::items, item.file,
-                      [paint = item.paint](const std::string& p)
+    for (const ItemPicture& picture : itemPictures)
+        generator.add(item::rows[static_cast<std::size_t>(picture.item)].picture,
+                      [paint = picture.paint](const std::string& p)
                       { writePicture(p, itemWidth, itemHeight, paint); });
-    generator.add(folder::items, "glue.png", [](const std::string& p) { writePicture(p, 42, 30, drawGlue); });
+    generator.add(resource::file::glueOnShelf,
+                  [](const std::string& p) { writePicture(p, 42, 30, drawGlue); });
 }
