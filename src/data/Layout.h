@@ -102,9 +102,11 @@ constexpr Point flightTarget{1855, 75};
 // The dialogue frame at the bottom of the view, shared by the answer box.
 constexpr int dialogWidth = 1700;
 constexpr int dialogHeight = 250;
-// Every speaker icon has this size; its top stands 66 px above the dialogue frame.
+// Every speaker icon has this size; its top stands 66 px above the dialogue frame. A name shown
+// instead stands this far into the frame from its top-left corner.
 constexpr int iconSize = 200;
 constexpr int iconOverhang = 66;
+constexpr Point nameOffset{50, 50};
 // The bag's panel, centred on the view, and its twelve slots: two blocks of two columns and
 // three rows, given by their centres in the view.
 constexpr int inventoryWidth = 1100;

@@ -1,5 +1,6 @@
 #include "dialogue/MessageBox.h"
 
+#include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "data/Layout.h"
 #include "resources/FontManager.h"
@@ -30,7 +31,7 @@ MessageBox::MessageBox()
     const sf::Vector2f frameCorner = frameCentre - sf::Vector2f(w / 2.f, h / 2.f);
     lineText = std::make_unique<TextManager>(sf::Color::White, 30, true, lineDelay, frameCentre, "");
     nameLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, false,
-                                         frameCorner + sf::Vector2f(50.f, 50.f), "");
+                                         frameCorner + viewPoint(layout::frame::nameOffset), "");
     icon.setPosition(frameCorner.x, frameCorner.y - static_cast<float>(layout::frame::iconOverhang));
 }
 

@@ -28,16 +28,6 @@ constexpr float stepTime = 0.3f;
 const sf::Color armZone = maskColour(lh::armZone);
 const sf::Color ropeZone = maskColour(lh::ropeZone);
 
-// The room's states, in the order Hansel goes through them.
-namespace states
-{
-constexpr int gnawing = 1;
-constexpr int freed = 2;
-constexpr int tearingArmOff = 3;
-constexpr int armTornOff = 4;
-constexpr int boundUp = 5;
-} // namespace states
-
 const char* const openingLine = "Je dois trouver un moyen de sortir de là, pour sauver ma pauvre soeur !\n"
                                 "Comment puis-je faire pour me détacher ?";
 const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y passer !\n"
@@ -89,7 +79,7 @@ void Expo_trap::tiedUp()
         return;
     house::hover();
     if (house::takeClick())
-        state = *colour == armZone ? states::tearingArmOff : states::gnawing;
+        state = *colour == armZone ? States::tearingArmOff : States::gnawing;
 }
 
 void Expo_trap::gnawing()
@@ -104,7 +94,7 @@ void Expo_trap::gnawing()
         return;
     }
     showCell(pose::tiedUp);
-    state = states::freed;
+    state = States::freed;
 }
 
 void Expo_trap::freed()
@@ -132,7 +122,7 @@ void Expo_trap::armComesOff()
     objects.push_back(std::move(fallen));
     house::hanselSays(bleedingLine);
     Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::arm));
-    state = states::armTornOff;
+    state = States::armTornOff;
 }
 
 void Expo_trap::armTornOff()
@@ -152,7 +142,7 @@ void Expo_trap::armTornOff()
         return;
     inventory->removeItem(item::rope);
     house::hanselSays(tourniquetLine);
-    state = states::boundUp;
+    state = States::boundUp;
 }
 
 void Expo_trap::boundUp()

@@ -16,6 +16,17 @@
 class Expo_trap : public GameScene
 {
 public:
+    // The room's states, in the order Hansel goes through them.
+    struct States
+    {
+        static constexpr int tiedUp = 0;
+        static constexpr int gnawing = 1;
+        static constexpr int freed = 2;
+        static constexpr int tearingArmOff = 3;
+        static constexpr int armTornOff = 4;
+        static constexpr int boundUp = 5;
+    };
+
     Expo_trap();
 
     // The click on a showing line.
@@ -31,7 +42,7 @@ public:
     int frameColumn = 0;
     int frameRow = 0;
     float frameTimer = 0.f;
-    int state = 0;
+    int state = States::tiedUp;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

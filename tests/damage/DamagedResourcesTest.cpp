@@ -6,6 +6,8 @@
 #include "../support/ForgedFiles.h"
 
 #include "core/UsableCores.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/ResourcePath.h"
 
 #include <gtest/gtest.h>
@@ -492,36 +494,42 @@ TEST(DamagedResources, ForgedFilesCountAsMissing)
     using namespace forged;
     const auto length = [](std::int64_t samples)
     { return [samples](const Bytes& ogg) { return oggStatingLength(ogg, samples); }; };
+    using resource::Catalogue;
     const Places menu = {"intro", "menu"};
+    const std::string click = resourceFile(Catalogue::menuSounds, "Click");
+    const std::string menuMusic = resourceFile(Catalogue::menuMusics, "MenuMusic");
     const std::vector<Forgery> forgeries = {
-        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 2^40 samples",
-         length(std::int64_t{1} << 40)},
-        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 2^62 samples",
-         length(std::int64_t{1} << 62)},
-        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 1.5e9 samples", length(1500000000)},
-        {"_Game/Sounds/backButton.ogg",
+        {click, menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
+        {click, menu, "a length of 2^62 samples", length(std::int64_t{1} << 62)},
+        {click, menu, "a length of 1.5e9 samples", length(1500000000)},
+        {resourceFile(Catalogue::menuSounds, "BackClick"),
          {"intro", "menu", "options"},
          "a rate of 2^31 Hz",
          [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
-        {"_Menu/Musics/menu.ogg", menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
-        {"_Menu/Musics/menu.ogg", menu, "a rate of 2^31 Hz",
+        {menuMusic, menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
+        {menuMusic, menu, "a rate of 2^31 Hz",
          [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
-        {"_Menu/Musics/Credit.ogg", menu, "a folder", nullptr, Forgery::Folder},
-        {"_LoadingScreen/Textures/Loading Screen.png", menu, "a named pipe", nullptr, Forgery::Pipe},
-        {"Fonts/Cardinal.ttf", menu, "a named pipe", nullptr, Forgery::Pipe},
-        {"videos/debut de partie.mp4", {"intro", "menu", "opening"}, "a named pipe", nullptr, Forgery::Pipe},
-        {"_Game/Textures/Trap/collider.psd",
+        {resourceFile(Catalogue::menuMusics, "Credit"), menu, "a folder", nullptr, Forgery::Folder},
+        {resourceFile(Catalogue::loadingScreenTextures, "Loading Screen.png"), menu, "a named pipe", nullptr,
+         Forgery::Pipe},
+        {resourceFile(Catalogue::fonts, "Cardinal"), menu, "a named pipe", nullptr, Forgery::Pipe},
+        {resourceFile(resource::file::openingFilm),
+         {"intro", "menu", "opening"},
+         "a named pipe",
+         nullptr,
+         Forgery::Pipe},
+        {resourceFile(resource::file::trapMask),
          {"intro", "menu", "opening", "trap"},
          "a 40-byte 23170 x 23170 PSD",
          [](const Bytes&) { return psdStating(23170, 23170); }},
-        {"_Game/Textures/LivingRoom/Background.png",
+        {resourceFile(Catalogue::gameTextures, "Background_LivingRoom"),
          {"intro", "menu", "opening", "trap", "living"},
          "a grey PNG of 16384 x 16384",
          [](const Bytes&) { return greyPng(16384, 16384); }},
-        {"_Game/Textures/LivingRoom/collider.psd",
+        {resourceFile(resource::file::livingRoomMask),
          {"intro", "menu", "opening", "trap", "living"},
          "a PSD a pixel wider than the view",
-         [](const Bytes&) { return psdStating(1921, 1080); }},
+         [](const Bytes&) { return psdStating(layout::viewWidth + 1, layout::viewHeight); }},
     };
 
     std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);

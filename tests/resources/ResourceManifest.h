@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Resources.h"
+
 #include <string>
 #include <vector>
 
@@ -33,3 +35,8 @@ struct ResourceEntry
 };
 
 const std::vector<ResourceEntry>& resourceManifest();
+
+// Where a file of the game lies below the resource folder, by its game path or by its key in a
+// catalogue (a key no catalogue holds gives a path no file has).
+std::string resourceFile(const char* gamePath);
+std::string resourceFile(resource::Catalogue catalogue, const char* key);

@@ -3,6 +3,7 @@
 #include "characters/CH_Cendrillon.h"
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/Grandmother.h"
+#include "data/Ids.h"
 #include "game/MouseManager.h"
 #include "rooms/Intersection_1.h"
 #include "rooms/Intersection_3.h"
@@ -10,12 +11,13 @@
 
 namespace
 {
-constexpr int coachwoman = 2;
-constexpr int slayer = 3;
-constexpr int cat = 8;
-constexpr int piper = 9;
-constexpr int flute = 6;
-const int grandmothers[] = {4, 5, 6, 7};
+using item::flute;
+using speaker::cat;
+using speaker::coachwoman;
+using speaker::piper;
+using speaker::slayer;
+const int grandmothers[] = {speaker::grandmotherEars, speaker::grandmotherTeeth, speaker::grandmotherEyes,
+                            speaker::grandmotherNormal};
 
 const char* const openingLine =
     "J'ai beau savoir l'adresse, ça ne m'aide pas beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?";

@@ -4,6 +4,7 @@
 #include "core/FrameTimeManager.h"
 #include "core/GameManager.h"
 #include "core/MemoryPolicy.h"
+#include "data/Ids.h"
 #include "game/Game.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
@@ -79,7 +80,7 @@ Scene& Harness::screen() const
 
 Game& Harness::startGame()
 {
-    showScreen(2);
+    showScreen(screen::game);
     Game& game = screenAs<Game>();
     game.videoPlaying = false;
     frame();

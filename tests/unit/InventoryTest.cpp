@@ -2,6 +2,7 @@
 #include "ItemPictures.h"
 
 #include "core/MgnController.h"
+#include "data/Ids.h"
 #include "items/Inventory.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST_F(InventoryTest, SlotsInTwoBlocksAndTheThirteenthKeepsItsPlace)
         EXPECT_EQ(centreOf(slot), slots[slot]) << "slot " << slot;
     EXPECT_EQ(centreOf(12), sf::Vector2f(0.f, 0.f));
     // The items move up when one before them leaves.
-    bag->removeItem(0);
+    bag->removeItem(item::arm);
     EXPECT_EQ(centreOf(0), slots[0]);
     EXPECT_EQ(bag->items[0]->name, "Corde");
     EXPECT_EQ(centreOf(11), slots[11]) << "the thirteenth now has the last slot";
@@ -91,21 +92,21 @@ TEST_F(InventoryTest, AddFindAndRemoveActOnTheFirstOfDuplicates)
     EXPECT_TRUE(harness.printed("Lampe torche -> was added in inventory"));
     A_InventoryObject* first = bag->items[0].get();
     A_InventoryObject* second = bag->items[2].get();
-    EXPECT_EQ(bag->findItem(5), first);
-    EXPECT_EQ(bag->findItem(9), nullptr);
+    EXPECT_EQ(bag->findItem(item::receipt), first);
+    EXPECT_EQ(bag->findItem(item::screwdriver), nullptr);
     first->selected = true;
-    EXPECT_TRUE(bag->isInHand(5));
+    EXPECT_TRUE(bag->isInHand(item::receipt));
     second->selected = true;
     first->selected = false;
-    EXPECT_FALSE(bag->isInHand(5)) << "only the first of an id counts";
+    EXPECT_FALSE(bag->isInHand(item::receipt)) << "only the first of an id counts";
 
-    bag->removeItem(5);
+    bag->removeItem(item::receipt);
     EXPECT_TRUE(harness.printed("Facture was delete from inventory"));
     EXPECT_EQ(names(), (std::vector<std::string>{"Lampe torche", "Facture"}));
-    EXPECT_EQ(bag->findItem(5), second);
+    EXPECT_EQ(bag->findItem(item::receipt), second);
     EXPECT_FALSE(second->selected) << "a removal drops the item in hand";
     EXPECT_FALSE(bag->holding);
-    bag->removeItem(9);
+    bag->removeItem(item::screwdriver);
     EXPECT_EQ(bag->items.size(), 2u) << "an id that is not there changes nothing";
 }
 
@@ -170,10 +171,10 @@ TEST_F(InventoryTest, GlueInHandPutsTheArmBack)
     bag->open = true;
     // Glue in the bag but not in hand: the arm is just taken in hand.
     point(centreOf(0), true);
-    EXPECT_TRUE(bag->isInHand(0));
+    EXPECT_TRUE(bag->isInHand(item::arm));
     point(centreOf(1), false);
     point(centreOf(1), true);
-    ASSERT_TRUE(bag->isInHand(11));
+    ASSERT_TRUE(bag->isInHand(item::glue));
 
     harness.consoleSinceLastCall();
     point(centreOf(0), false);
@@ -202,7 +203,7 @@ TEST_F(InventoryTest, RestoreAfterDeathAndANewGame)
     EXPECT_FALSE(bag->holding);
 
     add({0});
-    bag->removeItem(0);
+    bag->removeItem(item::arm);
     bag->restoreAfterDeath();
     EXPECT_EQ(names(), (std::vector<std::string>{"Bras", "Lampe torche", "Facture"}))
         << "an arm once torn off comes back";
@@ -247,6 +248,6 @@ TEST(InventoryItem, TheTwelveItems)
         EXPECT_EQ(text.getOutlineColor(), sf::Color::Black);
         EXPECT_EQ(text.getOrigin(), textCentre(text));
     }
-    EXPECT_EQ(A_InventoryObject(7).description, L"C'est la clé de la moto de 7 lieues !");
-    EXPECT_EQ(A_InventoryObject(3).description.substr(0, 5), L"Ils m");
+    EXPECT_EQ(A_InventoryObject(item::motorbikeKey).description, L"C'est la clé de la moto de 7 lieues !");
+    EXPECT_EQ(A_InventoryObject(item::sleepingPill).description.substr(0, 5), L"Ils m");
 }

@@ -1,6 +1,7 @@
 #include "ManualTimeSource.h"
 #include "Mp4Boxes.h"
 
+#include "data/Resources.h"
 #include "platform/sfe/AudioDecoder.h"
 #include "platform/sfe/Demuxer.h"
 #include "platform/sfe/Movie.h"
@@ -704,8 +705,8 @@ TEST_F(MovieTest, TheGamesVideosPlayThrough)
         float longest;
     };
     const Case cases[] = {
-        {"../Resources/videos/debut de partie.mp4", 8.f, 12.f},
-        {"../Resources/videos/Crédits.mp4", 15.f, 25.f},
+        {resource::file::openingFilm, 8.f, 12.f},
+        {resource::file::creditsFilm, 15.f, 25.f},
     };
     for (const Case& c : cases)
     {
