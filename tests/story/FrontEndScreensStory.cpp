@@ -183,7 +183,9 @@ TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleRetur
     const sf::Image picture = harness.capture();
     harness.screenshot("front-end-inventory");
 
-    EXPECT_EQ(bag->panel.getGlobalBounds(), sf::FloatRect(410, 160, lf::inventoryWidth, lf::inventoryHeight));
+    EXPECT_EQ(bag->panel.getGlobalBounds(), sf::FloatRect(lf::inventoryCentreX - lf::inventoryWidth / 2,
+                                                          lf::inventoryCentreY - lf::inventoryHeight / 2,
+                                                          lf::inventoryWidth, lf::inventoryHeight));
     // Every item lies inside its pocket, which is a little smaller than its slot.
     const float pocketHalfWidth = (lf::slotStepX - 16) / 2, pocketHalfHeight = (lf::slotStepY - 14) / 2;
     for (const auto& item : bag->items)
@@ -199,7 +201,8 @@ TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleRetur
     // Between two pockets the leather shows, darker than an item's picture in its pocket.
     EXPECT_GT(meanBrightness(picture, {580, 300, 80, 56}), meanBrightness(picture, {713, 300, 6, 56}));
     // The "RETOUR" zone is a pale plate with the black word on it.
-    const sf::IntRect zone(1268, 764, 128, 68);
+    const sf::IntRect zone(static_cast<int>(lf::returnZoneLeft), static_cast<int>(lf::returnZoneTop),
+                           static_cast<int>(lf::returnZoneWidth), static_cast<int>(lf::returnZoneHeight));
     EXPECT_GT(meanBrightness(picture, zone), 0.55f);
     float darkest = 1;
     for (int x = 1290; x < 1380; ++x)
@@ -222,9 +225,11 @@ TEST(FrontEndScreensStory, ALineInTheDialogueBoxWithHanselsPortraitAboveItsCorne
     harness.screenshot("front-end-dialogue");
 
     const sf::FloatRect frame = box->box.getGlobalBounds();
-    EXPECT_EQ(frame, sf::FloatRect(110, 830, lf::dialogWidth, lf::dialogHeight));
+    const float left = layout::viewCentre.x - lf::dialogWidth / 2,
+                top = layout::viewHeight - lf::dialogHeight;
+    EXPECT_EQ(frame, sf::FloatRect(left, top, lf::dialogWidth, lf::dialogHeight));
     const sf::FloatRect icon = box->icon.getGlobalBounds();
-    EXPECT_EQ(icon, sf::FloatRect(110, 764, lf::iconSize, lf::iconSize));
+    EXPECT_EQ(icon, sf::FloatRect(left, top - lf::iconOverhang, lf::iconSize, lf::iconSize));
     // The brass frame of the portrait, and the warm face inside it.
     EXPECT_GT(brightness(picture.getPixel(115, 860)), 0.4f);
     EXPECT_TRUE(warm(picture.getPixel(210, 870))) << "Hansel's face";
