@@ -1,7 +1,13 @@
+#include "core/CommandLine.h"
 #include "core/Entry.h"
 
-int main()
+#include <iostream>
+
+int main(int argc, char** argv)
 {
     keepStandardStreamsOpen();
-    return runGame();
+    const CommandLine commandLine(argc, argv);
+    if (commandLine.request != CommandLine::Request::Play)
+        return commandLine.answer(std::cout, std::cerr);
+    return runGame(commandLine.fullscreen);
 }

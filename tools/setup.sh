@@ -10,10 +10,11 @@ packages=(
   build-essential cmake pkg-config
   libsfml-dev libvorbis-dev libogg-dev libstb-dev libopenal-dev libx11-dev libgl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libcairo2-dev fonts-ebgaramond fonts-blankenburg
+  libcairo2-dev fonts-ebgaramond fonts-goudybookletter
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick ffmpeg clang-format
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev gdb
+  desktop-file-utils appstream lintian dpkg-dev file man-db
 )
 missing=()
 for p in "${packages[@]}"; do

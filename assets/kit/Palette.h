@@ -72,10 +72,7 @@ inline constexpr Rgb ratFur = hex(0x6a5a5a);
 inline constexpr Rgb dancerGown = hex(0xd8264e);
 inline constexpr Rgb feather = hex(0xffd6e6);
 
-// The opening film draws the children its own way.
-inline constexpr Rgb filmSkin = hex(0xf1c8a0);
-inline constexpr Rgb filmGrethelHair = hex(0xe8c25a);
-inline constexpr Rgb filmRope = hex(0xd9c08a);
+// The stranger of the opening film.
 inline constexpr Rgb strangerCoat = hex(0x1b1826);
 
 // The parents asleep.

@@ -62,7 +62,7 @@ void drawPlate(const Canvas& canvas, double x, double y, double width, double he
     canvas.colour(style.rim);
     cairo_set_line_width(cr, style.rimWidth);
     cairo_stroke(cr);
-    const double gap = style.rimWidth * 2.2;
+    const double gap = style.rimWidth * style.innerLine;
     canvas.roundedRect(bx + gap, by + gap, bw - 2 * gap, bh - 2 * gap, std::max(2.0, style.radius - gap / 2));
     canvas.colour(mix(style.rim, white, 0.25), 0.55);
     cairo_set_line_width(cr, std::max(1.0, style.rimWidth / 3));

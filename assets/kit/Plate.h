@@ -13,6 +13,8 @@ struct PlateStyle
     double alpha = 1.0;
     double radius = 14.0;
     double rimWidth = 4.0;
+    // How far inside the metal rim the thin inner line runs, in rim widths.
+    double innerLine = 2.2;
 };
 
 // The two plates of the game's frame: dark slate with brass for boxes and buttons, pale paper

@@ -39,10 +39,22 @@ enum class BearMood
     poisoned
 };
 
+// What tells the three apart at a glance: the bouncer's scar and flat cap of a brow, the sly one's
+// half-shut eyes and gold tooth, the glutton's moustache and round cheeks.
+enum class BearFace
+{
+    scarred,
+    sly,
+    moustached
+};
+
+constexpr BearFace bearFaces[3] = {BearFace::scarred, BearFace::sly, BearFace::moustached};
+
 struct BearLook
 {
     Rgb fur;
     Rgb cloth; // a waistcoat, a shirt, a bib
+    BearFace face = BearFace::scarred;
     BearMood mood = BearMood::awake;
 };
 
@@ -72,8 +84,28 @@ void bearHead(const Canvas& c, double x, double y, double r, const BearLook& loo
         switch (look.mood)
         {
         case BearMood::awake:
+            if (look.face == BearFace::sly)
+            {
+                // Half-shut, sizing you up.
+                oval(c, ex, eyeY + r * 0.02, r * 0.12, r * 0.07, white, r * 0.03);
+                disc(c, ex + r * 0.04, eyeY + r * 0.03, r * 0.055, ink, 0);
+                line(c, ex - r * 0.15, eyeY - r * 0.03, ex + r * 0.15, eyeY - r * 0.03, r * 0.06, ink);
+                line(c, ex - side * r * 0.12, eyeY - r * 0.2 - (side > 0 ? r * 0.08 : 0),
+                     ex + side * r * 0.14, eyeY - r * 0.2, r * 0.05, ink);
+                break;
+            }
             disc(c, ex, eyeY, r * 0.1, ink, 0);
             disc(c, ex + r * 0.03, eyeY - r * 0.03, r * 0.035, white, 0);
+            if (look.face == BearFace::moustached)
+            {
+                // Round, greedy eyes under arched brows.
+                cairo_new_sub_path(c.cr());
+                cairo_arc(c.cr(), ex, eyeY - r * 0.08, r * 0.16, 1.15 * M_PI, 1.85 * M_PI);
+                c.colour(ink);
+                cairo_set_line_width(c.cr(), r * 0.05);
+                cairo_stroke(c.cr());
+                break;
+            }
             // A heavy brow: these are bouncers.
             line(c, ex - side * r * 0.16, eyeY - r * 0.1, ex + side * r * 0.12, eyeY - r * 0.26, r * 0.07,
                  ink);
@@ -91,12 +123,56 @@ void bearHead(const Canvas& c, double x, double y, double r, const BearLook& loo
             break;
         }
     }
+    // Each bear's own marks, whatever his state.
+    switch (look.face)
+    {
+    case BearFace::scarred:
+    {
+        // A scar across his left eye and a torn ear.
+        const double sx = x + tilt * r * 0.12 + r * 0.38;
+        line(c, sx - r * 0.14, eyeY - r * 0.34, sx + r * 0.12, eyeY + r * 0.24, r * 0.05, hex(0xe8b0a0));
+        for (int i = 0; i < 3; ++i)
+        {
+            const double t = 0.25 + i * 0.25;
+            const Pt p{sx - r * 0.14 + t * r * 0.26, eyeY - r * 0.34 + t * r * 0.58};
+            line(c, p.x - r * 0.07, p.y + r * 0.02, p.x + r * 0.07, p.y - r * 0.02, r * 0.03, hex(0xe8b0a0));
+        }
+        polygon(c.cr(),
+                {{x - r * 0.9, y - r * 0.92}, {x - r * 0.74, y - r * 0.82}, {x - r * 0.86, y - r * 0.72}});
+        fillFlat(c, hex(0x2a0a12), 0);
+        break;
+    }
+    case BearFace::sly:
+        if (look.mood == BearMood::awake)
+        {
+            // A crooked grin showing a gold tooth.
+            cairo_move_to(c.cr(), mx - r * 0.2, y + r * 0.5);
+            cairo_curve_to(c.cr(), mx - r * 0.05, y + r * 0.6, mx + r * 0.12, y + r * 0.56, mx + r * 0.24,
+                           y + r * 0.42);
+            c.colour(ink);
+            cairo_set_line_width(c.cr(), r * 0.05);
+            cairo_stroke(c.cr());
+            rect(c, mx + r * 0.02, y + r * 0.53, r * 0.09, r * 0.09, hex(0xf0c040), r * 0.025);
+        }
+        break;
+    case BearFace::moustached:
+        // A curled moustache and round pink cheeks.
+        for (const double side : {-1.0, 1.0})
+        {
+            disc(c, x + side * r * 0.62, y + r * 0.28, r * 0.14, hex(0xe88a8a), 0);
+            cairo_move_to(c.cr(), mx, y + r * 0.34);
+            cairo_curve_to(c.cr(), mx + side * r * 0.2, y + r * 0.26, mx + side * r * 0.42, y + r * 0.46,
+                           mx + side * r * 0.5, y + r * 0.3);
+            outlinedStroke(c, hex(0x2a1a10), r * 0.08, r * 0.13);
+        }
+        break;
+    }
     if (look.mood == BearMood::poisoned)
     {
         // The tongue hangs out, cartoon-fashion.
         oval(c, mx + r * 0.08, y + r * 0.58, r * 0.12, r * 0.16, hex(0xe0607a), 2.5);
     }
-    else if (look.mood == BearMood::awake)
+    else if (look.mood == BearMood::awake && look.face != BearFace::sly)
     {
         cairo_new_sub_path(c.cr());
         cairo_arc(c.cr(), mx, y + r * 0.52, r * 0.16, 1.15 * M_PI, 1.85 * M_PI);
@@ -213,7 +289,8 @@ void bearPortrait(const Canvas& c, const BearLook& look, Rgb bowTie)
 
 void paintFirstBear(const Canvas& c, bool out)
 {
-    const BearLook look{bearColours[0].fur, bearColours[0].cloth, out ? BearMood::asleep : BearMood::awake};
+    const BearLook look{bearColours[0].fur, bearColours[0].cloth, bearFaces[0],
+                        out ? BearMood::asleep : BearMood::awake};
     const double tableY = cabaret::whisky.top + cabaret::whisky.height - 4;
     fadingShadow(c, 200, 905, 200, 22);
     if (out)
@@ -244,7 +321,8 @@ void paintFirstBear(const Canvas& c, bool out)
 
 void paintSecondBear(const Canvas& c, bool out)
 {
-    const BearLook look{bearColours[1].fur, bearColours[1].cloth, out ? BearMood::asleep : BearMood::awake};
+    const BearLook look{bearColours[1].fur, bearColours[1].cloth, bearFaces[1],
+                        out ? BearMood::asleep : BearMood::awake};
     const cabaret::Zone z = cabaret::chair;
     if (out)
     {
@@ -265,25 +343,33 @@ void paintSecondBear(const Canvas& c, bool out)
         }
         return;
     }
-    fadingShadow(c, z.left + z.width / 2, z.top + z.height - 8, 150, 20);
+    fadingShadow(c, z.left + z.width / 2 - 30, z.top + z.height - 14, 170, 20);
     chair(c, false);
     const double seatY = z.top + 230;
-    // Legs forward over the seat's edge, feet on the floor.
-    bearArm(c, z.left + 70, seatY - 10, z.left - 10, seatY + 110, 52, look);
-    bearArm(c, z.left + 120, seatY - 10, z.left + 50, seatY + 140, 52, look);
-    bearBody(c, z.left + 110, seatY - 120, 100, 130, look);
-    bearArm(c, z.left + 40, seatY - 180, z.left + 10, seatY - 60, 40, look);
-    bearArm(c, z.left + 180, seatY - 180, z.left + 200, seatY - 70, 40, look);
-    bearHead(c, z.left + 100, seatY - 300, 76, look, -0.6);
+    const double floorY = z.top + z.height - 14;
+    // Sitting on the seat, his back to the chair's back: his haunches on the seat, his thighs along
+    // it, his shins down in front of it and his feet flat on the floor.
+    bearBody(c, z.left + 118, seatY - 112, 96, 124, look);
+    for (const double dx : {0.0, 56.0})
+    {
+        bearArm(c, z.left + 96 + dx, seatY - 14, z.left + 14 + dx * 0.6, seatY - 8, 54, look);
+        bearArm(c, z.left + 14 + dx * 0.6, seatY - 8, z.left + 4 + dx * 0.9, floorY - 30, 48, look);
+        oval(c, z.left - 6 + dx * 0.9, floorY - 12, 36, 16, furOf(look), 4);
+    }
+    // His paws on his knees.
+    bearArm(c, z.left + 50, seatY - 190, z.left + 34, seatY - 34, 40, look);
+    bearArm(c, z.left + 190, seatY - 190, z.left + 120, seatY - 40, 40, look);
+    bearHead(c, z.left + 108, seatY - 292, 76, look, -0.6);
     // A cigar, for the look.
-    line(c, z.left + 70, seatY - 262, z.left + 34, seatY - 250, 9, chestnut);
-    c.glow(z.left + 32, seatY - 250, 10, hex(0xff7a2a), 0.8);
+    line(c, z.left + 78, seatY - 254, z.left + 42, seatY - 242, 9, chestnut);
+    c.glow(z.left + 40, seatY - 242, 10, hex(0xff7a2a), 0.8);
 }
 
 void paintThirdBear(const Canvas& c, bool out)
 {
     const cabaret::Zone s = cabaret::soup;
-    const BearLook look{bearColours[2].fur, bearColours[2].cloth, out ? BearMood::poisoned : BearMood::awake};
+    const BearLook look{bearColours[2].fur, bearColours[2].cloth, bearFaces[2],
+                        out ? BearMood::poisoned : BearMood::awake};
     const double tableY = s.top + s.height - 2;
     const double bowlX = s.left + s.width / 2;
     fadingShadow(c, 1280, 905, 170, 20);
@@ -326,7 +412,7 @@ void paintThirdBear(const Canvas& c, bool out)
 
 SpeakerIcon bearIcon(int bear)
 {
-    const BearLook look{bearColours[bear].fur, bearColours[bear].cloth};
+    const BearLook look{bearColours[bear].fur, bearColours[bear].cloth, bearFaces[bear]};
     return {mix(look.cloth, cabaretRed, 0.5),
             [look](const Canvas& canvas) { bearPortrait(canvas, look, cabaretRed); }};
 }

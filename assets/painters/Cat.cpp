@@ -17,7 +17,8 @@ void catBody(const Canvas& canvas, const CatPose& pose)
     cairo_t* cr = canvas.cr();
     // The tail, swishing behind him.
     const double t = pose.tail * 14;
-    const std::vector<Pt> tail{{72, 180}, {36, 184}, {18 - t * 0.4, 156}, {28 - t, 126}, {14 - t, 108}};
+    const std::vector<Pt> tail{
+        {72, 180}, {40, 184}, {24 - t * 0.3, 156}, {32 - t * 0.6, 126}, {22 - t * 0.6, 108}};
     smoothStroke(canvas, tail, ink, 16);
     smoothStroke(canvas, tail, catFur, 10);
     // Boots with turned-down cuffs, toes out.
@@ -26,12 +27,12 @@ void catBody(const Canvas& canvas, const CatPose& pose)
         const double x = 91 + side * 22;
         polygon(cr, {{x - 14, 196},
                      {x + 14, 196},
-                     {x + 14, 236},
-                     {x + side * 34, 238},
-                     {x + side * 36, 247},
-                     {x - side * 16, 247},
-                     {x - 14, 236}});
-        lit(canvas, x - 36, 196, 72, 52, bootLeather, 3.5);
+                     {x + 14, 232},
+                     {x + side * 34, 234},
+                     {x + side * 36, 243},
+                     {x - side * 16, 243},
+                     {x - 14, 232}});
+        lit(canvas, x - 36, 196, 72, 48, bootLeather, 3.5);
         polygon(cr, {{x - 19, 186}, {x + 19, 186}, {x + 16, 204}, {x - 16, 204}});
         lit(canvas, x - 19, 186, 38, 18, hex(0x6a4428), 3);
     }
@@ -110,15 +111,15 @@ void catHead(const Canvas& canvas, const CatPose& pose)
     cairo_translate(cr, 92, 42);
     cairo_rotate(cr, -0.12);
     const double p = pose.plume * 6;
-    smoothPath(cr, {{-10, -14}, {20, -34 + p}, {62, -30 + p}, {80, -10 + p}, {60, -18 + p * 0.6}, {24, -16}});
-    lit(canvas, -10, -34, 90, 26, hex(0xf0f0f0), 3);
+    smoothPath(cr, {{-10, -14}, {20, -28 + p}, {56, -22 + p}, {76, -4 + p}, {56, -12 + p * 0.6}, {24, -12}});
+    lit(canvas, -10, -28, 86, 24, hex(0xf0f0f0), 3);
     for (int i = 0; i < 6; ++i)
     {
         const double t = 0.2 + i * 0.13;
-        const double bx = -10 + t * 86, by = -16 - std::sin(t * M_PI) * 16 + p * t;
+        const double bx = -10 + t * 80, by = -13 - std::sin(t * M_PI) * 12 + p * t;
         smoothStroke(canvas, {{bx, by}, {bx + 8, by + 6}}, hex(0xb8b8c8), 1.5);
     }
-    smoothStroke(canvas, {{4, -18}, {40, -26 + p}, {72, -14 + p}}, hex(0xc83030), 3);
+    smoothStroke(canvas, {{4, -16}, {38, -21 + p}, {66, -9 + p}}, hex(0xc83030), 3);
     smoothPath(cr, {{-24, -4}, {-20, -28}, {0, -34}, {22, -28}, {24, -4}});
     lit(canvas, -24, -34, 48, 30, hex(0x3a2a4a), 3.5);
     canvas.ellipse(0, 0, 56, 10);

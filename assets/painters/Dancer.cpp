@@ -13,6 +13,17 @@ using palette::skin;
 
 namespace cabaret = layout::cabaret;
 
+namespace
+{
+// An arm's segment as a bold tube with the ink outline.
+void limb(const Canvas& c, Pt from, Pt to, Rgb colour)
+{
+    cairo_move_to(c.cr(), from.x, from.y);
+    cairo_line_to(c.cr(), to.x, to.y);
+    outlinedStroke(c, colour, 15, 23);
+}
+} // namespace
+
 void paintDancer(const Canvas& c, int frame)
 {
     const double t = 2 * M_PI * frame / cabaret::dancerFrameCount;
@@ -20,7 +31,8 @@ void paintDancer(const Canvas& c, int frame)
     const double bob = std::abs(std::cos(t)) * 6;
     // A little left of the middle: the fan needs room on her right.
     const double cx = 0.42 * cabaret::dancerFrameWidth;
-    const double feet = cabaret::dancerFrameHeight - 10;
+    // The feathers of her hem end a few pixels above the frame's bottom.
+    const double feet = cabaret::dancerFrameHeight - 16;
     const double hips = feet - 150 - bob;
     const double shoulders = hips - 95;
     const double hipX = cx + sway * 14;
@@ -56,33 +68,33 @@ void paintDancer(const Canvas& c, int frame)
         const double sx = hipX + sparkle.range(-0.8, 0.8) * halfWidth;
         disc(c, sx, sy, sparkle.range(1.5, 3.2), hex(0xfff2b0), 0);
     }
-    // Left hand on the hip.
-    line(c, neckX - 40, shoulders + 10, hipX - 60, hips - 50, 14, ink);
-    line(c, neckX - 40, shoulders + 10, hipX - 60, hips - 50, 9, skin);
-    line(c, hipX - 60, hips - 50, hipX - 34, hips - 6, 14, ink);
-    line(c, hipX - 60, hips - 50, hipX - 34, hips - 6, 9, skin);
-    // Right arm up, the fan swinging over her head.
-    const double armAngle = -0.8 + 0.3 * std::sin(t);
-    const double elbowX = neckX + 40 + std::cos(armAngle) * 50;
-    const double elbowY = shoulders + 8 + std::sin(armAngle) * 50;
-    const double handX = elbowX + std::cos(armAngle - 0.5) * 48;
-    const double handY = elbowY + std::sin(armAngle - 0.5) * 48;
-    line(c, neckX + 40, shoulders + 8, elbowX, elbowY, 14, ink);
-    line(c, neckX + 40, shoulders + 8, elbowX, elbowY, 9, skin);
-    line(c, elbowX, elbowY, handX, handY, 14, ink);
-    line(c, elbowX, elbowY, handX, handY, 9, skin);
-    const double fanAngle = -0.7 + 0.5 * std::sin(t);
+    // Left hand on the hip: a bold arm like everyone else's, in a long satin glove.
+    const Pt leftShoulder{neckX - 40, shoulders + 12};
+    const Pt leftElbow{hipX - 66, hips - 52};
+    const Pt leftHand{hipX - 38, hips - 8};
+    limb(c, leftShoulder, leftElbow, skin);
+    limb(c, leftElbow, leftHand, feather);
+    disc(c, leftHand.x, leftHand.y, 10, feather, 3);
+    // Right arm raised out to her side, the fan swinging beside her head.
+    const double armAngle = -0.35 + 0.25 * std::sin(t);
+    const Pt rightShoulder{neckX + 40, shoulders + 10};
+    const Pt rightElbow{rightShoulder.x + std::cos(armAngle) * 52, rightShoulder.y + std::sin(armAngle) * 52};
+    const Pt rightHand{rightElbow.x + std::cos(armAngle - 0.75) * 46,
+                       rightElbow.y + std::sin(armAngle - 0.75) * 46};
+    limb(c, rightShoulder, rightElbow, skin);
+    limb(c, rightElbow, rightHand, feather);
+    const double fanAngle = 0.15 + 0.35 * std::sin(t);
     for (int i = 0; i < 7; ++i)
     {
-        const double a = fanAngle + M_PI / 2 + (i - 3) * 0.22;
+        const double a = fanAngle + (i - 3) * 0.24;
         cairo_save(c.cr());
-        cairo_translate(c.cr(), handX, handY);
+        cairo_translate(c.cr(), rightHand.x, rightHand.y);
         cairo_rotate(c.cr(), a);
-        c.ellipse(0, -33, 9, 33);
-        c.fillAndOutline(i % 2 ? feather : hex(0xff8ab4), 2);
+        c.ellipse(0, -30, 10, 30);
+        c.fillAndOutline(i % 2 ? feather : hex(0xff8ab4), 2.5);
         cairo_restore(c.cr());
     }
-    disc(c, handX, handY, 7, skin, 2.5);
+    disc(c, rightHand.x, rightHand.y, 10, feather, 3);
     // The feather boa across the shoulders.
     for (int i = 0; i < 8; ++i)
     {

@@ -15,6 +15,9 @@ using palette::wolfFur;
 
 namespace
 {
+// Where her shoes or paws stand: their outline ends a few pixels above the frame's bottom.
+constexpr double feetY = 396.5;
+
 struct GrandmotherLook
 {
     Rgb dress;
@@ -37,29 +40,31 @@ GrandmotherLook lookOf(Grandmother who)
 void grandmotherBody(const Canvas& canvas, const GrandmotherLook& look)
 {
     cairo_t* cr = canvas.cr();
-    // The wolf's tail slips out under the hem.
-    if (look.wolf)
-    {
-        smoothPath(cr, {{104, 380}, {132, 366}, {140, 392}, {128, 404}, {110, 398}});
-        lit(canvas, 104, 366, 36, 40, wolfFur, 3.5);
-    }
     // Feet: buttoned shoes, or grey paws with claws.
     for (double x : {46.0, 82.0})
     {
-        canvas.ellipse(x, 402, 17, 10);
+        canvas.ellipse(x, feetY, 17, 10);
         if (look.wolf)
         {
-            lit(canvas, x - 17, 392, 34, 20, wolfFur, 3.5);
+            lit(canvas, x - 17, feetY - 10, 34, 20, wolfFur, 3.5);
             for (int i = -1; i <= 1; ++i)
-                smoothStroke(canvas, {{x - 14 + (i + 1) * 4.0 - 2, 404}, {x - 18 + (i + 1) * 4.0 - 2, 410}},
-                             hex(0xf0ead8), 2.5);
+                smoothStroke(
+                    canvas,
+                    {{x - 14 + (i + 1) * 4.0 - 2, feetY + 1}, {x - 17 + (i + 1) * 4.0 - 2, feetY + 6}},
+                    hex(0xf0ead8), 2.5);
         }
         else
-            lit(canvas, x - 17, 392, 34, 20, hex(0x2a1c1a), 3.5);
+            lit(canvas, x - 17, feetY - 10, 34, 20, hex(0x2a1c1a), 3.5);
     }
     // Dress: long, bell-shaped.
     polygon(cr, {{46, 200}, {96, 200}, {120, 300}, {128, 398}, {14, 398}, {22, 300}});
     lit(canvas, 14, 200, 114, 198, look.dress, 4);
+    // The wolf's tail slips out under the hem and curls up beside her cane.
+    if (look.wolf)
+    {
+        smoothPath(cr, {{98, 392}, {122, 396}, {134, 376}, {131, 350}, {124, 366}, {118, 384}});
+        lit(canvas, 98, 350, 36, 46, wolfFur, 3.5);
+    }
     // Apron.
     polygon(cr, {{44, 236}, {98, 236}, {106, 370}, {36, 370}});
     lit(canvas, 36, 236, 70, 134, shirtStripe, 3);
@@ -97,7 +102,7 @@ void grandmotherEars(const Canvas& canvas, bool up)
         // Pricked up tall above the bonnet, or flopped out to the sides.
         const Pt a = up ? Pt{70 + side * 12, 46} : Pt{70 + side * 24, 46};
         const Pt b = up ? Pt{70 + side * 44, 72} : Pt{70 + side * 38, 104};
-        const Pt tip = up ? Pt{70 + side * 50, 2} : Pt{70 + side * 68, 132};
+        const Pt tip = up ? Pt{70 + side * 48, 9} : Pt{70 + side * 61, 130};
         polygon(cr, {a, tip, b});
         lit(canvas, 70 + side * 10 - 30, 0, 70, 132, hex(0x7a7080), 3.5);
         const Pt c{(a.x + b.x + tip.x) / 3, (a.y + b.y + tip.y) / 3};

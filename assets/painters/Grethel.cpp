@@ -12,8 +12,6 @@ using palette::blond;
 using palette::brass;
 using palette::cheekPink;
 using palette::darkLeather;
-using palette::filmGrethelHair;
-using palette::filmSkin;
 using palette::hemp;
 using palette::ink;
 using palette::oldGold;
@@ -29,7 +27,7 @@ namespace
 namespace cabaret = layout::cabaret;
 
 // Her head centred on (x, y), radius r, with braids down to her shoulders.
-void grethelHead(const Canvas& c, double x, double y, double r, bool worried)
+void grethelHead(const Canvas& c, double x, double y, double r, GrethelMood mood)
 {
     for (const double side : {-1.0, 1.0})
     {
@@ -42,15 +40,30 @@ void grethelHead(const Canvas& c, double x, double y, double r, bool worried)
     cairo_arc(c.cr(), x, y - r * 0.1, r * 1.02, M_PI * 1.0, M_PI * 2.0);
     cairo_close_path(c.cr());
     c.fillAndOutline(blond, 3.5);
+    const bool sad = mood != GrethelMood::Happy;
     for (const double side : {-1.0, 1.0})
     {
         disc(c, x + side * r * 0.35, y + r * 0.15, r * 0.12, ink, 0);
-        if (worried)
+        if (sad)
             line(c, x + side * r * 0.2, y - r * 0.12, x + side * r * 0.5, y - r * 0.02, r * 0.06, ink);
         disc(c, x + side * r * 0.55, y + r * 0.45, r * 0.12, cheekPink, 0);
     }
+    if (mood == GrethelMood::Crying)
+    {
+        // A wail, and tears running down both cheeks.
+        oval(c, x, y + r * 0.62, r * 0.2, r * 0.24, oxblood, r * 0.06);
+        for (const double side : {-1.0, 1.0})
+        {
+            const double tx = x + side * r * 0.38, ty = y + r * 0.42;
+            cairo_move_to(c.cr(), tx, ty - r * 0.12);
+            cairo_curve_to(c.cr(), tx + r * 0.1, ty, tx + r * 0.08, ty + r * 0.12, tx, ty + r * 0.12);
+            cairo_curve_to(c.cr(), tx - r * 0.08, ty + r * 0.12, tx - r * 0.1, ty, tx, ty - r * 0.12);
+            c.fillAndOutline(hex(0xbfe4ff), r * 0.04);
+        }
+        return;
+    }
     cairo_new_sub_path(c.cr());
-    if (worried)
+    if (sad)
         cairo_arc(c.cr(), x, y + r * 0.7, r * 0.18, 1.1 * M_PI, 1.9 * M_PI);
     else
         cairo_arc(c.cr(), x, y + r * 0.4, r * 0.22, 0.15 * M_PI, 0.85 * M_PI);
@@ -173,7 +186,7 @@ void paintGrethelOnBike(const Canvas& c)
     line(c, seatX + 12, seatY - 48, seatX + 62, seatY - 20, 16, ink);
     line(c, seatX + 12, seatY - 48, seatX + 62, seatY - 20, 10, skin);
     disc(c, seatX + 64, seatY - 19, 8, skin, 3);
-    grethelHead(c, seatX, seatY - 92, 30, false);
+    grethelHead(c, seatX, seatY - 92, 30, GrethelMood::Happy);
 }
 
 void paintGrethelInCage(const Canvas& c)
@@ -195,23 +208,12 @@ void paintGrethelInCage(const Canvas& c)
     }
     const double feet = base - 10;
     // Grethel stands inside, tied with rope.
-    for (const double side : {-1.0, 1.0})
-    {
-        line(c, cx + side * 22, feet - 160, cx + side * 26, feet - 10, 24, ink);
-        line(c, cx + side * 22, feet - 160, cx + side * 26, feet - 10, 16, bib);
-        oval(c, cx + side * 30, feet - 4, 22, 11, darkLeather, 3);
-    }
-    cairo_move_to(c.cr(), cx - 90, feet - 140);
-    cairo_curve_to(c.cr(), cx - 70, feet - 260, cx - 50, feet - 330, cx, feet - 336);
-    cairo_curve_to(c.cr(), cx + 50, feet - 330, cx + 70, feet - 260, cx + 90, feet - 140);
-    cairo_close_path(c.cr());
-    c.fillAndOutline(pinafore, 4);
-    polygon(c.cr(),
-            {{cx - 30, feet - 330}, {cx + 30, feet - 330}, {cx + 22, feet - 240}, {cx - 22, feet - 240}});
-    c.fillAndOutline(bib, 3);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), cx, feet);
+    paintGrethelFigure(c, {});
+    cairo_restore(c.cr());
     for (int i = 0; i < 3; ++i)
         line(c, cx - 74 + i * 4, feet - 280 + i * 40, cx + 74 - i * 4, feet - 266 + i * 40, 8, hex(0xc9a46a));
-    grethelHead(c, cx, feet - 390, 56, true);
     for (int i = 0; i < 9; ++i)
     {
         const double x = cx - r + i * 2 * r / 8;
@@ -232,37 +234,42 @@ void paintGrethelInCage(const Canvas& c)
     rect(c, cx - r - 6, base + 8, 2 * r + 12, 6, paleGold, 0);
 }
 
-void paintGrethelInFilm(const Canvas& c, double x, double y, double step)
+void paintGrethelFigure(const Canvas& c, const GrethelPose& pose)
 {
     cairo_t* cr = c.cr();
-    c.roundedRect(x - 200, y - 45, 230, 90, 40);
-    c.fillAndOutline(hex(0x4e6fb0), 5);
-    const double hx = x - 245;
-    // The arm that reaches back.
-    const double wave = std::sin(step * 1.7) * 20;
-    cairo_move_to(cr, x - 170, y - 25);
-    cairo_line_to(cr, x - 300, y - 135 + wave);
-    outlinedStroke(c, filmSkin, 14, 24);
-    c.ellipse(x - 304, y - 140 + wave, 15, 15);
-    c.fillAndOutline(filmSkin, 4);
-    // Braids behind the head, then the face, then the fringe.
-    for (double side : {-1.0, 1.0})
+    // White stockings and black shoes; her feet kick when she is carried.
+    for (const double side : {-1.0, 1.0})
     {
-        c.ellipse(hx + side * 44, y + 40, 15, 40);
-        c.fillAndOutline(filmGrethelHair, 4);
+        const double foot = side * 26 + pose.kick * side * 30;
+        line(c, side * 22, -160, foot, -10 - std::fabs(pose.kick) * 20, 24, ink);
+        line(c, side * 22, -160, foot, -10 - std::fabs(pose.kick) * 20, 16, bib);
+        oval(c, foot + side * 4, -4 - std::fabs(pose.kick) * 20, 22, 11, darkLeather, 3);
     }
-    c.ellipse(hx, y, 50, 52);
-    c.fillAndOutline(filmSkin, 5);
-    cairo_arc(cr, hx, y - 4, 54, M_PI * 1.05, M_PI * 1.95);
-    cairo_curve_to(cr, hx + 20, y - 30, hx - 20, y - 30, hx - 54 * std::cos(M_PI * 0.05),
-                   y - 4 - 54 * std::sin(M_PI * 0.05));
-    c.fillAndOutline(filmGrethelHair, 4);
-    c.colour(ink);
-    for (double side : {-1.0, 1.0})
+    // Her arms, from the shoulders down to her sides or up over her head.
+    auto arms = [&]
     {
-        cairo_arc(cr, hx + side * 18, y + 2, 6, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    c.ellipse(hx, y + 28, 10, 13);
-    c.fillAndOutline(oxblood, 3);
+        for (const double side : {-1.0, 1.0})
+        {
+            const Pt shoulder{side * 56, -306};
+            const Pt hand{side * (88 - 30 * pose.arms), -176 - 320 * pose.arms};
+            const Pt elbow{side * (92 - 10 * pose.arms), -240 - 150 * pose.arms};
+            cairo_move_to(cr, shoulder.x, shoulder.y);
+            cairo_curve_to(cr, elbow.x, elbow.y, elbow.x, elbow.y, hand.x, hand.y);
+            outlinedStroke(c, skin, 18, 27);
+            disc(c, hand.x, hand.y, 14, skin, 3.5);
+        }
+    };
+    if (pose.arms < 0.5)
+        arms();
+    // The pinafore with its white bib.
+    cairo_move_to(cr, -90, -140);
+    cairo_curve_to(cr, -70, -260, -50, -330, 0, -336);
+    cairo_curve_to(cr, 50, -330, 70, -260, 90, -140);
+    cairo_close_path(cr);
+    c.fillAndOutline(pinafore, 4);
+    polygon(cr, {{-30, -330}, {30, -330}, {22, -240}, {-22, -240}});
+    c.fillAndOutline(bib, 3);
+    if (pose.arms >= 0.5)
+        arms();
+    grethelHead(c, 0, -390, 56, pose.mood);
 }

@@ -10,8 +10,6 @@
 
 using palette::black;
 using palette::chairWood;
-using palette::filmRope;
-using palette::filmSkin;
 using palette::freckle;
 using palette::hanselHair;
 using palette::hanselShirt;
@@ -24,7 +22,6 @@ using palette::neckShade;
 using palette::portraitSkin;
 using palette::shirtStripe;
 using palette::skin;
-using palette::walnut;
 using palette::white;
 
 namespace
@@ -347,7 +344,7 @@ void sweatDrop(const Canvas& c, double x, double y)
     c.fillAndOutline(hex(0xbfe4ff), 2.5);
 }
 
-void head(const Canvas& c, double dx, double dy, double tilt, Face face)
+void head(const Canvas& c, double dx, double dy, double tilt, Face face, bool blink = false)
 {
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -369,7 +366,16 @@ void head(const Canvas& c, double dx, double dy, double tilt, Face face)
     cairo_move_to(cr, -4, -55);
     cairo_curve_to(cr, -2, -74, 15, -78, 19, -70);
     stroke(c, 6, ink);
-    eyes(c, 0, 8, face);
+    if (blink)
+        for (const double side : {-1.0, 1.0})
+        {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, side * 18, 6, 10, 0.15 * M_PI, 0.85 * M_PI);
+            stroke(c, 4, ink);
+            line(c, side * 8, -25, side * 28, -19, 4, ink);
+        }
+    else
+        eyes(c, 0, 8, face);
     // Freckles and nose.
     for (const double side : {-1.0, 1.0})
         for (int f = 0; f < 3; ++f)
@@ -456,6 +462,7 @@ struct Pose
     bool armsUp = false;     // both arms raised, free
     bool tourniquet = false; // the rope tied round the stump
     bool fraying = false;    // the top coil bitten through
+    bool blink = false;      // his eyes shut for a moment
 };
 
 void raisedArms(const Canvas& c)
@@ -508,11 +515,9 @@ void tourniquet(const Canvas& c)
     ropePiece(c, 470, 240, 478, 272, 6);
 }
 
-// Leaves the figure's scale in place, so that what a frame adds after him lines up with him.
-void drawHansel(const Canvas& c, const Pose& pose)
+// Hansel on his chair, in the figure's space.
+void drawFigure(const Canvas& c, const Pose& pose)
 {
-    chairLight(c);
-    figureSpace(c.cr());
     chairBack(c);
     chairSeat(c);
     legs(c);
@@ -532,7 +537,16 @@ void drawHansel(const Canvas& c, const Pose& pose)
         drawRope(c, pose.ropeSlide);
     if (pose.tourniquet)
         tourniquet(c);
-    head(c, pose.headDx, pose.headDy, pose.headTilt, pose.face);
+    head(c, pose.headDx, pose.headDy, pose.headTilt, pose.face, pose.blink);
+}
+
+// One cell of the sheet: the dim light over the chair, then him. Leaves the figure's scale in
+// place, so that what a frame adds after him lines up with him.
+void drawHansel(const Canvas& c, const Pose& pose)
+{
+    chairLight(c);
+    figureSpace(c.cr());
+    drawFigure(c, pose);
 }
 
 void gnawingMarks(const Canvas& c, bool open)
@@ -591,8 +605,8 @@ void paintHanselFreed(const Canvas& c)
     pose.roped = false;
     pose.armsUp = true;
     drawHansel(c, pose);
-    ropePiece(c, 250, 484, 330, 490, 12);
-    ropePiece(c, 420, 492, 520, 480, -10);
+    ropePiece(c, 250, 468, 330, 474, 10);
+    ropePiece(c, 420, 476, 520, 466, -8);
 }
 
 void paintHanselTourniquet(const Canvas& c)
@@ -653,7 +667,7 @@ void paintHanselTearing(const Canvas& c, int step)
     if (step == 4)
         looseArm(c, 540, 400, -1.1);
     else
-        looseArm(c, 555, 470, -1.5);
+        looseArm(c, 555, 456, -1.5);
     for (const auto& [x, y] : {std::pair{486.0, 190.0}, {506, 232}})
         star(c, x, y, 12, hex(0xffe066));
 }
@@ -738,94 +752,18 @@ void paintHanselArm(const Canvas& c)
 
 // ---- The opening film ----
 
-void paintHanselInFilm(const Canvas& c, double x, double ground, double blink)
+void paintHanselInFilm(const Canvas& c, double x, double ground, double scale, double blink)
 {
     cairo_t* cr = c.cr();
-    c.ellipse(x, ground, 230, 30);
-    c.colour(ink, 0.5);
-    cairo_fill(cr);
-    // Chair back and legs.
-    for (double side : {-1.0, 1.0})
-    {
-        cairo_rectangle(cr, x + side * 150 - 16, ground - 620, 32, 620);
-        c.fillAndOutline(walnut, 5);
-    }
-    cairo_rectangle(cr, x - 160, ground - 600, 320, 40);
-    c.fillAndOutline(walnut, 5);
-    cairo_rectangle(cr, x - 190, ground - 270, 380, 40);
-    c.fillAndOutline(hex(0x7d5030), 5);
-    // Legs and shoes.
-    for (double side : {-1.0, 1.0})
-    {
-        cairo_rectangle(cr, x + side * 60 - 35, ground - 240, 70, 210);
-        c.fillAndOutline(hex(0x3b4a6b), 5);
-        c.ellipse(x + side * 65, ground - 25, 55, 28);
-        c.fillAndOutline(hex(0x2a1c14), 5);
-    }
-    // Body in a striped nightshirt.
-    c.roundedRect(x - 120, ground - 520, 240, 270, 60);
-    c.colour(hex(0xa8493b));
-    cairo_fill_preserve(cr);
+    // The chair's legs stand on the floor at the bottom of the figure's space.
+    constexpr double chairFoot = 482;
     cairo_save(cr);
-    cairo_clip_preserve(cr);
-    c.colour(hex(0xd9826a), 0.6);
-    for (int i = 0; i < 4; ++i)
-        cairo_rectangle(cr, x - 110 + i * 60, ground - 515, 18, 260);
-    cairo_fill(cr);
+    cairo_translate(cr, x, ground);
+    cairo_scale(cr, scale, scale);
+    fadingShadow(c, 0, 0, 150, 18);
+    cairo_translate(cr, -cx, -chairFoot);
+    Pose pose;
+    pose.blink = blink > 0.5;
+    drawFigure(c, pose);
     cairo_restore(cr);
-    c.roundedRect(x - 120, ground - 520, 240, 270, 60);
-    c.colour(ink);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    // The rope, wound three times and knotted.
-    for (int i = 0; i < 3; ++i)
-    {
-        c.roundedRect(x - 175, ground - 470 + i * 60, 350, 30, 14);
-        c.fillAndOutline(filmRope, 4);
-    }
-    c.ellipse(x + 30, ground - 380, 30, 24);
-    c.fillAndOutline(filmRope, 4);
-    // Head, hair, worried face.
-    const double hy = ground - 640;
-    c.ellipse(x, hy, 120, 125);
-    c.fillAndOutline(filmSkin, 6);
-    cairo_move_to(cr, x - 125, hy - 20);
-    for (int i = 0; i <= 8; ++i)
-    {
-        const double a = M_PI + i * M_PI / 8;
-        const double r = i % 2 ? 175 : 120;
-        cairo_line_to(cr, x + std::cos(a) * r, hy - 10 + std::sin(a) * r * 0.9);
-    }
-    cairo_close_path(cr);
-    c.fillAndOutline(hex(0xe8b84a), 5);
-    for (double side : {-1.0, 1.0})
-    {
-        const double ex = x + side * 45;
-        if (blink > 0.5)
-        {
-            c.colour(ink);
-            cairo_set_line_width(cr, 5);
-            cairo_move_to(cr, ex - 22, hy + 10);
-            cairo_line_to(cr, ex + 22, hy + 10);
-            cairo_stroke(cr);
-        }
-        else
-        {
-            c.ellipse(ex, hy + 5, 24, 30);
-            c.fillAndOutline(hex(0xfaf6ea), 4);
-            c.ellipse(ex + 4, hy + 10, 9, 12);
-            c.colour(ink);
-            cairo_fill(cr);
-        }
-        // Eyebrows raised in worry.
-        c.colour(ink);
-        cairo_set_line_width(cr, 6);
-        cairo_move_to(cr, ex - 25 * side, hy - 58);
-        cairo_line_to(cr, ex + 22 * side, hy - 40);
-        cairo_stroke(cr);
-    }
-    c.colour(ink);
-    cairo_set_line_width(cr, 5);
-    cairo_arc(cr, x, hy + 75, 22, 1.15 * M_PI, 1.85 * M_PI);
-    cairo_stroke(cr);
 }

@@ -2,10 +2,8 @@
 
 #include "kit/Portrait.h"
 
-// Hansel, as he shows in every picture: tied to his chair in the trap room's sheet, on his speaker
-// icon, and his torn-off arm in the bag. The opening film still draws him its own way (in striped
-// nightclothes, his hair yellow), here with the rest of him until the film is drawn again from his
-// sheet.
+// Hansel, as he shows in every picture: tied to his chair in the trap room's sheet and in the
+// opening film, on his speaker icon, and his torn-off arm in the bag.
 
 // ---- The trap room's sheet: each picture fills one cell (layout::house::hanselFrameWidth by
 // hanselFrameHeight), its top-left corner at the cairo origin ----
@@ -34,6 +32,6 @@ void paintHanselArm(const Canvas& canvas);
 
 // ---- The opening film ----
 
-// Tied to a kitchen chair, his feet on the ground at (x, ground); blink from 0 (eyes open) to 1
-// (shut).
-void paintHanselInFilm(const Canvas& canvas, double x, double ground, double blink);
+// Tied to his chair as the trap room first shows him, the chair's feet on the floor at (x, ground),
+// scale times the sheet's size; blink from 0 (eyes open) to 1 (shut).
+void paintHanselInFilm(const Canvas& canvas, double x, double ground, double scale, double blink);

@@ -64,6 +64,39 @@ void fatherLegsPath(cairo_t* cr)
     }
 }
 
+// Her head at (x, y): curlers in her hair, the eyes shut in sleep or open.
+void motherHead(const Canvas& c, double x, double y, bool awake)
+{
+    cairo_t* cr = c.cr();
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, 44, 0, 2 * M_PI);
+    c.fillAndOutline(parentSkin, 5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, 44, M_PI * 1.1, M_PI * 2.05);
+    stroke(c, 14, hex(0x8a4a2a));
+    for (int i = 0; i < 4; ++i)
+    {
+        const double a = M_PI * (1.2 + i * 0.25);
+        c.roundedRect(x + std::cos(a) * 46 - 9, y + std::sin(a) * 46 - 6, 18, 12, 5);
+        c.fillAndOutline(hex(0xe87aa0), 2.5);
+    }
+    for (const double side : {-1.0, 1.0})
+    {
+        if (awake)
+        {
+            oval(c, x + side * 14 + 3, y + 2, 7, 8, white, 3);
+            disc(c, x + side * 14 + 6, y + 3, 3, ink, 0);
+            continue;
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + side * 14, y + 4, 7, 0.1 * M_PI, 0.9 * M_PI);
+        stroke(c, 3.5, ink);
+    }
+    cairo_move_to(cr, x - 10, y + 24);
+    cairo_curve_to(cr, x - 4, y + 30, x + 4, y + 30, x + 10, y + 24);
+    stroke(c, 3, ink);
+}
+
 // The mother's arm hanging over the front of the sofa, the code written on it.
 constexpr double armLeft = 1648, armTop = 530, armWidthRoom = 66, armLength = 170;
 constexpr double handX = armLeft + armWidthRoom / 2, handY = armTop + armLength + 10;
@@ -128,28 +161,7 @@ void paintParents(const Canvas& c)
     c.fillAndOutline(nightgown, 5);
     for (int i = 0; i < 5; ++i)
         disc(c, motherTorsoX - 64 + i * 32, 500 + (i % 2) * 14, 5, ivory, 0);
-    motherHeadPath(cr);
-    c.fillAndOutline(parentSkin, 5);
-    // Curlers in her hair, shut eyes.
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, motherHeadX, motherHeadY, 44, M_PI * 1.1, M_PI * 2.05);
-    stroke(c, 14, hex(0x8a4a2a));
-    for (int i = 0; i < 4; ++i)
-    {
-        const double a = M_PI * (1.2 + i * 0.25);
-        c.roundedRect(motherHeadX + std::cos(a) * 46 - 9, motherHeadY + std::sin(a) * 46 - 6, 18, 12, 5);
-        c.fillAndOutline(hex(0xe87aa0), 2.5);
-    }
-    for (const double side : {-1.0, 1.0})
-    {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, motherHeadX + side * 14, motherHeadY + 4, 7, 0.1 * M_PI, 0.9 * M_PI);
-        stroke(c, 3.5, ink);
-    }
-    cairo_move_to(cr, motherHeadX - 10, motherHeadY + 24);
-    cairo_curve_to(cr, motherHeadX - 4, motherHeadY + 30, motherHeadX + 4, motherHeadY + 30, motherHeadX + 10,
-                   motherHeadY + 24);
-    stroke(c, 3, ink);
+    motherHead(c, motherHeadX, motherHeadY, false);
     snore(c, motherHeadX + 60, 400, {24, 28}, 28, 9);
 }
 
@@ -169,4 +181,75 @@ void paintMotherArm(const Canvas& c)
     }
     // The number she wrote on it, in big ballpoint digits.
     c.text("749", armLeft + armWidthRoom / 2, armTop + 96, 34, hex(0x1a2a6a), true, "EB Garamond", true);
+}
+
+Pt paintFatherStanding(const Canvas& c, double x, double ground, double scale, double reach)
+{
+    cairo_t* cr = c.cr();
+    constexpr Rgb hair = hex(0x5a4030);
+    cairo_save(cr);
+    cairo_translate(cr, x, ground);
+    cairo_scale(cr, scale, scale);
+    // Legs in his pyjamas, slippers.
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_rectangle(cr, side * 30 - 23, -150, 46, 136);
+        c.fillAndOutline(pyjamas, 4);
+        oval(c, side * 32, -10, 32, 12, hair, 4);
+    }
+    // The far arm hangs at his side.
+    cairo_move_to(cr, -60, -270);
+    cairo_curve_to(cr, -86, -230, -88, -190, -80, -160);
+    outlinedStroke(c, mix(pyjamas, ink, 0.2), 26, 36);
+    disc(c, -80, -152, 16, parentSkin, 3.5);
+    // The belly, buttoned.
+    ellipsePath(cr, 0, -232, 82, 96);
+    c.fillAndOutline(pyjamas, 5);
+    for (int i = 0; i < 4; ++i)
+        disc(c, 0, -300 + i * 34, 4, ivory, 2);
+    // The near arm reaches out.
+    const Pt hand{72 + 60 * reach, -170 - 80 * reach};
+    cairo_move_to(cr, 58, -280);
+    cairo_curve_to(cr, 84 + 20 * reach, -250, 84 + 40 * reach, -200 - 60 * reach, hand.x, hand.y);
+    outlinedStroke(c, pyjamas, 26, 36);
+    disc(c, hand.x, hand.y, 16, parentSkin, 3.5);
+    // His head: the bald crown and its fringe, the moustache, eyes wide open on the money.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -372, 50, 0, 2 * M_PI);
+    c.fillAndOutline(parentSkin, 5);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -372, 50, M_PI * 0.9, M_PI * 1.1);
+    stroke(c, 10, hair);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -372, 50, -M_PI * 0.1, M_PI * 0.1);
+    stroke(c, 10, hair);
+    for (const double side : {-1.0, 1.0})
+    {
+        oval(c, side * 18 + 4, -382, 8, 9, white, 3);
+        disc(c, side * 18 + 7, -381, 3.5, ink, 0);
+    }
+    c.ellipse(4, -352, 26, 7);
+    c.fillAndOutline(hair, 3);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 4, -344, 12, 0.2 * M_PI, 0.8 * M_PI);
+    stroke(c, 3.5, ink);
+    double hx = hand.x, hy = hand.y;
+    cairo_user_to_device(cr, &hx, &hy);
+    cairo_restore(cr);
+    cairo_device_to_user(cr, &hx, &hy);
+    return {hx, hy};
+}
+
+void paintMotherPeeking(const Canvas& c, double x, double y, double scale)
+{
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    // Her shoulders in the nightgown, her head, a hand on the door frame.
+    c.roundedRect(-60, 30, 120, 140, 40);
+    c.fillAndOutline(nightgown, 5);
+    motherHead(c, 0, 0, true);
+    disc(c, 62, 70, 16, parentSkin, 3.5);
+    cairo_restore(cr);
 }

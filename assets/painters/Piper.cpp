@@ -31,7 +31,7 @@ void piperSack(const Canvas& canvas)
     smoothStroke(canvas, {{362, 288}, {362, 274}}, ink, 2.5);
     smoothStroke(canvas, {{362, 288}, {372, 292}}, ink, 2.5);
     // The sack itself, patched and tied.
-    smoothPath(cr, {{280, 330}, {340, 312}, {410, 330}, {424, 420}, {414, 500}, {268, 500}, {258, 420}});
+    smoothPath(cr, {{280, 330}, {340, 312}, {410, 330}, {422, 420}, {410, 482}, {272, 482}, {260, 420}});
     lit(canvas, 258, 312, 166, 190, hex(0x9a7a4a), 4.5);
     cairo_rectangle(cr, 360, 400, 34, 30);
     fillFlat(canvas, sackcloth, 2.5);
@@ -50,12 +50,12 @@ void piperFigure(const Canvas& canvas, const PiperPose& pose)
         const double x = 168 + i * 50;
         polygon(cr, {{x + s, 380}, {x + 18 + s, 380}, {x + 16, 478}, {x, 478}});
         lit(canvas, x, 380, 18 + s, 98, hose[i], 3.5);
-        smoothPath(cr, {{x - 8, 476},
-                        {x + 24, 476},
-                        {x + 26, 500},
-                        {x - 6 + (i ? 40 : -30), 500},
-                        {x + (i ? 46 : -36), 486}});
-        lit(canvas, x - 36, 476, 82, 26, hex(0x3a2a3a), 3.5);
+        smoothPath(cr, {{x - 8, 473},
+                        {x + 24, 473},
+                        {x + 26, 497},
+                        {x - 6 + (i ? 40 : -30), 497},
+                        {x + (i ? 46 : -36), 483}});
+        lit(canvas, x - 36, 473, 82, 26, hex(0x3a2a3a), 3.5);
     }
     // The coat: patchwork motley, hem in tatters.
     std::vector<Pt> coat{{168 + s, 200}, {236 + s, 200}, {262 + s, 300}, {270 + s * 0.5, 392}};

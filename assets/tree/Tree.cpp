@@ -38,6 +38,7 @@ void addResourceTree(Generator& generator)
                                     addTrapMask,
                                     addChest,
                                     addOpeningFilm,
-                                    addCreditsFilm})
+                                    addCreditsFilm,
+                                    addAppIcon})
         add(generator);
 }

@@ -63,3 +63,5 @@ void addChest(Generator& generator);
 // videos/
 void addOpeningFilm(Generator& generator);
 void addCreditsFilm(Generator& generator);
+// icons/hicolor/
+void addAppIcon(Generator& generator);

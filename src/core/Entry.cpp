@@ -5,10 +5,12 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
+#include "core/Settings.h"
 #include "data/Ids.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundDevice.h"
+#include "resources/SoundManager.h"
 #include "screens/Intro.h"
 
 #include <SFML/System/Err.hpp>
@@ -40,7 +42,7 @@ void keepStandardStreamsOpen()
     }
 }
 
-int runGame()
+int runGame(bool fullscreen)
 {
     returnLargeBuffersToTheSystem();
     if (const std::string missing = missingSurroundings(); !missing.empty())
@@ -48,12 +50,15 @@ int runGame()
         sf::err() << missing << std::endl;
         return 1;
     }
+    Settings settings(Settings::playerFile());
+    SoundManager::getInstance()->takeVolumes(settings);
     chooseSoundOutput();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    GameWindow window("Vessane", desktop);
+    GameWindow window("Vessane", desktop, fullscreen);
     setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;
+    manager->settings = &settings;
     manager->scene = std::make_unique<Intro>();
     manager->scene->screenNumber = screen::intro;
     window.renderWindow.setMouseCursorVisible(false);
@@ -61,6 +66,7 @@ int runGame()
     while (window.open)
         manager->frame();
     const bool everythingEnded = manager->shutDown();
+    manager->settings = nullptr;
     window.renderWindow.close();
     if (!everythingEnded)
     {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class GameWindow;
+class Settings;
 
 // Owns the current screen, runs the frame and switches screens by number.
 class GameManager : public Singleton<GameManager>
@@ -44,6 +45,9 @@ public:
     // How each screen is built, by its number; the program fills the table before the first frame.
     std::map<int, std::function<std::unique_ptr<Scene>()>> screenBuilders;
     std::unique_ptr<FrameServices> services;
+    // The player's settings, kept from one run to the next; set by the entry point, none in a run
+    // that keeps nothing.
+    Settings* settings = nullptr;
 
 private:
     friend class Singleton<GameManager>;

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-GameWindow::GameWindow(const std::string& title, sf::VideoMode mode)
+GameWindow::GameWindow(const std::string& title, sf::VideoMode mode, bool startFullscreen)
     : videoMode(mode)
     , title(title)
 {
     renderWindow.setMouseCursorVisible(false);
-    fullscreen = true;
+    fullscreen = startFullscreen;
     create();
     open = true;
     const sf::Vector2f world(layout::viewWidth, layout::viewHeight);

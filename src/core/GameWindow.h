@@ -11,7 +11,8 @@
 class GameWindow
 {
 public:
-    GameWindow(const std::string& title, sf::VideoMode mode);
+    // Opens fullscreen unless asked for a window.
+    GameWindow(const std::string& title, sf::VideoMode mode, bool startFullscreen = true);
 
     void create();
     // The mouse mapped from window pixels to world coordinates through the world view.

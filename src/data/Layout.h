@@ -59,6 +59,7 @@ namespace menu
 constexpr int markFrameWidth = 286;
 constexpr int markFrameHeight = 293;
 // The mark's frames: lit while the pointer is over the button, flared up once it is pressed.
+constexpr SheetRow markStrip{0, markFrameWidth, markFrameHeight, 2};
 constexpr int markHoverFrame = 0;
 constexpr int markPressedFrame = 1;
 // The picture buttons; the mark stands this far from the button's corner, so a button this tall
@@ -295,6 +296,7 @@ constexpr Point stage{860, 141};
 constexpr int dancerFrameWidth = 320;
 constexpr int dancerFrameHeight = 391;
 constexpr int dancerFrameCount = 12;
+constexpr SheetRow dancerStrip{0, dancerFrameWidth, dancerFrameHeight, dancerFrameCount};
 
 // Where the items lie in the bar (the centres of their bag pictures) and the glue's shelf.
 constexpr Point sleepingPill{1816, 867};

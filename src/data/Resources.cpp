@@ -26,12 +26,6 @@ Size sheet(std::span<const layout::SheetRow> rows)
     return {static_cast<unsigned>(size.width), static_cast<unsigned>(size.height)};
 }
 
-Size strip(int frames, int frameWidth, int frameHeight)
-{
-    const layout::SheetRow row{0, frameWidth, frameHeight, frames};
-    return sheet({&row, 1});
-}
-
 // The pictures of the front end and of the game's frame before the items' pictures.
 std::vector<Resource> frontEndAndFrame()
 {
@@ -44,7 +38,7 @@ std::vector<Resource> frontEndAndFrame()
         {C::menuTextures, "OptionsButton", "../resources/_Menu/Textures/OptionsButton.png"},
         {C::menuTextures, "LeaveButton", "../resources/_Menu/Textures/LeaveButton.png"},
         {C::menuTextures, "Validate", "../resources/_Menu/Textures/Validate clic.png",
-         strip(2, lm::markFrameWidth, lm::markFrameHeight)},
+         sheet({&lm::markStrip, 1})},
         {C::menuTextures, "Background", "../resources/_Menu/Textures/Background.png", view},
         {C::menuTextures, "SoundBar", "../resources/_Menu/Textures/SoundBar.png"},
         {C::menuTextures, "SoundCursor", "../resources/_Menu/Textures/SoundCursor.png"},
@@ -129,8 +123,31 @@ std::vector<Resource> byPath()
         {C::none, "", file::barAfterBearsNoKey, view},
         {C::none, "", file::grethelOnBike},
         {C::none, "", file::glueOnShelf},
-        {C::none, "", file::dancer, strip(lc::dancerFrameCount, lc::dancerFrameWidth, lc::dancerFrameHeight)},
+        {C::none, "", file::dancer, sheet({&lc::dancerStrip, 1})},
     };
+}
+
+constexpr unsigned desktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// The icon theme's folders hold the icon of each size under the game's name.
+std::vector<Resource> desktopIcons()
+{
+    // Written once, and kept as long as the table that points at them.
+    static const std::vector<std::string> paths = []
+    {
+        std::vector<std::string> named;
+        for (const unsigned size : desktopIconSizes)
+        {
+            const std::string side = std::to_string(size);
+            named.push_back("../Resources/icons/hicolor/" + side + "x" + side + "/apps/" + appId + ".png");
+        }
+        return named;
+    }();
+    std::vector<Resource> rows;
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        rows.push_back(
+            {C::desktopIcons, "", paths[i].c_str(), Size{desktopIconSizes[i], desktopIconSizes[i]}});
+    return rows;
 }
 
 void append(std::vector<Resource>& rows, const std::vector<Resource>& more)
@@ -154,6 +171,7 @@ std::vector<Resource> everyRow()
                          [&](const Resource& row) { return std::string_view(row.path) == speaker.icon; }))
             rows.push_back({C::none, "", speaker.icon, icon});
     append(rows, byPath());
+    append(rows, desktopIcons());
     return rows;
 }
 

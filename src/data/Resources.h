@@ -6,8 +6,8 @@
 #include <vector>
 
 // Every file the game reads: where it lies, which catalogue loads it under which key, and the
-// size the game's code relies on. The catalogues, the resource generator and the tests all read
-// this table; a file is added to the game by adding its row.
+// size the game's code relies on; and the few files installed with it for the desktop. The catalogues, the
+// resource generator and the tests all read this table; a file is added to the game by adding its row.
 namespace resource
 {
 enum class Catalogue
@@ -25,6 +25,9 @@ enum class Catalogue
     fonts,
     // Loaded by whoever needs it, by its path.
     none,
+    // The game's icon at the desktop's usual sizes: installed beside the game for the desktop's
+    // menus, never read by the game. Its rows' bounds are the icon's sizes.
+    desktopIcons,
 };
 
 // The size of a picture, in pixels.
@@ -76,9 +79,12 @@ constexpr const char* glueOnShelf = "../Resources/_Game/Textures/Items/glue.png"
 constexpr const char* dancer = "../Resources/_Game/Textures/Background/Sprite-twerk.png";
 } // namespace file
 
-// Every file the game reads, each once: the catalogues in the order they load their files (the
-// items' pictures and the characters' sheets and icons come from their own rows), then the files
-// loaded by path.
+// The game's name on the desktop, also the name of its icon there.
+constexpr const char* appId = "io.github.vessane";
+
+// Every file of the resource tree, each once: the catalogues in the order they load their files
+// (the items' pictures and the characters' sheets and icons come from their own rows), the files
+// loaded by path, then the desktop's icons.
 const std::vector<Resource>& table();
 // The rows of one catalogue, in the order it loads them.
 std::vector<Resource> rowsOf(Catalogue catalogue);

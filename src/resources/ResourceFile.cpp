@@ -232,5 +232,13 @@ std::string ResourceFile::missingResourceFolder()
         why = error ? error.message() : "the folder is empty";
     if (why.empty())
         return "";
-    return "The game's resources are not where it looks for them: " + folder + " (" + why + ")";
+    std::string places = folder;
+    if (status.type() == fs::file_type::not_found)
+    {
+        // Nothing in either layout: both places are named.
+        places.clear();
+        for (const std::string& place : ResourcePath::treeFolders())
+            places += (places.empty() ? "" : " nor ") + place;
+    }
+    return "The game's resources are not where it looks for them: " + places + " (" + why + ")";
 }

@@ -1,5 +1,6 @@
 #include "resources/SoundManager.h"
 
+#include "core/Settings.h"
 #include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
@@ -10,6 +11,10 @@
 
 namespace
 {
+// The volumes' names in the player's settings.
+const char* const musicVolumeKey = "music_volume";
+const char* const soundVolumeKey = "sound_volume";
+
 using resource::Catalogue;
 using Rows = std::vector<resource::Resource>;
 
@@ -146,4 +151,16 @@ void SoundManager::stopAll()
         for (auto& [key, effect] : sounds(name))
             if (effect)
                 effect->sound.stop();
+}
+
+void SoundManager::takeVolumes(const Settings& settings)
+{
+    musicVolume = settings.number(musicVolumeKey, musicVolume, 0.f, 100.f);
+    soundVolume = settings.number(soundVolumeKey, soundVolume, 0.f, 100.f);
+}
+
+void SoundManager::keepVolumes(Settings& settings) const
+{
+    settings.setNumber(musicVolumeKey, musicVolume);
+    settings.setNumber(soundVolumeKey, soundVolume);
 }

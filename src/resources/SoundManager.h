@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+class Settings;
+
 // The sound and music catalogues of each phase, and the two volumes.
 class SoundManager : public Singleton<SoundManager>
 {
@@ -38,6 +40,11 @@ public:
     static void stopMusic(const std::string& key, const std::string& mapName = "map Game Music array");
     // Stops every music and sound of every catalogue, so that none streams while the process ends.
     static void stopAll();
+
+    // The volumes the player chose in an earlier run; those of now where none were kept.
+    void takeVolumes(const Settings& settings);
+    // Keeps the volumes for the next run.
+    void keepVolumes(Settings& settings) const;
 
     static MusicMap& musics(const std::string& mapName);
     static SoundMap& sounds(const std::string& mapName);

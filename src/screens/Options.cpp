@@ -1,8 +1,10 @@
 #include "screens/Options.h"
 
+#include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
+#include "core/Settings.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
@@ -46,6 +48,17 @@ Options::Options()
     placeCursor(musicCursor, musicBar, sounds->musicVolume);
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
     backButton = std::make_unique<MenuButton>(MenuButton::Back, viewPoint(lm::backButtonPlace));
+}
+
+// The volumes change only here: leaving, by the back button or with the end of the game, keeps them
+// for the next run.
+Options::~Options()
+{
+    if (Settings* settings = GameManager::getInstance()->settings)
+    {
+        SoundManager::getInstance()->keepVolumes(*settings);
+        settings->save();
+    }
 }
 
 bool Options::drag(sf::Sprite& cursor, const sf::Sprite& bar, sf::Vector2f mouse, float& volume)

@@ -13,6 +13,7 @@ class Options : public Scene
 {
 public:
     Options();
+    ~Options() override;
 
     void update() override;
     void handleInput() override;

@@ -22,7 +22,7 @@ colour_over() {
 }
 look() { xwd -root -silent >"$probe" || fail "cannot look at the screen"; }
 # Gold: the dialogue frame's top edge, and the speaker's icon above it; white: a speaker's name.
-frame_shown() { colour_over "$probe" 1000x3+460+834 "mean.r - mean.b > 0.2 && mean.g - mean.b > 0.15"; }
+frame_shown() { colour_over "$probe" 1000x3+460+831 "mean.r - mean.b > 0.2 && mean.g - mean.b > 0.15"; }
 icon_shown() { colour_over "$probe" 150x4+140+768 "mean.r - mean.b > 0.2 && mean.g - mean.b > 0.15"; }
 name_shown() { colour_over "$probe" 300x30+160+880 "maxima.r > 0.8 && maxima.b > 0.8"; }
 question_shown() { frame_shown && ! icon_shown && ! name_shown; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Surroundings a player may have: no resource folder beside the game (missing, empty or a loop of
-# links), no display, a display without OpenGL, no sound device, standard streams closed. The
+# Surroundings a player may have: no resource folder beside the game or in the installed layout
+# (missing, empty or a loop of links), no display, a display without OpenGL, no sound device, standard streams closed. The
 # game says in one line what is missing and ends with status 1, or plays on.
 source "$(dirname "$0")/lib/common.sh"
 game="$1"
@@ -26,22 +26,34 @@ ends_alone() {
 
 # The resource folder beside a copy of the game: missing, empty, a link to itself.
 mkdir -p "$out/tree/bin"
-cp "$game" "$out/tree/bin/Vessane"
+cp "$game" "$out/tree/bin/vessane"
 res="$(realpath "$out/tree")/Resources"
-ends_alone missing-resources 1 "$out/tree/bin/Vessane"
-one_line "$out/missing-resources.err" "resources are not where it looks for them: $res (No such file or directory)"
+installed="$(realpath "$out/tree")/share/games/vessane/Resources"
+ends_alone missing-resources 1 "$out/tree/bin/vessane"
+one_line "$out/missing-resources.err" \
+  "resources are not where it looks for them: $res nor $installed (No such file or directory)"
 mkdir "$res"
-ends_alone empty-resources 1 "$out/tree/bin/Vessane"
+ends_alone empty-resources 1 "$out/tree/bin/vessane"
 one_line "$out/empty-resources.err" "$res (the folder is empty)"
 rmdir "$res"
 ln -s Resources "$res"
-ends_alone looped-resources 1 "$out/tree/bin/Vessane"
+ends_alone looped-resources 1 "$out/tree/bin/vessane"
 one_line "$out/looped-resources.err" "(Too many levels of symbolic links)"
 
 # No display at all, and one without OpenGL.
 ends_alone no-display 1 env -u DISPLAY "$game"
 one_line "$out/no-display.err" "DISPLAY is not set"
-ends_alone no-glx 1 xvfb-run -a -s "-screen 0 1920x1080x24 -extension GLX" "$game"
+# An X server of its own without GLX, started by hand: a second xvfb-run inside this one can fail
+# on its own temporary folder on a busy machine. -displayfd writes the number it took.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -extension GLX -nolisten tcp 3>"$out/no-glx.display" 2>/dev/null &
+no_glx_server=$!
+deadline=$((SECONDS + 30))
+until [ -s "$out/no-glx.display" ]; do
+  [ $SECONDS -lt $deadline ] || fail "no-glx: the X server without GLX did not start"
+  sleep 0.1
+done
+ends_alone no-glx 1 env DISPLAY=":$(head -n 1 "$out/no-glx.display")" "$game"
+kill "$no_glx_server"
 one_line "$out/no-glx.err" "has no OpenGL (GLX)"
 
 # No sound device: the menu, the opening film and the first room play, and the error stream

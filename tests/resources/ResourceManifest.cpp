@@ -6,6 +6,7 @@
 #include "data/Resources.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace
@@ -100,8 +101,41 @@ const std::vector<ResourceEntry>& resourceManifest()
     {
         std::vector<ResourceEntry> made;
         for (const resource::Resource& row : resource::table())
-            made.push_back(entryOf(row));
+            if (row.catalogue != Catalogue::desktopIcons)
+                made.push_back(entryOf(row));
         return made;
     }();
     return entries;
+}
+
+const std::vector<SheetEntry>& sheetManifest()
+{
+    namespace streets = layout::streets;
+    const auto sheetOf = [](int speaker)
+    { return resourceFile(speaker::rows[static_cast<std::size_t>(speaker)].sheet); };
+    const auto rowsOf = [](int speaker)
+    {
+        const std::span<const layout::SheetRow> rows =
+            speaker::rows[static_cast<std::size_t>(speaker)].sheetRows;
+        return std::vector<layout::SheetRow>(rows.begin(), rows.end());
+    };
+    // The coachwoman's first row repeats her talking row, so that any frame of the sheet shows her.
+    const layout::SheetRow& talk = streets::coachwomanTalk;
+    const layout::SheetRow coachwomanFirst{0, talk.frameWidth, talk.frameHeight, talk.frames};
+    static const std::vector<SheetEntry> sheets = {
+        {resourceFile(Catalogue::menuTextures, "Validate"), {layout::menu::markStrip}},
+        {sheetOf(speaker::hansel), rowsOf(speaker::hansel), true},
+        {sheetOf(speaker::coachwoman), {coachwomanFirst, talk}},
+        {sheetOf(speaker::slayer), rowsOf(speaker::slayer)},
+        {sheetOf(speaker::grandmotherNormal), rowsOf(speaker::grandmotherNormal)},
+        {sheetOf(speaker::grandmotherTeeth), rowsOf(speaker::grandmotherTeeth)},
+        {sheetOf(speaker::grandmotherEars), rowsOf(speaker::grandmotherEars)},
+        {sheetOf(speaker::grandmotherEyes), rowsOf(speaker::grandmotherEyes)},
+        {sheetOf(speaker::cat), rowsOf(speaker::cat)},
+        {sheetOf(speaker::piper), rowsOf(speaker::piper)},
+        {resourceFile(resource::file::rats), {streets::ratsCharmed}},
+        {resourceFile(resource::file::flutePoster), {streets::posterStrip}},
+        {resourceFile(resource::file::dancer), {layout::cabaret::dancerStrip}},
+    };
+    return sheets;
 }

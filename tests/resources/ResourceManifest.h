@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Layout.h"
 #include "data/Resources.h"
 
 #include <string>
@@ -40,3 +41,15 @@ const std::vector<ResourceEntry>& resourceManifest();
 // catalogue (a key no catalogue holds gives a path no file has).
 std::string resourceFile(const char* gamePath);
 std::string resourceFile(resource::Catalogue catalogue, const char* key);
+
+// A sprite sheet: its frames, row by row, and what lies around each drawing.
+struct SheetEntry
+{
+    std::string path;
+    std::vector<layout::SheetRow> rows;
+    // The trap room's sheet is painted on the room's black; every other sheet on transparency.
+    bool blackGround = false;
+};
+
+// Every sheet the game cuts into frames.
+const std::vector<SheetEntry>& sheetManifest();

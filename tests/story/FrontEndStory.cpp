@@ -1,6 +1,8 @@
 #include "Harness.h"
 
+#include "core/GameManager.h"
 #include "core/MgnController.h"
+#include "core/Settings.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "resources/SoundManager.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace
@@ -212,4 +215,66 @@ TEST(OptionsStory, TheSoundSliderChangesNothingAudibleAndBackReturnsToTheMenu)
     harness.wait(0.12f);
     EXPECT_TRUE(dynamic_cast<Menu*>(&harness.screen()));
     EXPECT_LT(sounds->soundVolume, 5.f) << "the volumes stay for the rest of the run";
+}
+
+// Leaving the options keeps the volumes for the next run, whether by the back button or by ending
+// the game there; the next run's sliders start where the player left them.
+TEST(OptionsStory, LeavingKeepsTheVolumesForTheNextRun)
+{
+    const std::filesystem::path file =
+        std::filesystem::path(testOutputFolder()) / "options-kept" / "settings.ini";
+    std::filesystem::remove_all(file.parent_path());
+    Settings settings(file);
+    Harness harness;
+    GameManager::getInstance()->settings = &settings;
+    readyMenu(harness);
+    SoundManager* sounds = SoundManager::getInstance();
+
+    // Drags a knob by some steps of 10 px to the left, the button held, then lets go.
+    const auto drag = [&harness](const sf::Sprite& knob, int steps)
+    {
+        const float y = knob.getPosition().y + 10.f;
+        harness.moveTo(knob.getPosition().x, y);
+        harness.press();
+        harness.frame();
+        for (int i = 0; i < steps; ++i)
+        {
+            harness.moveTo(knob.getPosition().x - 10.f, y);
+            harness.frame();
+        }
+        harness.release();
+        harness.frame();
+    };
+    harness.showScreen(3);
+    drag(harness.screenAs<Options>().musicCursor, 30);
+    drag(harness.screenAs<Options>().soundCursor, 50);
+    const float music = sounds->musicVolume;
+    const float sound = sounds->soundVolume;
+    ASSERT_LT(music, 40.f);
+    ASSERT_LT(sound, music);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written while the player drags";
+    const sf::Vector2f back = centreOf(harness.screenAs<Options>().backButton->sprite);
+    harness.click(back.x, back.y);
+    harness.wait(0.12f);
+    ASSERT_TRUE(dynamic_cast<Menu*>(&harness.screen()));
+    {
+        const Settings kept(file);
+        EXPECT_EQ(kept.number("music_volume", -1.f, 0.f, 100.f), music);
+        EXPECT_EQ(kept.number("sound_volume", -1.f, 0.f, 100.f), sound);
+    }
+
+    // Back in the options, the game ends on them: the new music volume is kept too.
+    waitForLoading(harness.screenAs<Menu>());
+    harness.showScreen(3);
+    drag(harness.screenAs<Options>().musicCursor, 10);
+    const float later = sounds->musicVolume;
+    ASSERT_LT(later, music);
+    GameManager::getInstance()->shutDown();
+    GameManager::getInstance()->settings = nullptr;
+
+    // The next run takes them before its first options screen.
+    sounds->musicVolume = sounds->soundVolume = 50.f;
+    sounds->takeVolumes(Settings(file));
+    EXPECT_EQ(sounds->musicVolume, later);
+    EXPECT_EQ(sounds->soundVolume, sound);
 }

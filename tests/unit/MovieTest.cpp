@@ -7,10 +7,12 @@
 #include "platform/sfe/Demuxer.h"
 #include "platform/sfe/Movie.h"
 #include "platform/sfe/MovieSound.h"
+#include "platform/sfe/PictureTexture.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Context.hpp>
 
 #include <gtest/gtest.h>
@@ -228,6 +230,37 @@ protected:
         return target.getTexture().copyToImage();
     }
 
+    // What a target of the given size shows of the picture under the view, over magenta.
+    sf::Image shownOn(const sfe::PictureTexture& picture, bool window, sf::Vector2u size,
+                      const sf::View& view)
+    {
+        if (window)
+        {
+            sf::Image shown;
+            {
+                sf::RenderWindow target(sf::VideoMode(size.x, size.y), "film", sf::Style::None);
+                target.setView(view);
+                target.clear(sf::Color::Magenta);
+                picture.draw(target, sf::RenderStates::Default);
+                sf::Texture shot;
+                EXPECT_TRUE(shot.create(size.x, size.y));
+                shot.update(target);
+                shown = shot.copyToImage();
+            }
+            // As in the game, whose window is never closed under its pictures, a context stays
+            // current: without one, SFML's texture calls take their locks in an order of their own.
+            EXPECT_TRUE(context.setActive(true));
+            return shown;
+        }
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(size.x, size.y));
+        target.setView(view);
+        target.clear(sf::Color::Magenta);
+        picture.draw(target, sf::RenderStates::Default);
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+
     // Keeps the X connection open between movies: Xvfb resets when its last client leaves, and a
     // movie made during the reset could not reach the display.
     sf::Context context;
@@ -245,6 +278,14 @@ int differingPixels(const sf::Image& a, const sf::Image& b)
             count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30;
         }
     return count;
+}
+
+// A picture whose every pixel has a colour of its own: red from the column, green from the row,
+// blue from both.
+sf::Color shadeAt(unsigned x, unsigned y)
+{
+    return sf::Color(static_cast<sf::Uint8>(x * 4), static_cast<sf::Uint8>(y * 5),
+                     static_cast<sf::Uint8>(255 - x - 2 * y));
 }
 
 // A WAV file as OpenAL Soft's wave driver writes it (16-bit or float samples, from -1 to 1).
@@ -381,6 +422,72 @@ TEST_F(MovieTest, ShowsItsPicturesAtTheOriginAtTheirOwnSize)
     EXPECT_EQ(differingPixels(early, drawn(moving, 320, 240)), 0) << "the picture changed without the clock";
     advance(moving, 1.f);
     EXPECT_GT(differingPixels(early, drawn(moving, 320, 240)), 50) << "the picture did not move on";
+}
+
+// Every way of putting the picture on a target, on a render texture and on a window, shows every
+// pixel in its own colour with the first row at the top and nothing beyond the picture: unscaled
+// (copied pixel for pixel where the driver can) at the origin and at an offset, and drawn at
+// twice its size. The picture is written blue first, in bands.
+TEST_F(MovieTest, EveryWayOfShowingThePictureShowsTheSamePicture)
+{
+    constexpr unsigned width = 64;
+    constexpr unsigned height = 48;
+    constexpr unsigned band = 16;
+    std::vector<std::uint8_t> bgra;
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+        {
+            const sf::Color shade = shadeAt(x, y);
+            bgra.insert(bgra.end(), {shade.b, shade.g, shade.r, 255});
+        }
+    struct Placing
+    {
+        const char* what;
+        unsigned left;
+        unsigned top;
+        unsigned zoom;
+    };
+    const Placing placings[] = {
+        {"at the origin", 0, 0, 1}, {"at an offset", 3, 2, 1}, {"twice its size", 0, 0, 2}};
+    using Way = sfe::PictureTexture::Way;
+    for (const Way way : {Way::Best, Way::ThroughShader, Way::Plain})
+        for (const bool window : {false, true})
+            for (const Placing& p : placings)
+            {
+                SCOPED_TRACE(std::string(p.what) + (window ? " on a window" : " on a render texture") +
+                             ", way " + std::to_string(static_cast<int>(way)));
+                sfe::PictureTexture picture(way);
+                ASSERT_TRUE(picture.create(width, height));
+                for (unsigned row = 0; row < height; row += band)
+                    picture.update(bgra.data() + std::size_t{row} * width * 4, row, band);
+                picture.finishPicture();
+                const sf::Vector2u size(p.left + width * p.zoom + 1, p.top + height * p.zoom + 1);
+                const auto zoom = static_cast<float>(p.zoom);
+                const sf::View view(
+                    sf::FloatRect(-static_cast<float>(p.left) / zoom, -static_cast<float>(p.top) / zoom,
+                                  static_cast<float>(size.x) / zoom, static_cast<float>(size.y) / zoom));
+                const sf::Image shown = shownOn(picture, window, size, view);
+                int wrong = 0;
+                std::string first;
+                for (unsigned y = 0; y < size.y; ++y)
+                    for (unsigned x = 0; x < size.x; ++x)
+                    {
+                        const bool inside = x >= p.left && y >= p.top && x < p.left + width * p.zoom &&
+                                            y < p.top + height * p.zoom;
+                        const sf::Color expected = inside
+                                                       ? shadeAt((x - p.left) / p.zoom, (y - p.top) / p.zoom)
+                                                       : sf::Color::Magenta;
+                        const sf::Color seen = shown.getPixel(x, y);
+                        if (std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) +
+                                std::abs(seen.b - expected.b) >
+                            3)
+                        {
+                            if (wrong++ == 0)
+                                first = std::to_string(x) + "," + std::to_string(y);
+                        }
+                    }
+                EXPECT_EQ(wrong, 0) << "first wrong pixel at " << first;
+            }
 }
 
 // A game clock moved in exact picture steps shows every picture in its own update: none late, none

@@ -1,3 +1,4 @@
+#include "ErrorConsole.h"
 #include "ForgedFiles.h"
 #include "Harness.h"
 
@@ -29,31 +30,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// What the game's libraries and its loaders write on the error console while it lives.
-class ErrorConsole
-{
-public:
-    ErrorConsole()
-        : previous(sf::err().rdbuf(captured.rdbuf()))
-    {
-    }
-    ~ErrorConsole() { sf::err().rdbuf(previous); }
-
-    std::string text() const { return captured.str(); }
-    int linesNaming(const std::string& file) const
-    {
-        std::istringstream lines(captured.str());
-        int count = 0;
-        for (std::string line; std::getline(lines, line);)
-            count += line.find(file) != std::string::npos;
-        return count;
-    }
-
-private:
-    std::ostringstream captured;
-    std::streambuf* previous;
-};
-
 fs::path freshFolder(const std::string& name)
 {
     const fs::path folder = fs::weakly_canonical(fs::path(testOutputFolder()) / name);

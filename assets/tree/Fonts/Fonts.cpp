@@ -19,5 +19,5 @@ void addFonts(Generator& generator)
                   { copyFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf", p); });
     generator.add(resource::Catalogue::fonts, "Cardinal",
                   [](const std::string& p)
-                  { copyFont("/usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf", p); });
+                  { copyFont("/usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf", p); });
 }

@@ -53,7 +53,7 @@ const CreditLine credits[] = {
     {Style::Gap, ""},
     {Style::Heading, "Polices"},
     {Style::Line, "EB Garamond, de Georg Duffner — SIL Open Font License 1.1"},
-    {Style::Line, "Blankenburg, de Peter Wiegel — SIL Open Font License 1.1"},
+    {Style::Line, "Goudy Bookletter 1911, de Barry Schwartz — domaine public"},
     {Style::Gap, ""},
     {Style::Small, "Merci à celles et ceux qui écrivent ces logiciels et les partagent."},
     {Style::Gap, ""},
@@ -92,7 +92,7 @@ void drawColumn(const Canvas& c)
         switch (line.style)
         {
         case Style::Title:
-            engravedText(c, line.text, film::width / 2.0, centre, 190, cream, "Blankenburg_UNZ1A", false);
+            engravedText(c, line.text, film::width / 2.0, centre, 190, cream, "Goudy Bookletter 1911", false);
             break;
         case Style::Heading: engravedText(c, line.text, film::width / 2.0, centre + 10, 58, sodium); break;
         case Style::Line:

@@ -2,17 +2,23 @@
 
 #include "kit/Plate.h"
 #include "kit/VideoWriter.h"
+#include "painters/ChildPortrait.h"
+#include "painters/Grethel.h"
 #include "painters/Hansel.h"
 #include "painters/NightSky.h"
+#include "painters/Parents.h"
 #include "painters/Stranger.h"
 #include "tree/videos/Film.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
-// The opening film ("debut de partie.mp4"): the night, the children's house, the sister taken away,
-// Hansel tied up, a storybook caption under each picture.
+// The opening film ("debut de partie.mp4"): the night, the children's house with the two of them at
+// its window, the father selling Grethel on the doorstep to a stranger who carries her off, Hansel
+// tied up; a storybook caption under each picture. Everyone is drawn by the game's own painters.
 namespace
 {
 using palette::black;
@@ -38,8 +44,30 @@ void cloud(const Canvas& c, double x, double y, double scale, double alpha)
     }
 }
 
+// Hansel and Grethel looking out of the lit window at (x, y), w by h, as their icons show them.
+void childrenAtWindow(const Canvas& c, double x, double y, double w, double h)
+{
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    const std::array<std::pair<SpeakerIcon, Pt>, 2> children = {
+        {{hanselIcon(), {x + w * 0.3, y + h * 0.5}}, {grethelIcon(), {x + w * 0.72, y + h * 0.55}}}};
+    for (const auto& [icon, face] : children)
+    {
+        cairo_save(cr);
+        cairo_translate(cr, face.x, face.y);
+        cairo_scale(cr, 0.34, 0.34);
+        cairo_translate(cr, -childFaceX, -childFaceY);
+        icon.paint(c);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+    windowCross(c, x, y, w, h);
+}
+
 // The crooked house of the children, its ground line at y ground, centred on x.
-void house(const Canvas& c, double x, double ground, bool doorOpen)
+void house(const Canvas& c, double x, double ground, bool doorOpen, bool children)
 {
     cairo_t* cr = c.cr();
     // The hill.
@@ -73,6 +101,8 @@ void house(const Canvas& c, double x, double ground, bool doorOpen)
     }
     cairo_stroke(cr);
     window(c, x - 170, ground - 260, 90, 100, true);
+    if (children)
+        childrenAtWindow(c, x - 170, ground - 260, 90, 100);
     window(c, x + 70, ground - 270, 90, 100, false);
     window(c, x - 60, ground - 480, 70, 70, false);
     // The door: dark, or open with the candle light pouring out.
@@ -164,7 +194,7 @@ struct OpeningLayers
 {
     Canvas night{film::width, film::height};
     Canvas house{film::width, film::height};
-    Canvas houseOpen{film::width, film::height};
+    Canvas doorstep{film::width, film::height};
     Canvas room{film::width, film::height};
 };
 
@@ -176,13 +206,62 @@ void drawNight(const Canvas& c)
     finishScene(c, 102);
 }
 
-void drawHouse(const Canvas& c, bool doorOpen)
+void drawHouse(const Canvas& c)
 {
     Rng rng(201);
     paintNightSky(c, filmNight(700, 300, {1560, 190}, 80), rng);
     tree(c, 1550, 830, 1.3);
-    house(c, 800, 840, doorOpen);
-    finishScene(c, doorOpen ? 203 : 202);
+    house(c, 800, 840, false, true);
+    finishScene(c, 202);
+}
+
+// Closer on the house: the door open, the candle light pouring out onto the doorstep.
+constexpr double doorstepScale = 2.0;
+constexpr Pt doorstepShift{-940, -870};
+constexpr double doorstepGround = 810;
+
+void drawDoorstep(const Canvas& c)
+{
+    Rng rng(201);
+    paintNightSky(c, filmNight(700, 300, {1560, 190}, 80), rng);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), doorstepShift.x, doorstepShift.y);
+    cairo_scale(c.cr(), doorstepScale, doorstepScale);
+    house(c, 800, 840, true, false);
+    cairo_restore(c.cr());
+    finishScene(c, 203);
+}
+
+// The sale on the doorstep, u from 0 to 1: the stranger holds out a purse, the father takes it;
+// then the stranger carries Grethel off to the right while she cries and reaches back, and the
+// father holds the purse up in the doorway.
+void sale(const Canvas& c, double u)
+{
+    constexpr double fatherX = 700, strangerScale = 0.84, grethelScale = 0.42;
+    constexpr double swoop = 0.45;
+    if (u < swoop)
+    {
+        const double offer = smooth(u / 0.18);
+        const double take = smooth((u - 0.22) / 0.16);
+        paintMotherPeeking(c, fatherX - 92, doorstepGround - 262, 0.7);
+        const Pt father =
+            paintFatherStanding(c, fatherX, doorstepGround - 4, 0.75, 0.7 * smooth((u - 0.1) / 0.15));
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), 890, doorstepGround + 14);
+        cairo_scale(c.cr(), grethelScale, grethelScale);
+        fadingShadow(c, 0, 0, 120, 20);
+        paintGrethelFigure(c, {0, 0, GrethelMood::Worried});
+        cairo_restore(c.cr());
+        const Pt stranger = paintStranger(c, 1140, doorstepGround + 24, strangerScale, {-1, 0, offer, false});
+        paintPurse(c, stranger.x + (father.x - stranger.x) * take,
+                   stranger.y + (father.y - stranger.y) * take, 46);
+        return;
+    }
+    const double away = (u - swoop) / (1 - swoop);
+    paintMotherPeeking(c, fatherX - 92, doorstepGround - 262, 0.7);
+    const Pt father = paintFatherStanding(c, fatherX, doorstepGround - 4, 0.75, 1.0);
+    paintPurse(c, father.x, father.y - 10 - 6 * std::sin(away * 18), 46);
+    paintStranger(c, 1000 + 820 * away, doorstepGround + 24, strangerScale, {1, away * 16, 0, true});
 }
 
 void drawRoom(const Canvas& c)
@@ -210,9 +289,9 @@ void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
         const char* text;
     };
     const std::array<Scene, 4> scenes = {{
-        {0.2, 2.9, "Il était une fois, par une nuit d'hiver, une ville endormie…"},
-        {2.5, 5.4, "Dans une maison de travers vivaient Hansel et sa sœur Grethel."},
-        {5.0, 7.9, "Cette nuit-là, leurs parents vendirent Grethel à un inconnu."},
+        {0.2, 2.6, "Il était une fois, par une nuit d'hiver, une ville endormie…"},
+        {2.2, 4.8, "Dans une maison de travers vivaient Hansel et sa sœur Grethel."},
+        {4.4, 7.9, "Cette nuit-là, leurs parents vendirent Grethel à un inconnu."},
         {7.5, 10.0, "Et Hansel, lui, se réveilla ligoté…"},
     }};
     c.fillAll(black);
@@ -234,13 +313,13 @@ void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
             break;
         case 1: paintLayer(c, layers.house, 1.0, 1.0 + 0.05 * u); break;
         case 2:
-            paintLayer(c, layers.houseOpen, 1.0, 1.05);
-            paintStranger(c, 960 + 700 * smooth(u * 1.1), 960, u * 14);
+            paintLayer(c, layers.doorstep);
+            sale(c, std::clamp(u, 0.0, 1.0));
             break;
         default:
             paintLayer(c, layers.room);
             candleFlame(c, 1450, 640, std::sin(t * 23) * 0.5 + std::sin(t * 37) * 0.5);
-            paintHanselInFilm(c, 880, 1000, std::fabs(u - 0.45) < 0.03 ? 1.0 : 0.0);
+            paintHanselInFilm(c, 860, 1010, 1.55, std::fabs(u - 0.45) < 0.03 ? 1.0 : 0.0);
             c.vignette(0.5);
             break;
         }
@@ -255,8 +334,8 @@ void writeOpening(const std::string& path)
     constexpr double seconds = 10.0;
     OpeningLayers layers;
     drawNight(layers.night);
-    drawHouse(layers.house, false);
-    drawHouse(layers.houseOpen, true);
+    drawHouse(layers.house);
+    drawDoorstep(layers.doorstep);
     drawRoom(layers.room);
     const AudioClip music = theme(seconds, 1, false);
     VideoWriter video(path, film::width, film::height, film::framesPerSecond, music);

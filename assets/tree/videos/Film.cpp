@@ -116,7 +116,11 @@ void window(const Canvas& c, double x, double y, double w, double h, bool lit)
         c.glow(x + w / 2, y + h / 2, std::max(w, h) * 2.2, sodium, 0.22);
     cairo_rectangle(c.cr(), x, y, w, h);
     c.fillAndOutline(lit ? sodium : darkWindow, 3);
-    // The cross of the frame.
+    windowCross(c, x, y, w, h);
+}
+
+void windowCross(const Canvas& c, double x, double y, double w, double h)
+{
     c.colour(ink);
     cairo_set_line_width(c.cr(), 3);
     cairo_move_to(c.cr(), x + w / 2, y);

@@ -24,6 +24,8 @@ double shown(double t, double start, double end, double edge);
 AudioClip theme(double seconds, int passes, bool bright);
 // A window, lit or dark, with the cross of its frame.
 void window(const Canvas& c, double x, double y, double w, double h, bool lit);
+// The cross of a window's frame, drawn again over whatever shows behind the glass.
+void windowCross(const Canvas& c, double x, double y, double w, double h);
 // Rooftops of the sleeping town along a ground line, a few windows still lit; scale: their height.
 void town(const Canvas& c, Rng& rng, double ground, double scale = 1.0);
 // Paints a ready picture over the whole film picture, zoomed about its centre.

@@ -4,11 +4,8 @@
 #include "platform/sfe/AudioDecoder.h"
 #include "platform/sfe/Demuxer.h"
 #include "platform/sfe/MovieSound.h"
+#include "platform/sfe/PictureTexture.h"
 #include "platform/sfe/VideoDecoder.h"
-
-#include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
 #include <algorithm>
 #include <deque>
@@ -77,8 +74,7 @@ private:
     std::unique_ptr<MovieSound> sound;
     std::deque<PacketHandle> videoPackets;
     std::vector<std::uint8_t> pixels;
-    sf::Texture texture;
-    sf::Sprite sprite;
+    PictureTexture picture;
     Clock clock;
     std::string path;
     Status state = Stopped;
@@ -104,9 +100,8 @@ bool Movie::Player::open(const std::string& file)
     const double start = demuxer.startSeconds();
     if (!video.open(*demuxer.videoStream(), start))
         return refuse("its pictures cannot be decoded");
-    if (!texture.create(video.width(), video.height()))
+    if (!picture.create(video.width(), video.height()))
         return refuse("no texture holds its pictures");
-    sprite.setTexture(texture, true);
     const AVStream* soundStream = demuxer.audioStream();
     if (soundStream && audio.open(*soundStream, start))
     {
@@ -250,9 +245,9 @@ void Movie::Player::upload()
     {
         if (!video.convertBand(row, pixels.data()))
             return;
-        texture.update(pixels.data(), video.width(), static_cast<unsigned>(rows), 0,
-                       static_cast<unsigned>(row));
+        picture.update(pixels.data(), static_cast<unsigned>(row), static_cast<unsigned>(rows));
     }
+    picture.finishPicture();
     hasPicture = true;
 }
 
@@ -271,7 +266,7 @@ void Movie::Player::stop()
 void Movie::Player::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     if (hasPicture)
-        target.draw(sprite, states);
+        picture.draw(target, states);
 }
 
 Movie::Movie()

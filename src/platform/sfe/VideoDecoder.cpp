@@ -34,7 +34,7 @@ constexpr std::int64_t mostPixels = std::int64_t{layout::viewWidth} * layout::vi
 // ends soon after its last picture whatever its stamps say.
 constexpr double longestPicture = 10.0;
 
-// Rows of RGBA converted at once: a 1080p band of 60 rows is about half a megabyte, and no band is
+// Rows of pixels converted at once: a 1080p band of 60 rows is about half a megabyte, and no band is
 // so thin that a picture takes many calls.
 constexpr int mostBandRows = 64;
 constexpr int fewestBandRows = 16;
@@ -171,14 +171,14 @@ bool VideoDecoder::prepareScaler()
         return false;
     SwsContext* previous = scaler.release();
     scaler.reset(sws_getCachedContext(previous, frame->width, bandHeight, format, frame->width, bandHeight,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler)
         return false;
     describeColours();
     return true;
 }
 
-bool VideoDecoder::convertBand(int firstRow, std::uint8_t* rgba)
+bool VideoDecoder::convertBand(int firstRow, std::uint8_t* bgra)
 {
     if (frame->width != pictureWidth || frame->height != pictureHeight)
         return false;
@@ -201,7 +201,7 @@ bool VideoDecoder::convertBand(int firstRow, std::uint8_t* rgba)
         const int row = colour ? firstRow >> description->log2_chroma_h : firstRow;
         planes[plane] = frame->data[plane] + static_cast<std::ptrdiff_t>(row) * frame->linesize[plane];
     }
-    std::uint8_t* const out[1] = {rgba};
+    std::uint8_t* const out[1] = {bgra};
     const int strides[1] = {frame->width * 4};
     return sws_scale(scaler.get(), planes, frame->linesize, 0, bandHeight, out, strides) == bandHeight;
 }

@@ -8,7 +8,7 @@
 
 namespace sfe
 {
-// Turns the picture stream's packets into pictures and pictures into RGBA pixels.
+// Turns the picture stream's packets into pictures and pictures into blue-first pixels (B, G, R, A).
 class VideoDecoder
 {
 public:
@@ -37,10 +37,10 @@ public:
     // The last decoded picture is converted a band of rows at a time, so that each band is still
     // in the cache when it is copied on; the band's height divides the picture's.
     int bandRows() const;
-    // Writes rows [firstRow, firstRow + bandRows()) of the last decoded picture as RGBA pixels,
-    // width() to a row; bands go from the top (row 0 sets the conversion up for the picture).
-    // False if the picture has another size than the film states (a damaged stream).
-    bool convertBand(int firstRow, std::uint8_t* rgba);
+    // Writes rows [firstRow, firstRow + bandRows()) of the last decoded picture as B, G, R, A
+    // pixels, width() to a row; bands go from the top (row 0 sets the conversion up for the
+    // picture). False if the picture has another size than the film states (a damaged stream).
+    bool convertBand(int firstRow, std::uint8_t* bgra);
 
 private:
     void stampPicture();

@@ -9,6 +9,11 @@ fi
 
 set -u
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+# The game keeps the player's settings in a folder of the test's own (beside its output, the second
+# argument of every test script), never in ~/.config; each run starts without one.
+XDG_CONFIG_HOME="$(realpath -m "${2:-/tmp}")/config-$(basename "$0" .sh)"
+rm -rf "$XDG_CONFIG_HOME"
+export XDG_CONFIG_HOME
 game_pid=""
 console=""
 
@@ -19,12 +24,14 @@ fail() {
   exit 1
 }
 
-# start_game BINARY CONSOLE_FILE [WORKING_DIRECTORY]
+# start_game BINARY CONSOLE_FILE [WORKING_DIRECTORY [ARGUMENT...]]
 start_game() {
-  local binary
+  local binary folder
   binary="$(realpath "$1")"
   console="$(realpath "$2")"
-  (cd "${3:-/}" && exec "$binary" >"$console" 2>"$console.err") &
+  folder="${3:-/}"
+  shift $(($# < 3 ? $# : 3))
+  (cd "$folder" && exec "$binary" "$@" >"$console" 2>"$console.err") &
   game_pid=$!
 }
 

@@ -18,6 +18,12 @@ using palette::frameBrass;
 using palette::ink;
 using palette::paleGold;
 
+// The description strip is centred on y 980, where one-line descriptions stand; two-line ones stand
+// at y 950, their first line's top near y 921. The strip runs from y 890 to 1030, so its picture
+// reaches as far below the centre as the strip's top is above it.
+constexpr int descriptionStripHeight = 140;
+constexpr int descriptionPictureHeight = 180;
+
 // A curl of brass in a corner of the dialogue frame; sx and sy mirror it.
 void cornerCurl(const Canvas& c, double x, double y, double sx, double sy)
 {
@@ -40,18 +46,22 @@ void writeDialogBox(const std::string& path)
 {
     const int w = lf::dialogWidth, h = lf::dialogHeight;
     const Canvas c(w, h);
+    // Opaque, so that no room shows through the words; a slim rim whose inner line runs above the
+    // answer box's question, which stands just under the frame's top edge.
     PlateStyle style = nightPlate();
     style.top = hex(0x232846);
     style.bottom = hex(0x0c0e1e);
-    style.alpha = 0.93;
-    style.radius = 26;
-    style.rimWidth = 6;
+    style.radius = 24;
+    style.rimWidth = 4;
+    style.innerLine = 1.0;
     drawPlate(c, 0, 0, w, h, style);
     // A faint moonlit sheen in the middle, where the words stand.
     c.glow(w / 2.0, h / 2.0, 520, hex(0x3a4680), 0.18);
     for (const double sx : {1.0, -1.0})
         for (const double sy : {1.0, -1.0})
-            cornerCurl(c, sx > 0 ? 22 : w - 26, sy > 0 ? 22 : h - 26, sx, sy);
+            // Small and tucked into the corners, clear of the speaker's name under the top-left
+            // one.
+            cornerCurl(c, sx > 0 ? 13 : w - 17, sy > 0 ? 13 : h - 17, sx * 0.6, sy * 0.6);
     // A small diamond in the middle of the bottom edge (the answer box's question stands just
     // under the top edge's middle).
     for (const double y : {h - 13.0})
@@ -70,14 +80,16 @@ void writeDialogBox(const std::string& path)
 
 void writeDescription(const std::string& path)
 {
-    const int w = lf::descriptionWidth, h = lf::descriptionHeight;
+    // The picture is centred on the strip's place; the strip itself fills its upper part, so
+    // that the one-line descriptions (centred on the place) and the two-line ones (centred higher)
+    // all stand inside its rim. It is opaque, so the room does not show through the words.
+    const int w = lf::descriptionWidth, h = descriptionPictureHeight;
     const Canvas c(w, h);
     PlateStyle style = nightPlate();
     style.top = hex(0x3b3350);
     style.bottom = hex(0x1b1628);
-    style.alpha = 0.9;
     style.radius = 20;
-    drawPlate(c, 0, 0, w, h, style);
+    drawPlate(c, 0, 0, w, descriptionStripHeight, style);
     c.grain(32, 0.03);
     c.writePng(path);
 }

@@ -14,6 +14,10 @@ namespace
 {
 namespace lf = layout::frame;
 
+// The leather panel ends at y 888 of the view, above the description strip under it (its picture
+// is the bag's full size, centred on the view).
+constexpr int panelHeight = 728;
+
 using palette::black;
 using palette::cream;
 using palette::frameBrass;
@@ -56,8 +60,9 @@ void writeInventory(const std::string& path)
     const double left = lf::inventoryCentreX - w / 2.0, top = lf::inventoryCentreY - h / 2.0;
     const Canvas c(w, h);
     PlateStyle leather{hex(0x6a4529), hex(0x2f1d12), frameBrass, 0.97, 30, 6};
-    drawPlate(c, 0, 0, w, h, leather);
-    stitches(c, 26, 26, w - 56, h - 56, 20);
+    // The leather ends above the description strip under it.
+    drawPlate(c, 0, 0, w, panelHeight, leather);
+    stitches(c, 26, 26, w - 56, panelHeight - 56, 20);
     c.grain(41, 0.06);
     engravedText(c, "SAC", w / 2.0, 52, 44, cream);
     for (int block = 0; block < 2; ++block)

@@ -87,7 +87,7 @@ void lantern(const Canvas& c, double x0, bool pressed)
 
 void writeMark(const std::string& path)
 {
-    const Canvas c(2 * lm::markFrameWidth, lm::markFrameHeight);
+    const Canvas c(lm::markStrip.frames * lm::markFrameWidth, lm::markFrameHeight);
     // Each frame is clipped to its own rectangle so that no glow shows through the other one.
     for (const bool pressed : {false, true})
     {

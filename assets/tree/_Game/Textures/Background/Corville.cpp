@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "tree/_Game/Textures/Items/ItemPictures.h"
+
 #include "kit/Paint.h"
 #include "painters/Bears.h"
 #include "painters/Grethel.h"
@@ -111,20 +113,25 @@ void stage(const Canvas& c)
 void shelves(const Canvas& c)
 {
     rect(c, 1772, 300, 160, 600, hex(0x2a140c), 4);
-    for (const double y : {cabaret::poison.y + 66, cabaret::glueTube.y + 28, cabaret::screwdriver.y + 64})
+    // Each shelf's top is where the thing on it rests.
+    const double poisonShelf = cabaret::poison.y + itemRests.poison;
+    const double glueShelf = cabaret::glueTube.y + itemRests.glueHeight - 2;
+    const double screwdriverShelf = cabaret::screwdriver.y + itemRests.screwdriver;
+    for (const double y : {poisonShelf, glueShelf, screwdriverShelf})
     {
         rect(c, 1766, y, 170, 16, barWood, 3);
         polygon(c.cr(), {{1790, y + 16}, {1812, y + 16}, {1790, y + 40}});
         c.fillAndOutline(hex(0x4a2616), 2);
     }
     // A crate on the floor for the pill bottle.
-    const double crateTop = cabaret::sleepingPill.y + 64;
+    const double crateTop = cabaret::sleepingPill.y + itemRests.sleepingPill;
     rect(c, 1752, crateTop, 140, 1010 - crateTop, hex(0x7a5230), 4);
     line(c, 1752, crateTop + 8, 1892, 1002, 4, hex(0x4a3018));
     // Dust rings on the empty places.
-    for (const layout::Point p : {cabaret::poison, cabaret::screwdriver, cabaret::sleepingPill})
+    for (const Pt p : {Pt{cabaret::poison.x, poisonShelf}, Pt{cabaret::screwdriver.x, screwdriverShelf},
+                       Pt{cabaret::sleepingPill.x, crateTop}})
     {
-        c.ellipse(p.x, p.y + 56, 34, 6);
+        c.ellipse(p.x, p.y + 2, 34, 5);
         c.colour(hex(0xe8c89a), 0.12);
         cairo_fill(c.cr());
     }

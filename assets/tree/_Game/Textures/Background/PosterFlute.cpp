@@ -22,15 +22,15 @@ void flute(const Canvas& canvas)
     cairo_save(cr);
     cairo_translate(cr, 75, 108);
     cairo_rotate(cr, -0.62);
-    canvas.roundedRect(-82, -7, 164, 14, 6);
+    canvas.roundedRect(-76, -7, 152, 14, 6);
     fillShaded(canvas, {0, -7}, hex(0xf4f4fc), {0, 7}, hex(0x7a8294), 3);
     for (int i = 0; i < 6; ++i)
         canvas.ellipse(-40 + i * 15, 0, 3, 3), fillFlat(canvas, ink, 0);
-    canvas.ellipse(-66, 0, 4, 3);
+    canvas.ellipse(-60, 0, 4, 3);
     fillFlat(canvas, ink, 0);
-    cairo_rectangle(cr, -80, -8, 10, 16);
+    cairo_rectangle(cr, -74, -8, 10, 16);
     fillFlat(canvas, hex(0xd8b040), 2);
-    cairo_rectangle(cr, 70, -8, 10, 16);
+    cairo_rectangle(cr, 64, -8, 10, 16);
     fillFlat(canvas, hex(0xd8b040), 2);
     cairo_restore(cr);
 }
@@ -38,7 +38,7 @@ void flute(const Canvas& canvas)
 void tapes(const Canvas& canvas, bool torn)
 {
     cairo_t* cr = canvas.cr();
-    for (Pt p : {Pt{30, 160}, Pt{120, 56}})
+    for (Pt p : {Pt{34, 150}, Pt{116, 64}})
     {
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);
@@ -57,7 +57,8 @@ void paintPoster(const Canvas& canvas, bool withFlute)
 {
     cairo_t* cr = canvas.cr();
     const double w = streets::posterFrameWidth, h = streets::posterFrameHeight;
-    cairo_rectangle(cr, 3, 3, w - 6, h - 6);
+    // The paper's outline stays a few pixels inside the frame, clear of the other frame.
+    cairo_rectangle(cr, 4.5, 4.5, w - 9, h - 9);
     fillShaded(canvas, {0, 0}, hex(0xe8dcc0), {w, h}, hex(0xa8987a), 3);
     cairo_rectangle(cr, 12, 12, w - 24, 44);
     fillFlat(canvas, hex(0x7a1a2a), 0);
@@ -85,7 +86,7 @@ void paintPoster(const Canvas& canvas, bool withFlute)
         cairo_save(cr);
         cairo_translate(cr, 75, 108);
         cairo_rotate(cr, -0.62);
-        canvas.roundedRect(-82, -7, 164, 14, 6);
+        canvas.roundedRect(-76, -7, 152, 14, 6);
         canvas.colour(hex(0xf8f0dc), 0.7);
         cairo_fill(cr);
         cairo_restore(cr);

@@ -13,11 +13,8 @@ namespace cabaret = layout::cabaret;
 void addDancerSheet(Generator& generator)
 {
     generator.add(resource::file::dancer,
-                  [](const std::string& p)
-                  {
-                      writeSheet(p,
-                                 {SheetRow{0, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
-                                           cabaret::dancerFrameCount}},
+                  [](const std::string& p) {
+                      writeSheet(p, {cabaret::dancerStrip},
                                  [](const Canvas& c, std::size_t, int f) { paintDancer(c, f); });
                   });
 }

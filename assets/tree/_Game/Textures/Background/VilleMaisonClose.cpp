@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "tree/_Game/Textures/Background/Street.h"
+
 #include "kit/Paint.h"
 #include "painters/NightSky.h"
 
@@ -24,7 +26,6 @@ using palette::darkLeather;
 using palette::ink;
 using palette::ivory;
 using palette::lampGold;
-using palette::lanternLight;
 using palette::motorbikeLeather;
 using palette::motorbikeRed;
 using palette::neonRed;
@@ -83,19 +84,6 @@ void drawBricks(const Canvas& c, double x, double y, double w, double h, Rgb mor
         }
     }
     cairo_restore(c.cr());
-}
-
-void cabaretStreetLamp(const Canvas& c, double x, double groundY)
-{
-    c.glow(x, groundY - 430, 260, hex(0xffc766), 0.35);
-    rect(c, x - 7, groundY - 420, 14, 420, hex(0x23242c), 3);
-    rect(c, x - 22, groundY - 20, 44, 20, hex(0x23242c), 3);
-    polygon(
-        c.cr(),
-        {{x - 30, groundY - 420}, {x + 30, groundY - 420}, {x + 20, groundY - 470}, {x - 20, groundY - 470}});
-    c.fillAndOutline(lanternLight, 3);
-    polygon(c.cr(), {{x - 36, groundY - 470}, {x + 36, groundY - 470}, {x, groundY - 500}});
-    c.fillAndOutline(hex(0x23242c), 3);
 }
 
 // A lit window with pink curtains and a shadow of someone dancing behind them.
@@ -235,17 +223,23 @@ void bootEmblem(const Canvas& c, double x, double y, double size, Rgb colour)
     line(c, x - 0.5 * u, y - 9 * u, x + 4.5 * u, y - 9 * u, 1.5 * u, ink);
 }
 
-// The wheels, the long boot-shaped fenders and the tank of the seven-league motorbike, drawn
-// inside its zone.
+// The seven-league motorbike, drawn inside its zone: two spoked wheels under boot-shaped fenders,
+// an engine with its finned cylinders and exhaust, a teardrop tank with a big golden boot on it, a
+// seat long enough for two, and the fork with the handlebars and the headlamp fixed to it.
 void motorbike(const Canvas& c)
 {
     const cabaret::Zone z = cabaret::motorbike;
-    const double ground = z.top + z.height - 2;
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, z.left, z.top);
+    const double ground = z.height - 2;
     const double wheelR = 62;
-    const double rearX = z.left + 86;
-    const double frontX = z.left + z.width - 88;
+    const double rearX = 86;
+    const double frontX = z.width - 88;
     const double axleY = ground - wheelR;
-    fadingShadow(c, z.left + z.width / 2, ground + 2, z.width * 0.55, 16);
+    // Where the fork meets the frame, under the handlebars.
+    const Pt head{frontX - 42, 70};
+    fadingShadow(c, z.width / 2, ground + 2, z.width * 0.55, 16);
     for (const double x : {rearX, frontX})
     {
         disc(c, x, axleY, wheelR, hex(0x17161c), 5);
@@ -258,59 +252,88 @@ void motorbike(const Canvas& c)
         }
         disc(c, x, axleY, 12, steel, 3);
     }
-    // Exhaust pipes along the bottom.
-    line(c, rearX + 30, axleY + 22, frontX - 80, axleY + 18, 18, ink);
-    line(c, rearX + 30, axleY + 22, frontX - 80, axleY + 18, 11, hex(0xc7c7d0));
-    // The frame.
-    line(c, rearX, axleY, rearX + 150, axleY - 20, 14, ink);
-    line(c, rearX + 150, axleY - 20, frontX - 60, axleY - 55, 14, ink);
-    line(c, frontX - 60, axleY - 55, frontX, axleY, 14, ink);
-    line(c, frontX - 40, z.top + 62, frontX, axleY, 10, hex(0xb8b8c4));
+    // The frame's tubes: from the rear axle under the seat, and from the fork down to the engine.
+    for (const auto& [from, to] : {std::pair{Pt{rearX, axleY}, Pt{rearX + 120, axleY - 60}},
+                                   {Pt{rearX, axleY}, Pt{rearX + 130, axleY + 8}},
+                                   {head, Pt{rearX + 215, axleY - 10}},
+                                   {head, Pt{rearX + 140, axleY - 74}}})
+    {
+        line(c, from.x, from.y, to.x, to.y, 14, ink);
+        line(c, from.x, from.y, to.x, to.y, 8, hex(0x2a2a34));
+    }
+    // The engine between the wheels: a crankcase and two finned cylinders.
+    const Pt engine{rearX + 168, axleY - 14};
+    c.roundedRect(engine.x - 58, engine.y - 10, 116, 46, 16);
+    fillShaded(c, {0, engine.y - 10}, hex(0x6a6a78), {0, engine.y + 36}, hex(0x2a2a34), 4);
+    for (const double side : {-1.0, 1.0})
+    {
+        cairo_save(cr);
+        cairo_translate(cr, engine.x + side * 24, engine.y - 10);
+        cairo_rotate(cr, side * 0.35);
+        c.roundedRect(-18, -52, 36, 54, 5);
+        fillShaded(c, {-18, 0}, hex(0xe4e6ec), {18, 0}, hex(0x8a8c98), 3.5);
+        for (int i = 0; i < 5; ++i)
+            line(c, -22, -44 + i * 9.0, 22, -44 + i * 9.0, 4, hex(0x5a5c68));
+        cairo_restore(cr);
+    }
+    disc(c, engine.x, engine.y + 14, 14, steel, 3);
+    // The exhaust from the engine back along the bottom, ending in a chrome tip.
+    cairo_move_to(cr, engine.x - 30, engine.y + 30);
+    cairo_curve_to(cr, engine.x - 60, axleY + 34, rearX + 40, axleY + 30, rearX - 20, axleY + 22);
+    outlinedStroke(c, hex(0xc7c7d0), 11, 18);
     // The rear fender is a riding boot whose toe curls over the wheel.
-    cairo_move_to(c.cr(), rearX - wheelR - 12, axleY + 8);
-    cairo_curve_to(c.cr(), rearX - wheelR - 16, axleY - 70, rearX + 10, axleY - 90, rearX + 70, axleY - 70);
-    cairo_line_to(c.cr(), rearX + 80, axleY - 45);
-    cairo_curve_to(c.cr(), rearX + 20, axleY - 58, rearX - wheelR + 6, axleY - 40, rearX - wheelR + 4,
-                   axleY + 8);
-    cairo_close_path(c.cr());
+    cairo_move_to(cr, rearX - wheelR - 12, axleY + 8);
+    cairo_curve_to(cr, rearX - wheelR - 16, axleY - 70, rearX + 10, axleY - 90, rearX + 70, axleY - 70);
+    cairo_line_to(cr, rearX + 80, axleY - 45);
+    cairo_curve_to(cr, rearX + 20, axleY - 58, rearX - wheelR + 6, axleY - 40, rearX - wheelR + 4, axleY + 8);
+    cairo_close_path(cr);
     c.fillAndOutline(motorbikeLeather, 4);
+    bootEmblem(c, rearX - 40, axleY - 30, 46, lampGold);
     // The seat, long enough for two.
-    cairo_move_to(c.cr(), rearX + 20, axleY - 68);
-    cairo_curve_to(c.cr(), rearX + 60, axleY - 100, rearX + 190, axleY - 96, rearX + 215, axleY - 80);
-    cairo_line_to(c.cr(), rearX + 211, axleY - 58);
-    cairo_line_to(c.cr(), rearX + 30, axleY - 50);
-    cairo_close_path(c.cr());
+    cairo_move_to(cr, rearX + 20, axleY - 68);
+    cairo_curve_to(cr, rearX + 60, axleY - 100, rearX + 170, axleY - 96, rearX + 200, axleY - 80);
+    cairo_line_to(cr, rearX + 196, axleY - 58);
+    cairo_line_to(cr, rearX + 30, axleY - 50);
+    cairo_close_path(cr);
     c.fillAndOutline(darkLeather, 4);
-    // The tank: a big boot lying on its side, cuff toward the seat, toe toward the handlebars.
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), rearX + 205, axleY);
-    cairo_scale(c.cr(), 0.8, 0.8);
-    cairo_move_to(c.cr(), 0, -96);
-    cairo_line_to(c.cr(), 60, -96);
-    cairo_curve_to(c.cr(), 70, -80, 90, -76, 128, -74);
-    cairo_curve_to(c.cr(), 160, -72, 160, -34, 120, -36);
-    cairo_line_to(c.cr(), 4, -40);
-    cairo_close_path(c.cr());
-    c.fillAndOutline(motorbikeRed, 5);
-    rect(c, -4, -104, 26, 66, hex(0x5a1216), 4);
-    bootEmblem(c, 40, -44, 40, lampGold);
-    c.text("7", 106, -56, 28, lampGold, true, "EB Garamond", true);
-    cairo_restore(c.cr());
-    bootEmblem(c, rearX - 30, axleY - 40, 34, lampGold);
+    // The tank, a teardrop over the engine between the seat and the fork, a big golden boot on it.
+    cairo_move_to(cr, rearX + 192, axleY - 62);
+    cairo_curve_to(cr, rearX + 196, axleY - 110, head.x - 40, axleY - 124, head.x + 6, axleY - 100);
+    cairo_curve_to(cr, head.x + 12, axleY - 80, head.x - 10, axleY - 58, head.x - 40, axleY - 52);
+    cairo_curve_to(cr, rearX + 240, axleY - 46, rearX + 200, axleY - 50, rearX + 192, axleY - 62);
+    cairo_close_path(cr);
+    fillShaded(c, {rearX + 192, axleY - 116}, mix(motorbikeRed, white, 0.3), {head.x, axleY - 50},
+               motorbikeRed, 5);
+    line(c, rearX + 214, axleY - 98, head.x - 30, axleY - 106, 4, white, 0.5);
+    bootEmblem(c, rearX + 224, axleY - 58, 54, lampGold);
+    c.text("7", head.x - 34, axleY - 78, 30, lampGold, true, "EB Garamond", true);
+    // The fork down to the front axle.
+    for (const double dx : {-5.0, 5.0})
+    {
+        line(c, head.x + dx, head.y, frontX + dx, axleY, 12, ink);
+        line(c, head.x + dx, head.y, frontX + dx, axleY, 6, hex(0xd8d8e0));
+    }
     // The front fender, a second boot over the front wheel.
-    cairo_move_to(c.cr(), frontX - wheelR, axleY - 10);
-    cairo_curve_to(c.cr(), frontX - wheelR, axleY - 76, frontX + wheelR, axleY - 84, frontX + wheelR + 18,
+    cairo_move_to(cr, frontX - wheelR, axleY - 10);
+    cairo_curve_to(cr, frontX - wheelR, axleY - 76, frontX + wheelR, axleY - 84, frontX + wheelR + 18,
                    axleY - 30);
-    cairo_line_to(c.cr(), frontX + wheelR + 10, axleY - 14);
-    cairo_curve_to(c.cr(), frontX + 30, axleY - 60, frontX - 40, axleY - 60, frontX - wheelR + 14, axleY - 6);
-    cairo_close_path(c.cr());
+    cairo_line_to(cr, frontX + wheelR + 10, axleY - 14);
+    cairo_curve_to(cr, frontX + 30, axleY - 60, frontX - 40, axleY - 60, frontX - wheelR + 14, axleY - 6);
+    cairo_close_path(cr);
     c.fillAndOutline(motorbikeLeather, 4);
-    // Handlebars, grips and the headlamp.
-    line(c, frontX - 40, z.top + 62, frontX - 78, z.top + 36, 10, ink);
-    line(c, frontX - 78, z.top + 36, frontX - 100, z.top + 40, 14, darkLeather);
-    c.glow(frontX + 20, z.top + 86, 90, bulbLight, 0.45);
-    disc(c, frontX - 14, z.top + 84, 24, hex(0xfff2c0), 4);
-    rect(c, frontX - 52, z.top + 70, 30, 28, hex(0xb8b8c4), 3);
+    // The handlebars rise from the top of the fork back towards the rider.
+    cairo_move_to(cr, head.x, head.y);
+    cairo_curve_to(cr, head.x - 6, head.y - 30, head.x - 30, head.y - 40, head.x - 56, head.y - 40);
+    outlinedStroke(c, hex(0xd8d8e0), 6, 12);
+    line(c, head.x - 56, head.y - 40, head.x - 82, head.y - 38, 14, darkLeather);
+    disc(c, head.x, head.y, 9, steel, 3);
+    // The headlamp on its bracket, in front of the fork.
+    line(c, head.x, head.y + 14, head.x + 28, head.y + 18, 8, ink);
+    c.glow(head.x + 60, head.y + 20, 90, bulbLight, 0.45);
+    c.roundedRect(head.x + 20, head.y, 22, 38, 6);
+    fillShaded(c, {head.x + 20, 0}, hex(0xb8b8c4), {head.x + 42, 0}, hex(0x6a6a78), 3);
+    disc(c, head.x + 44, head.y + 19, 20, hex(0xfff2c0), 4);
+    cairo_restore(cr);
 }
 
 void drawStreet(const Canvas& c)
@@ -369,8 +392,9 @@ void drawStreet(const Canvas& c)
         }
     // The neon's red and the lamp's yellow on the wet street.
     c.glow(630, 980, 420, neonRed, 0.12);
-    cabaretStreetLamp(c, 1000, curb + 20);
-    c.glow(1000, 960, 200, hex(0xffc766), 0.12);
+    // The same lamp as on every street, with its glow and its pool of light on the pavement.
+    streetLamp(c, 1000, curb + 20, curb - 480);
+    radialPool(c, {1000, curb + 40}, 1.0, 0.22, 260, {{0, hex(0xffd27a), 0.3}, {1, hex(0xffd27a), 0}});
     motorbike(c);
     finishScene(c, 71);
 }

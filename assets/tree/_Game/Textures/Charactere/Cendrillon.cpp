@@ -35,6 +35,14 @@ void addCoachwomanSheet(Generator& generator)
                       const SheetRow first{0, talk.frameWidth, talk.frameHeight, talk.frames};
                       writeSheet(p, {first, talk},
                                  [](const Canvas& c, std::size_t, int f)
-                                 { paintCoachwoman(c, coachwomanTalking(f)); });
+                                 {
+                                     // A little smaller than her portrait, about a point above
+                                     // her shoes, so that crown, whip and shoes keep clear of the
+                                     // frame's edges.
+                                     cairo_translate(c.cr(), 103, 198.5);
+                                     cairo_scale(c.cr(), 0.97, 0.97);
+                                     cairo_translate(c.cr(), -103, -200);
+                                     paintCoachwoman(c, coachwomanTalking(f));
+                                 });
                   });
 }

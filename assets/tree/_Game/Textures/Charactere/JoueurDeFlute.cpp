@@ -35,6 +35,11 @@ void writePiper(const std::string& path)
                        pose.fist = fist[n];
                        pose.sway = n % 3 == 1 ? -0.5 : (n % 3 == 2 ? 0.5 : 0.0);
                    }
+                   // A little smaller than his portrait, about a point above his shoes, so that
+                   // his hat, his notes and his sack keep clear of the frame's edges.
+                   cairo_translate(c.cr(), 213.5, 420.5);
+                   cairo_scale(c.cr(), 0.96, 0.96);
+                   cairo_translate(c.cr(), -213.5, -420.5);
                    paintPiper(c, pose);
                });
 }

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "tree/_Game/Textures/Items/ItemPictures.h"
+
 #include "kit/Paint.h"
 #include "painters/Grethel.h"
 #include "painters/Hansel.h"
@@ -14,7 +16,6 @@
 // arm and Grethel are drawn by their own painters.
 namespace
 {
-namespace lf = layout::frame;
 
 using palette::bib;
 using palette::cream;
@@ -211,46 +212,51 @@ void bootFob(const Canvas& c)
     c.text("7", 36, 98, 20, paleGold, true, "EB Garamond", true);
 }
 
+// An apple-shaped bottle, green as the poison inside, narrow enough to stand on the bar's top shelf
+// at the view's right edge.
 void poison(const Canvas& c)
 {
     cairo_t* cr = c.cr();
-    // An apple-shaped bottle, green as the poison inside.
-    cairo_move_to(cr, 80, 44);
-    cairo_curve_to(cr, 60, 30, 22, 40, 26, 80);
-    cairo_curve_to(cr, 30, 118, 64, 126, 80, 116);
-    cairo_curve_to(cr, 96, 126, 130, 118, 134, 80);
-    cairo_curve_to(cr, 138, 40, 100, 30, 80, 44);
+    const double x = itemRests.poisonWidth / 2.0;
+    const double bottom = itemHeight / 2.0 + itemRests.poison;
+    cairo_move_to(cr, x, bottom - 66);
+    cairo_curve_to(cr, x - 14, bottom - 76, x - 33, bottom - 66, x - 32, bottom - 38);
+    cairo_curve_to(cr, x - 31, bottom - 8, x - 14, bottom + 2, x, bottom - 6);
+    cairo_curve_to(cr, x + 14, bottom + 2, x + 31, bottom - 8, x + 32, bottom - 38);
+    cairo_curve_to(cr, x + 33, bottom - 66, x + 14, bottom - 76, x, bottom - 66);
     cairo_close_path(cr);
-    fillRadial(c, {62, 64}, 6, {80, 80}, 60, {0.72, 0.98, 0.45}, {0.12, 0.45, 0.12});
+    fillRadial(c, {x - 12, bottom - 52}, 4, {x, bottom - 36}, 44, {0.72, 0.98, 0.45}, {0.12, 0.45, 0.12});
     c.colour(ink);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     // Neck, cork and the leaf of the apple.
-    c.roundedRect(72, 18, 16, 26, 3);
+    c.roundedRect(x - 7, bottom - 98, 14, 30, 3);
     c.fillAndOutline(saddleBrown, 3.5, ink);
-    cairo_move_to(cr, 88, 26);
-    cairo_curve_to(cr, 100, 12, 118, 14, 122, 20);
-    cairo_curve_to(cr, 112, 30, 98, 32, 88, 26);
+    cairo_move_to(cr, x + 6, bottom - 88);
+    cairo_curve_to(cr, x + 14, bottom - 102, x + 28, bottom - 100, x + 31, bottom - 94);
+    cairo_curve_to(cr, x + 24, bottom - 84, x + 14, bottom - 82, x + 6, bottom - 88);
     c.fillAndOutline(hex(0x3f9a3a), 3, ink);
-    // A label with a little skull.
-    c.roundedRect(50, 72, 60, 32, 5);
+    // A label with a skull and crossbones.
+    c.roundedRect(x - 21, bottom - 44, 42, 26, 5);
     c.fillAndOutline(cream, 2.5, ink);
-    c.ellipse(62, 86, 6, 5.5);
+    line(c, x - 10, bottom - 24, x + 10, bottom - 38, 3, ink);
+    line(c, x - 10, bottom - 38, x + 10, bottom - 24, 3, ink);
+    c.ellipse(x, bottom - 33, 6.5, 6);
     c.fillAndOutline(white, 2, ink);
-    cairo_arc(cr, 60, 86, 1.4, 0, 2 * M_PI);
-    cairo_arc(cr, 64, 86, 1.4, 0, 2 * M_PI);
+    cairo_arc(cr, x - 2.4, bottom - 33.5, 1.5, 0, 2 * M_PI);
+    cairo_arc(cr, x + 2.4, bottom - 33.5, 1.5, 0, 2 * M_PI);
     c.colour(ink);
     cairo_fill(cr);
-    c.text("POMME", 88, 88, 10, hex(0x7a1f1f), true, "EB Garamond", true);
-    c.glow(58, 60, 12, white, 0.6);
+    c.glow(x - 14, bottom - 54, 9, white, 0.6);
 }
 
+// Lying flat on its shelf, short enough to keep inside the view at the bar's right edge.
 void screwdriver(const Canvas& c)
 {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_translate(cr, 80, 64);
-    cairo_rotate(cr, 0.5);
+    cairo_translate(cr, itemRests.screwdriverWidth / 2.0 - 2, itemHeight / 2.0);
+    cairo_scale(cr, 0.7, 0.7);
     c.roundedRect(-10, -5, 80, 10, 3);
     fillShaded(c, {0, -5}, hex(0xeef1f4), {0, 5}, hex(0x7b8494), 3);
     cairo_move_to(cr, 70, -5);
@@ -299,32 +305,33 @@ void glueTube(const Canvas& c)
     cairo_restore(cr);
 }
 
-// The glue tube lying on its shelf; only the strip up to the view's right edge shows.
+// The glue tube lying on its shelf, filling the strip up to the view's right edge: the crimped end,
+// a white tube with its yellow label, the red nozzle cap and a drop of glue.
 void drawGlue(const Canvas& c)
 {
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), 21, 16);
-    cairo_rotate(c.cr(), -0.12);
-    cairo_new_path(c.cr());
-    c.roundedRect(-17, -8, 26, 16, 4);
-    c.fillAndOutline(hex(0xf2d23a), 2.5);
-    rect(c, -13, -3, 14, 6, dancerGown, 0);
-    rect(c, 9, -5, 6, 10, steel, 2);
-    polygon(c.cr(), {{15, -3}, {20, -1}, {20, 1}, {15, 3}});
-    c.fillAndOutline(bib, 1.5);
-    cairo_restore(c.cr());
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 7, 9);
+    cairo_line_to(cr, 27, 8);
+    cairo_line_to(cr, 31, 12);
+    cairo_line_to(cr, 31, 21);
+    cairo_line_to(cr, 27, 25);
+    cairo_line_to(cr, 7, 24);
+    cairo_close_path(cr);
+    fillShaded(c, {0, 8}, hex(0xf8fafc), {0, 25}, hex(0xa0a8b4), 2);
+    rect(c, 3, 7, 5, 19, steel, 1.5);
+    rect(c, 10, 11, 15, 11, hex(0xf2d23a), 1.5);
+    rect(c, 12, 14.5, 11, 4, dancerGown, 0);
+    polygon(cr, {{31, 13}, {39, 15}, {39, 18}, {31, 20}});
+    c.fillAndOutline(hex(0xd0342c), 1.5);
+    oval(c, 38, 24, 2.5, 2.5, bib, 1);
 }
 
 struct ItemPicture
 {
     int item;
     void (*paint)(const Canvas&);
+    int width = itemWidth;
 };
-
-// Every item is drawn on the same canvas, a little smaller than its slot.
-constexpr int itemWidth = 160;
-constexpr int itemHeight = 128;
-static_assert(itemWidth <= lf::itemMaxWidth && itemHeight <= lf::itemMaxHeight);
 
 const ItemPicture itemPictures[] = {
     {item::arm, paintHanselArm},
@@ -335,8 +342,8 @@ const ItemPicture itemPictures[] = {
     {item::receipt, receipt},
     {item::flute, flute},
     {item::motorbikeKey, bootFob},
-    {item::poison, poison},
-    {item::screwdriver, screwdriver},
+    {item::poison, poison, itemRests.poisonWidth},
+    {item::screwdriver, screwdriver, itemRests.screwdriverWidth},
     {item::grethel, paintGrethelItem},
     {item::glue, glueTube},
 };
@@ -346,8 +353,8 @@ void addItems(Generator& generator)
 {
     for (const ItemPicture& picture : itemPictures)
         generator.add(item::rows[static_cast<std::size_t>(picture.item)].picture,
-                      [paint = picture.paint](const std::string& p)
-                      { writePicture(p, itemWidth, itemHeight, paint); });
-    generator.add(resource::file::glueOnShelf,
-                  [](const std::string& p) { writePicture(p, 42, 30, drawGlue); });
+                      [picture](const std::string& p)
+                      { writePicture(p, picture.width, itemHeight, picture.paint); });
+    generator.add(resource::file::glueOnShelf, [](const std::string& p)
+                  { writePicture(p, itemRests.glueWidth, itemRests.glueHeight, drawGlue); });
 }

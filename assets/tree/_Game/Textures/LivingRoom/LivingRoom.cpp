@@ -26,6 +26,8 @@ using palette::ink;
 using palette::ivory;
 using palette::labelInk;
 using palette::lensLight;
+using palette::moonHalo;
+using palette::moonWhite;
 using palette::oak;
 using palette::parentSkin;
 using palette::pillBlue;
@@ -302,8 +304,11 @@ void window(const Canvas& c)
     cairo_rectangle(cr, x0, y0, 190, 260);
     c.fillAndOutline(hex(0x3a2a24), 5);
     c.verticalGradient(x0 + 16, y0 + 16, 158, 228, hex(0x10163a), hex(0x2a3a6a));
-    disc(c, x0 + 130, y0 + 70, 26, hex(0xf2eed8), 0);
-    disc(c, x0 + 140, y0 + 64, 24, hex(0x161e44), 0);
+    // A full moon, the room's only light while the bulb is dead.
+    c.glow(x0 + 120, y0 + 72, 70, moonHalo, 0.35);
+    disc(c, x0 + 120, y0 + 72, 28, moonWhite, 0);
+    disc(c, x0 + 112, y0 + 66, 6, hex(0xd8d2bc), 0);
+    disc(c, x0 + 130, y0 + 82, 4, hex(0xd8d2bc), 0);
     line(c, x0 + 95, y0 + 16, x0 + 95, y0 + 244, 6, hex(0x3a2a24));
     line(c, x0 + 16, y0 + 130, x0 + 174, y0 + 130, 6, hex(0x3a2a24));
     for (const double side : {0.0, 1.0})
@@ -319,6 +324,43 @@ void window(const Canvas& c)
     }
     c.roundedRect(x0 - 30, y0 - 30, 250, 16, 6);
     c.fillAndOutline(brass, 3);
+}
+
+// The moonlight from the window: a pale shaft falling down to the left across the sofa, and the
+// window's four panes lying on the floor boards.
+void moonlight(const Canvas& c)
+{
+    cairo_t* cr = c.cr();
+    const double x0 = windowLeft + 16, y0 = windowTop + 16, w = 158, h = 228;
+    // Where the panes fall on the floor: moved down and to the left, squashed by the floor's slant.
+    const Pt floor{x0 - 420, 820};
+    const double fw = w * 1.5, fh = 150, shear = -220;
+    cairo_pattern_t* shaft = cairo_pattern_create_linear(x0 + w, y0, floor.x, floor.y + fh);
+    cairo_pattern_add_color_stop_rgba(shaft, 0, moonWhite.r, moonWhite.g, moonWhite.b, 0.16);
+    cairo_pattern_add_color_stop_rgba(shaft, 1, moonWhite.r, moonWhite.g, moonWhite.b, 0.05);
+    polygon(cr, {{x0, y0},
+                 {x0 + w, y0},
+                 {x0 + w, y0 + h},
+                 {floor.x + fw + shear, floor.y + fh},
+                 {floor.x + shear, floor.y + fh},
+                 {floor.x, floor.y}});
+    cairo_set_source(cr, shaft);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shaft);
+    // The four panes on the floor, split by the shadow of the window's cross.
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+        {
+            const double top = floor.y + row * fh / 2, bottom = top + fh / 2 - 8;
+            const double slantTop = shear * row / 2, slantBottom = shear * (row + 1) / 2 - 8 * shear / fh;
+            const double left = floor.x + column * fw / 2, right = left + fw / 2 - 10;
+            polygon(cr, {{left + slantTop, top},
+                         {right + slantTop, top},
+                         {right + slantBottom, bottom},
+                         {left + slantBottom, bottom}});
+            c.colour(moonWhite, 0.1);
+            cairo_fill(cr);
+        }
 }
 
 // The father's red flashlight, forgotten on the sofa's edge beside him.
@@ -353,6 +395,7 @@ void paintLivingRoom(const Canvas& c)
     sideTable(c);
     flashlightOnSofa(c);
     receiptOnFloor(c);
+    moonlight(c);
 }
 
 void writeLitLivingRoom(const std::string& path)

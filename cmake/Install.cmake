@@ -1,0 +1,71 @@
+# Installing the game as a Linux game, in Debian's games layout under any prefix, and packaging it:
+#   cmake --install build --prefix PREFIX      the game in PREFIX/games, its data in
+#                                              PREFIX/share/games/vessane, the desktop files,
+#                                              the man page and the licences
+#   cpack --config build/CPackConfig.cmake     a Debian package (.deb) of the same
+# Only the game, its data, its licences and its desktop files are installed: no tests, benchmarks or
+# generator.
+
+# Debian keeps games apart from other programs: /usr/games, /usr/share/games.
+set(CMAKE_INSTALL_BINDIR games CACHE PATH "Where the game binary is installed, under the prefix")
+include(GNUInstallDirs)
+
+set(VESSANE_APP_ID io.github.vessane)
+set(VESSANE_DATADIR ${CMAKE_INSTALL_DATADIR}/games/vessane)
+set(VESSANE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/vessane)
+set(VESSANE_MAINTAINER "Vessane team <vessane@example.org>" CACHE STRING "The Debian package's maintainer")
+
+# The game finds its installed data from its own folder, so the whole tree can move to any prefix.
+file(RELATIVE_PATH VESSANE_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${VESSANE_DATADIR})
+# The version for --version (core/CommandLine), the installed data for the resource paths
+# (resources/ResourcePath).
+target_compile_definitions(layer_core PRIVATE VESSANE_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(layer_resources PRIVATE VESSANE_INSTALLED_DATA="${VESSANE_INSTALLED_DATA}")
+
+# The man page carries the version; Debian installs man pages compressed.
+set(VESSANE_DESKTOP_BUILD ${CMAKE_BINARY_DIR}/desktop)
+configure_file(${CMAKE_SOURCE_DIR}/data/vessane.6.in ${VESSANE_DESKTOP_BUILD}/vessane.6 @ONLY)
+add_custom_command(
+  OUTPUT ${VESSANE_DESKTOP_BUILD}/vessane.6.gz
+  COMMAND gzip -9n -c ${VESSANE_DESKTOP_BUILD}/vessane.6 > ${VESSANE_DESKTOP_BUILD}/vessane.6.gz
+  DEPENDS ${VESSANE_DESKTOP_BUILD}/vessane.6
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${VESSANE_DESKTOP_BUILD}/changelog.gz
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/data/changelog > ${VESSANE_DESKTOP_BUILD}/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog
+  VERBATIM)
+add_custom_target(vessane_manual ALL DEPENDS ${VESSANE_DESKTOP_BUILD}/vessane.6.gz
+                                             ${VESSANE_DESKTOP_BUILD}/changelog.gz)
+
+install(TARGETS vessane_game RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The resource tree but the generator's stamp and the desktop's icons, which go to the icon theme.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/Resources DESTINATION ${VESSANE_DATADIR}
+        PATTERN .generated EXCLUDE
+        PATTERN icons EXCLUDE)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/Resources/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${CMAKE_SOURCE_DIR}/data/${VESSANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/data/${VESSANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${VESSANE_DESKTOP_BUILD}/vessane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/data/copyright ${CMAKE_SOURCE_DIR}/NOTICE.md ${VESSANE_DESKTOP_BUILD}/changelog.gz
+        DESTINATION ${VESSANE_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vessane)
+set(CPACK_PACKAGE_VENDOR "Vessane team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure in a grim fairy-tale town")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VESSANE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vessane is a short point-and-click adventure game in French. The boy Hansel
+wakes up tied up at home, frees himself, finds the receipt that tells where his
+sister Grethel was sold, crosses night streets peopled with grim versions of
+fairy-tale characters, and gets her out of a cabaret guarded by three bears.
+Wrong choices lead to one of five bad endings.")
+include(CPack)

@@ -1,0 +1,192 @@
+#include "platform/sfe/PictureTexture.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
+
+#include <cmath>
+
+namespace
+{
+// Reads the picture's texel and nothing else. Mesa's software renderer draws a rectangle with such
+// a shader, from a blue-first texture, on its fast path, a third of the cost of its fixed-function
+// texturing, which scales each texel by the vertex colour.
+constexpr const char* copyingSource = R"(
+uniform sampler2D picture;
+void main()
+{
+    gl_FragColor = texture2D(picture, gl_TexCoord[0].xy);
+}
+)";
+
+// Binds the picture's texture while it lives, and puts back the texture that was bound before:
+// SFML's drawing remembers which texture it bound last.
+class BoundTexture
+{
+public:
+    explicit BoundTexture(const sf::Texture& texture)
+    {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+        glBindTexture(GL_TEXTURE_2D, texture.getNativeHandle());
+    }
+    ~BoundTexture() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous)); }
+    BoundTexture(const BoundTexture&) = delete;
+    BoundTexture& operator=(const BoundTexture&) = delete;
+
+private:
+    GLint previous = 0;
+};
+
+template <typename Function> Function glFunction(const char* name)
+{
+    return reinterpret_cast<Function>(sf::Context::getFunction(name));
+}
+} // namespace
+
+namespace sfe
+{
+// The framebuffer calls of OpenGL 3 (or its framebuffer extension), that copy the picture onto a
+// target.
+struct PictureTexture::Framebuffers
+{
+    PFNGLGENFRAMEBUFFERSPROC generate = glFunction<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
+    PFNGLDELETEFRAMEBUFFERSPROC remove = glFunction<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers");
+    PFNGLBINDFRAMEBUFFERPROC bind = glFunction<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
+    PFNGLFRAMEBUFFERTEXTURE2DPROC attach =
+        glFunction<PFNGLFRAMEBUFFERTEXTURE2DPROC>("glFramebufferTexture2D");
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC status =
+        glFunction<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
+    PFNGLBLITFRAMEBUFFERPROC blit = glFunction<PFNGLBLITFRAMEBUFFERPROC>("glBlitFramebuffer");
+
+    bool loaded() const { return generate && remove && bind && attach && status && blit; }
+};
+
+PictureTexture::PictureTexture(Way way)
+    : way(way)
+{
+}
+
+PictureTexture::~PictureTexture() = default;
+
+bool PictureTexture::create(unsigned width, unsigned height)
+{
+    if (!texture.create(width, height))
+        return false;
+    {
+        const TransientContextLock lock;
+        const BoundTexture bound(texture);
+        // Given blue-first bytes, an unsized RGBA texture is stored blue first: each band is
+        // copied in as it is, and the renderer's fast paths take the texture.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
+                     GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        if (way == Way::Best && sf::Context::isExtensionAvailable("GL_ARB_framebuffer_object"))
+        {
+            auto functions = std::make_unique<const Framebuffers>();
+            if (functions->loaded())
+                framebuffers = std::move(functions);
+        }
+    }
+    sprite.setTexture(texture, true);
+    return true;
+}
+
+void PictureTexture::update(const std::uint8_t* bgra, unsigned firstRow, unsigned rows)
+{
+    const TransientContextLock lock;
+    const BoundTexture bound(texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(firstRow),
+                    static_cast<GLsizei>(texture.getSize().x), static_cast<GLsizei>(rows), GL_BGRA,
+                    GL_UNSIGNED_BYTE, bgra);
+}
+
+void PictureTexture::finishPicture()
+{
+    const TransientContextLock lock;
+    glFlush();
+}
+
+void PictureTexture::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    if (states.shader == nullptr && states.transform == sf::Transform::Identity && copyOnto(target))
+        return;
+    // The film is opaque: without blending, the renderer need not read what lies under it.
+    states.blendMode = sf::BlendNone;
+    if (states.shader == nullptr)
+        states.shader = copyingShader();
+    target.draw(sprite, states);
+}
+
+const sf::Shader* PictureTexture::copyingShader() const
+{
+    if (!shaderTried)
+    {
+        shaderTried = true;
+        auto shader = std::make_unique<sf::Shader>();
+        if (way != Way::Plain && sf::Shader::isAvailable() &&
+            shader->loadFromMemory(copyingSource, sf::Shader::Fragment))
+        {
+            shader->setUniform("picture", sf::Shader::CurrentTexture);
+            copyShader = std::move(shader);
+        }
+    }
+    return copyShader.get();
+}
+
+// Where the target's pixels would show the picture, if its view shows it pixel for pixel: at whole
+// pixels, unscaled, unturned and inside the viewport.
+std::optional<sf::IntRect> PictureTexture::pixelPlace(const sf::RenderTarget& target) const
+{
+    const sf::View& view = target.getView();
+    const sf::IntRect viewport = target.getViewport(view);
+    const sf::Vector2f size = view.getSize();
+    if (view.getRotation() != 0.f || size.x != static_cast<float>(viewport.width) ||
+        size.y != static_cast<float>(viewport.height))
+        return std::nullopt;
+    const sf::Vector2f corner = view.getCenter() - size / 2.f;
+    const float left = static_cast<float>(viewport.left) - corner.x;
+    const float top = static_cast<float>(viewport.top) - corner.y;
+    if (left != std::floor(left) || top != std::floor(top))
+        return std::nullopt;
+    const sf::Vector2i picture(texture.getSize());
+    const sf::IntRect place(static_cast<int>(left), static_cast<int>(top), picture.x, picture.y);
+    if (place.left < viewport.left || place.top < viewport.top ||
+        place.left + place.width > viewport.left + viewport.width ||
+        place.top + place.height > viewport.top + viewport.height)
+        return std::nullopt;
+    return place;
+}
+
+// A film shown pixel for pixel is copied onto the target instead of drawn: a driver copies a
+// picture of the same layout as the screen with no shading at all (Mesa's software renderer copies
+// the memory itself), where drawing it costs a full-screen pass of the renderer in every frame.
+bool PictureTexture::copyOnto(sf::RenderTarget& target) const
+{
+    if (!framebuffers)
+        return false;
+    const std::optional<sf::IntRect> place = pixelPlace(target);
+    if (!place || !target.setActive(true))
+        return false;
+    const Framebuffers& gl = *framebuffers;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    // Framebuffers are not shared between contexts: the picture's is made in the target's context
+    // for each copy, which costs next to nothing beside the copy.
+    GLuint source = 0;
+    gl.generate(1, &source);
+    gl.bind(GL_READ_FRAMEBUFFER, source);
+    gl.attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getNativeHandle(), 0);
+    const bool complete = gl.status(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete)
+    {
+        // OpenGL counts rows from the bottom of the target, and the picture's first row is its top.
+        const auto height = static_cast<GLint>(target.getSize().y);
+        gl.blit(0, 0, place->width, place->height, place->left, height - place->top,
+                place->left + place->width, height - place->top - place->height, GL_COLOR_BUFFER_BIT,
+                GL_NEAREST);
+    }
+    gl.bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    gl.remove(1, &source);
+    return complete;
+}
+} // namespace sfe

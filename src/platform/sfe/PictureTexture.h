@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/GlResource.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace sf
+{
+class RenderTarget;
+class Shader;
+} // namespace sf
+
+namespace sfe
+{
+// The film's picture on the graphics side: its pixels kept blue first (B, G, R, A bytes), filled a
+// band of rows at a time, and put on a target opaque, at its own size.
+class PictureTexture : private sf::GlResource
+{
+public:
+    // How the picture goes onto a target. Best copies it where the view shows it pixel for pixel
+    // and draws it through a shader elsewhere; ThroughShader always draws it, through the shader
+    // where the driver has shaders; Plain draws it without a shader, as on a driver that has none.
+    enum class Way
+    {
+        Best,
+        ThroughShader,
+        Plain
+    };
+
+    explicit PictureTexture(Way way = Way::Best);
+    ~PictureTexture();
+    PictureTexture(const PictureTexture&) = delete;
+    PictureTexture& operator=(const PictureTexture&) = delete;
+
+    bool create(unsigned width, unsigned height);
+    // Writes rows [firstRow, firstRow + rows) of the picture from B, G, R, A pixels, a whole row of
+    // the picture each.
+    void update(const std::uint8_t* bgra, unsigned firstRow, unsigned rows);
+    // Makes the picture written so far visible to every context that draws it.
+    void finishPicture();
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const;
+
+private:
+    struct Framebuffers;
+
+    std::optional<sf::IntRect> pixelPlace(const sf::RenderTarget& target) const;
+    bool copyOnto(sf::RenderTarget& target) const;
+    const sf::Shader* copyingShader() const;
+
+    sf::Texture texture;
+    sf::Sprite sprite;
+    Way way;
+    std::unique_ptr<const Framebuffers> framebuffers;
+    // Made on the first drawing that needs it: a film copied onto the screen never does, and the
+    // first shader of a process takes a while to compile.
+    mutable std::unique_ptr<sf::Shader> copyShader;
+    mutable bool shaderTried = false;
+};
+} // namespace sfe
