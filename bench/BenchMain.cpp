@@ -5,7 +5,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+bool runRequestedProbe()
+{
+    const char* probe = std::getenv("VESSANE_BENCH_PROBE");
+    if (!probe)
+        return false;
+    const std::string name = probe;
+    const std::string room = "room:";
+    if (name == "game")
+        probeGameConstruction();
+    else if (name.rfind(room, 0) == 0)
+        probeLiveRoom(std::stoi(name.substr(room.size())));
+    std::fflush(stdout);
+    return true;
+}
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,8 @@
+#include "CpuTime.h"
+#include "FilmDecoding.h"
 #include "ManualTimeSource.h"
 
+#include "data/Resources.h"
 #include "platform/sfe/Movie.h"
 #include "resources/ResourcePath.h"
 
@@ -8,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -35,35 +37,34 @@ int playThrough(const std::string& path, ManualTimeSource& clock, double picture
     return pictures;
 }
 
-double ffmpegSeconds(const std::string& path)
-{
-    const std::string command = "ffmpeg -v error -nostdin -i '" + path + "' -f null -";
-    const auto start = std::chrono::steady_clock::now();
-    const int status = std::system(command.c_str());
-    const Seconds elapsed = std::chrono::steady_clock::now() - start;
-    return status == 0 ? elapsed.count() : 0.0;
-}
-
-// The game's opening film through the movie player, against FFmpeg's own command decoding the same
-// file to nothing in the same run: fps is ours, ffmpeg_fps the baseline's, ratio = fps / ffmpeg_fps.
+// The game's opening film through the movie player, against FFmpeg's libraries decoding the same
+// file to nothing in this process, in the same run: fps is ours, ffmpeg_fps the baseline's,
+// ratio = fps / ffmpeg_fps. cpu_ratio compares the CPU time a picture costs with that of the
+// decoding plus FFmpeg's conversion to RGBA (`ffmpeg -i FILE -pix_fmt rgba -f null -`).
 void MoviePipeline(benchmark::State& state)
 {
     const sf::Context context;
     auto manual = std::make_unique<ManualTimeSource>();
     ManualTimeSource& clock = *manual;
     TimeSource::install(std::move(manual));
-    const std::string path = ResourcePath::resolve("../Resources/videos/debut de partie.mp4");
+    const std::string path = ResourcePath::resolve(resource::file::openingFilm);
     constexpr double pictureStep = 1.0 / 25.0;
 
-    double ours = 0.0;
-    double theirs = 0.0;
+    double ours = 0.0, ourCpu = 0.0;
     long pictures = 0;
+    FilmDecoding decoding, converting;
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuAtStart = processCpuSeconds();
         const int shown = playThrough(path, clock, pictureStep);
         const Seconds elapsed = std::chrono::steady_clock::now() - start;
-        if (shown == 0)
+        ourCpu += processCpuSeconds() - cpuAtStart;
+        state.PauseTiming();
+        const FilmDecoding decoded = decodeFilm(path, false);
+        const FilmDecoding converted = decodeFilm(path, true);
+        state.ResumeTiming();
+        if (shown == 0 || decoded.pictures == 0 || converted.pictures == 0)
         {
             state.SkipWithError("the opening film does not open");
             return;
@@ -71,15 +72,21 @@ void MoviePipeline(benchmark::State& state)
         state.SetIterationTime(elapsed.count());
         ours += elapsed.count();
         pictures += shown;
-        state.PauseTiming();
-        theirs += ffmpegSeconds(path);
-        state.ResumeTiming();
+        decoding.pictures += decoded.pictures;
+        decoding.seconds += decoded.seconds;
+        converting.pictures += converted.pictures;
+        converting.cpuSeconds += converted.cpuSeconds;
     }
     const double fps = static_cast<double>(pictures) / ours;
-    const double ffmpegFps = theirs > 0.0 ? static_cast<double>(pictures) / theirs : 0.0;
+    const double ffmpegFps = static_cast<double>(decoding.pictures) / decoding.seconds;
+    const double cpuMs = 1000.0 * ourCpu / static_cast<double>(pictures);
+    const double ffmpegCpuMs = 1000.0 * converting.cpuSeconds / static_cast<double>(converting.pictures);
     state.counters["fps"] = fps;
     state.counters["ffmpeg_fps"] = ffmpegFps;
-    state.counters["ratio"] = ffmpegFps > 0.0 ? fps / ffmpegFps : 0.0;
+    state.counters["ratio"] = fps / ffmpegFps;
+    state.counters["cpu_ms"] = cpuMs;
+    state.counters["ffmpeg_rgba_cpu_ms"] = ffmpegCpuMs;
+    state.counters["cpu_ratio"] = cpuMs / ffmpegCpuMs;
 }
 } // namespace
 

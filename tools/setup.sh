@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages (when missing), then configures and builds.
-# Usage: tools/setup.sh BUILD_DIR [extra cmake arguments]
+# Usage: tools/setup.sh BUILD_DIR [extra cmake arguments]; VESSANE_PLAYER_BUILD=1 installs only what
+# the game and its resources need.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
@@ -10,12 +11,17 @@ packages=(
   build-essential cmake pkg-config
   libsfml-dev libvorbis-dev libogg-dev libstb-dev libopenal-dev libx11-dev libgl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libcairo2-dev fonts-ebgaramond fonts-goudybookletter
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool x11-apps imagemagick ffmpeg clang-format
-  clang-14 libclang-rt-14-dev gdb
-  desktop-file-utils appstream lintian dpkg-dev file man-db
+  libcairo2-dev fonts-ebgaramond fonts-goudybookletter libespeak-ng-dev espeak-ng-data
 )
+# What only the tests, the benchmarks and the checks use: a player's build goes without.
+if [ -z "${VESSANE_PLAYER_BUILD:-}" ]; then
+  packages+=(
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    xvfb xauth xdotool x11-apps imagemagick ffmpeg clang-format
+    clang-14 libclang-rt-14-dev gdb
+    desktop-file-utils appstream lintian dpkg-dev file man-db
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

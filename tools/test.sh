@@ -57,14 +57,15 @@ asan_stage() {
 }
 asan_stage "$@" || failed+=("AddressSanitizer")
 
-# The loader threads and the movie's sound and decoding threads under TSan. Reports from inside
-# FFmpeg's and Mesa's own threads are suppressed in tests/sanitizers/tsan.supp, none from the game.
+# The loader threads, the movie's sound and decoding threads and the narrator's worker under TSan.
+# Reports from inside FFmpeg's and Mesa's own threads are suppressed in tests/sanitizers/tsan.supp,
+# none from the game.
 tsan="$here/build-tsan"
 tsan_stage() {
   sanitized_build "$tsan" thread "" --target loader_tests unit_tests vessane_resources &&
     (cd "$tsan" &&
       TSAN_OPTIONS="halt_on_error=1 suppressions=$here/tests/sanitizers/tsan.supp" \
-        "${screen[@]}" ctest --output-on-failure -R '^(LoadingScreen|MovieTest|MovieSound)\.')
+        "${screen[@]}" ctest --output-on-failure -R '^(LoadingScreen|MovieTest|MovieSound|Narrator)\.')
 }
 tsan_stage || failed+=("ThreadSanitizer")
 

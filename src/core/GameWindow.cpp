@@ -34,8 +34,13 @@ void GameWindow::create()
     renderWindow.setMouseCursorVisible(false);
     // The game reads what is held, not typed: a key held down is one press, not a stream of them.
     renderWindow.setKeyRepeatEnabled(false);
-    renderWindow.setFramerateLimit(60);
-    renderWindow.setVerticalSyncEnabled(true);
+    // The cap alone paces the game, and vertical synchronisation stays off (a new window's
+    // default). Both together fight: the cap sleeps a little past the screen's refresh and the swap
+    // then waits for the next one, a frame of 33 ms among those of 17. Synchronisation alone
+    // follows the screen, 144 frames a second on a 144 Hz one, and none at all where the driver
+    // ignores it (a virtual screen, Mesa's software renderer), where the loop would take a whole
+    // core to redraw a still picture.
+    renderWindow.setFramerateLimit(frameLimit);
     InputDevice::current().windowMade(renderWindow);
 }
 

@@ -21,6 +21,9 @@ public:
     // desktop, so that the whole world shows, scaled, in a window that fits on the screen.
     static sf::VideoMode windowedMode(sf::VideoMode desktop);
 
+    // The most frames the game shows a second.
+    static constexpr unsigned frameLimit = 60;
+
     sf::View view;
     sf::RenderWindow renderWindow;
     sf::VideoMode videoMode;

@@ -1,6 +1,7 @@
 #include "dialogue/AnswerBox.h"
 
 #include "data/Layout.h"
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
 
@@ -35,16 +36,28 @@ void AnswerBox::setQuestion(const std::string& text)
     question.setString(displayString(text));
     question.setOrigin(question.getGlobalBounds().width / 2.f, 0.f);
     visible = true;
+    readAloud();
 }
 
 void AnswerBox::setFirstAnswer(const std::string& text)
 {
     firstAnswer.setString(displayString(text));
+    readAloud();
 }
 
 void AnswerBox::setSecondAnswer(const std::string& text)
 {
     secondAnswer.setString(displayString(text));
+    readAloud();
+}
+
+// The question and its two answers are one text to the voice; of the three set in one frame, the
+// voice reads the whole once.
+void AnswerBox::readAloud() const
+{
+    Narrator::getInstance()->read(utf8Text(question.getString()) + "\n" + utf8Text(firstAnswer.getString()) +
+                                      ".\n" + utf8Text(secondAnswer.getString()) + ".",
+                                  &visible);
 }
 
 bool AnswerBox::isOverAnswer(float x, float y) const

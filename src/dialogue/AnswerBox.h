@@ -31,4 +31,5 @@ protected:
 private:
     friend class Singleton<AnswerBox>;
     AnswerBox();
+    void readAloud() const;
 };

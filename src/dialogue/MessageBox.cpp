@@ -3,6 +3,7 @@
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "data/Layout.h"
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
 #include "resources/TextureManager.h"
@@ -42,6 +43,7 @@ void MessageBox::showWithIcon(int speakerIcon, const std::string& line)
     lineText->setText(line, lineDelay);
     visible = true;
     nameLabel.setString("");
+    Narrator::getInstance()->read(line, &visible);
 }
 
 void MessageBox::showWithName(const std::string& line, const std::string& name)
@@ -49,6 +51,7 @@ void MessageBox::showWithName(const std::string& line, const std::string& name)
     nameLabel.setString(name.empty() ? sf::String() : displayString(name + " : "));
     lineText->setText(line, lineDelay);
     visible = true;
+    Narrator::getInstance()->read(line, &visible);
 }
 
 bool MessageBox::isLineComplete() const

@@ -59,17 +59,32 @@ void TextManager::setText(const std::string& newText, float newDelay)
 
 void TextManager::update()
 {
-    if (clock.getElapsedTime().asSeconds() < delay || shownText == fullText)
-        return;
-    ++shownCount;
-    if (static_cast<std::size_t>(shownCount) <= characterCount(fullText))
+    if (speed == Speed::instant)
     {
-        shownText = firstCharacters(fullText, static_cast<std::size_t>(shownCount));
-        text.setString(displayString(shownText));
-        if (centred)
-            keepCentred();
+        // Typed letter by letter all the same, so that the text stands where a typed one would.
+        while (!isComplete() && revealNext())
+        {
+        }
+        clock.restart();
+        return;
     }
+    const float wait = speed == Speed::slow ? 2.f * delay : delay;
+    if (clock.getElapsedTime().asSeconds() < wait || shownText == fullText)
+        return;
+    revealNext();
     clock.restart();
+}
+
+bool TextManager::revealNext()
+{
+    ++shownCount;
+    if (static_cast<std::size_t>(shownCount) > characterCount(fullText))
+        return false;
+    shownText = firstCharacters(fullText, static_cast<std::size_t>(shownCount));
+    text.setString(displayString(shownText));
+    if (centred)
+        keepCentred();
+    return true;
 }
 
 // A new line re-centres the whole block and lifts it by one line, so the text grows upwards

@@ -12,11 +12,22 @@
 class TextManager : public sf::Drawable
 {
 public:
+    // How fast every typed text appears: slow takes twice the delay between two letters, instant
+    // types the whole text in the first update.
+    enum class Speed
+    {
+        slow,
+        normal,
+        instant,
+    };
+    // The player's choice, the same for every typed text; normal until the settings say otherwise.
+    inline static Speed speed = Speed::normal;
+
     TextManager(sf::Color fill, unsigned size, bool centred, float delay, sf::Vector2f position,
                 const std::string& text);
 
     void setText(const std::string& newText, float newDelay);
-    // Reveals at most one character, once delay has passed since the last one.
+    // Reveals at most one character, once delay has passed since the last one (at normal speed).
     void update();
     bool isComplete() const { return shownText == fullText; }
     void complete();
@@ -35,5 +46,7 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
+    // Whether a character was left to reveal.
+    bool revealNext();
     void keepCentred();
 };

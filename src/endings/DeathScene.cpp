@@ -5,6 +5,7 @@
 #include "data/Ids.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
 #include "items/Inventory.h"
 #include "resources/FontManager.h"
 #include "resources/SoundManager.h"
@@ -70,6 +71,7 @@ DeathScene::DeathScene(int ending)
 {
     const Ending told = endingOf(ending);
     narration = std::make_unique<TextManager>(sf::Color::White, 30, true, typingDelay, centre, told.typed);
+    Narrator::getInstance()->read(told.typed);
     finalText =
         TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, true, centre, told.shown);
     if (told.sound)

@@ -3,6 +3,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
@@ -38,10 +39,12 @@ Victory::Victory()
     ResourceFile::open(credits, resource::file::creditsFilm);
     credits.setVolume(100.f);
     SoundManager::stopMusic("Street");
+    Narrator::getInstance()->read(goodEnding);
 }
 
 void Victory::update()
 {
+    Narrator::getInstance()->update();
     switch (phase)
     {
     case 0: type(); break;
@@ -73,6 +76,8 @@ void Victory::fade()
     if (colour.a == 0)
     {
         phase = 2;
+        // The told ending gives way to the credits' own sound.
+        Narrator::getInstance()->silence();
         credits.play();
     }
     fadeClock.restart();

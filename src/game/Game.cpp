@@ -7,6 +7,7 @@
 #include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
 #include "game/HUD.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
@@ -68,6 +69,7 @@ void Game::update()
     // A click that nobody took drops the item in hand.
     if (MgnController::getInstance()->freshLeftClick())
         inventory->deselectAll();
+    Narrator::getInstance()->update();
 }
 
 void Game::handleInput()

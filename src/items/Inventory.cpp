@@ -6,6 +6,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
 
@@ -53,6 +54,7 @@ void Inventory::update()
     if (!open)
         return;
     const sf::Vector2f p = pointer();
+    const sf::Text* describedBefore = hoveredDescription;
     MgnController* latches = MgnController::getInstance();
     if (returnZone.getGlobalBounds().contains(p) && latches->freshLeftClick())
     {
@@ -74,6 +76,8 @@ void Inventory::update()
     }
     if (!hovering)
         hoveredDescription = nullptr;
+    if (hoveredDescription && hoveredDescription != describedBefore)
+        Narrator::getInstance()->read(utf8Text(hoveredDescription->getString()), &open);
 }
 
 // Glue in hand on the arm: Hansel glues it back on. Any other click takes the item in hand.

@@ -174,3 +174,9 @@ sf::String displayString(const std::string& text)
 {
     return sf::String::fromUtf8(text.begin(), text.end());
 }
+
+std::string utf8Text(const sf::String& text)
+{
+    const auto bytes = text.toUtf8();
+    return {bytes.begin(), bytes.end()};
+}

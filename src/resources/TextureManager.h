@@ -50,3 +50,5 @@ private:
 sf::Vector2f textCentre(const sf::Text& text);
 // A display string from the game's UTF-8 text.
 sf::String displayString(const std::string& text);
+// The game's UTF-8 text of a display string.
+std::string utf8Text(const sf::String& text);

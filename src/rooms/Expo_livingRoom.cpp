@@ -17,6 +17,8 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace lh = layout::house;
@@ -310,7 +312,7 @@ void Expo_livingRoom::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     const sf::RenderStates lit(&lightShader);
     if (lightOn)
-        target.draw(background, lit);
+        drawLitBackground(target, lit);
     else
         target.draw(darkBackground, sf::RenderStates::Default);
     if (chestOpen)
@@ -320,6 +322,50 @@ void Expo_livingRoom::draw(sf::RenderTarget& target, sf::RenderStates) const
     }
     for (const auto& object : objects)
         target.draw(*object, lit);
+}
+
+// As the light's shader has it: full light over two radii, then the fall-off's length.
+float Expo_livingRoom::lightReach() const
+{
+    return lightRadius * 2.f + lightRadius * 0.4f / std::max(lightFalloff, 0.001f);
+}
+
+// Beyond the light's reach the shader leaves only the ambient light, none: black, as the frame was
+// cleared. So only the square of the picture around the light goes through the shader, a sixth of
+// it, which a software renderer would otherwise shade whole in every frame. The square is taken
+// in the target's pixels, which the shader's fragment coordinates count upwards from the bottom.
+void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const
+{
+    const sf::Texture* picture = background.getTexture();
+    const bool ambientDark = ambientLight.x <= 0.f && ambientLight.y <= 0.f && ambientLight.z <= 0.f;
+    if (!picture || !ambientDark)
+    {
+        target.draw(background, lit);
+        return;
+    }
+    // A pixel more on each side for the rounding of the shader's arithmetic.
+    const float reach = lightReach() + 1.f;
+    const float fromTop = static_cast<float>(target.getSize().y) - lightPosition.y;
+    const sf::Vector2f corner =
+        target.mapPixelToCoords({static_cast<int>(std::floor(lightPosition.x - reach)),
+                                 static_cast<int>(std::floor(fromTop - reach))});
+    const sf::Vector2f farCorner = target.mapPixelToCoords(
+        {static_cast<int>(std::ceil(lightPosition.x + reach)), static_cast<int>(std::ceil(fromTop + reach))});
+    // In the sprite's own coordinates, those of its part of the picture.
+    const sf::FloatRect local = background.getInverseTransform().transformRect({corner, farCorner - corner});
+    const sf::IntRect whole = background.getTextureRect();
+    const int left = std::max(0, static_cast<int>(std::floor(local.left)));
+    const int top = std::max(0, static_cast<int>(std::floor(local.top)));
+    const int right = std::min(whole.width, static_cast<int>(std::ceil(local.left + local.width)));
+    const int bottom = std::min(whole.height, static_cast<int>(std::ceil(local.top + local.height)));
+    if (right <= left || bottom <= top)
+        return;
+    sf::Sprite square(*picture, {whole.left + left, whole.top + top, right - left, bottom - top});
+    square.setPosition(static_cast<float>(left), static_cast<float>(top));
+    square.setColor(background.getColor());
+    sf::RenderStates states = lit;
+    states.transform = background.getTransform();
+    target.draw(square, states);
 }
 
 void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const

@@ -93,5 +93,8 @@ private:
 
     // A new object of the room, where its item lies.
     Object& place(int itemId);
+    // How far from the light's position, in the target's pixels, the shader still lights anything.
+    float lightReach() const;
+    void drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const;
     void drawChestView(sf::RenderTarget& target) const;
 };

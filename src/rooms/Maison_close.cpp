@@ -10,6 +10,7 @@
 #include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
@@ -261,7 +262,10 @@ void Maison_close::clickOutside(sf::Vector2f pointer)
 void Maison_close::enter()
 {
     if (!narrationDone)
+    {
         narration->setText(entranceNarration, entranceDelay);
+        Narrator::getInstance()->read(entranceNarration);
+    }
     inside = true;
     closeDoorBehind();
     SoundManager::stopMusic("Street");

@@ -245,7 +245,7 @@ TEST(OptionsStory, LeavingKeepsTheVolumesForTheNextRun)
         harness.release();
         harness.frame();
     };
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     drag(harness.screenAs<Options>().musicCursor, 30);
     drag(harness.screenAs<Options>().soundCursor, 50);
     const float music = sounds->musicVolume;
@@ -265,7 +265,7 @@ TEST(OptionsStory, LeavingKeepsTheVolumesForTheNextRun)
 
     // Back in the options, the game ends on them: the new music volume is kept too.
     waitForLoading(harness.screenAs<Menu>());
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     drag(harness.screenAs<Options>().musicCursor, 10);
     const float later = sounds->musicVolume;
     ASSERT_LT(later, music);

@@ -8,6 +8,8 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <functional>
+
 namespace
 {
 namespace lh = layout::house;
@@ -173,6 +175,45 @@ TEST_F(LivingRoomStory, TheLightFollowsTheMouseInWindowPixels)
     harness.moveTo(onPills.x, onPills.y - 40);
     harness.frame();
     windowScreenshot("living-room-lit-pills");
+}
+
+// The room draws only the part of its picture that the light can reach; what it shows must be
+// what the shader drawn over the whole picture shows, wherever the light is, also half off the
+// window.
+TEST_F(LivingRoomStory, TheLitRoomLooksAsTheShaderOverTheWholePicture)
+{
+    switchOnTheLight();
+    sf::RenderWindow& window = harness.window().renderWindow;
+    auto drawn = [&](const std::function<void()>& draw)
+    {
+        window.clear(sf::Color::Black);
+        window.setView(harness.window().view);
+        draw();
+        sf::Texture shot;
+        shot.create(window.getSize().x, window.getSize().y);
+        shot.update(window);
+        return shot.copyToImage();
+    };
+    const sf::Vector2f points[] = {{960, 540}, onMotherArm, {0, 0}, {1919, 1079}, {-250, 500}, {1000, 1300}};
+    for (const sf::Vector2f point : points)
+    {
+        harness.moveTo(point.x, point.y);
+        harness.frame();
+        const sf::Image ours = drawn([&] { window.draw(room()); });
+        const sf::Image whole = drawn(
+            [&]
+            {
+                const sf::RenderStates lit(&room().lightShader);
+                window.draw(room().background, lit);
+                for (const auto& object : room().objects)
+                    window.draw(*object, lit);
+            });
+        int differing = 0;
+        for (unsigned y = 0; y < ours.getSize().y; ++y)
+            for (unsigned x = 0; x < ours.getSize().x; ++x)
+                differing += ours.getPixel(x, y) != whole.getPixel(x, y);
+        EXPECT_EQ(differing, 0) << "light at " << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)

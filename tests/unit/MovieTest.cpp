@@ -1,5 +1,7 @@
+#include "ErrorLines.h"
 #include "ManualTimeSource.h"
 #include "Mp4Boxes.h"
+#include "WaveFile.h"
 
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -161,30 +163,6 @@ void fillUnplayedStream(const std::string& path, std::uint32_t count)
     file.save();
 }
 
-// The lines written to std::cerr while it lives.
-class ErrorLines
-{
-public:
-    ErrorLines()
-        : previous(std::cerr.rdbuf(text.rdbuf()))
-    {
-    }
-    ~ErrorLines() { std::cerr.rdbuf(previous); }
-    std::vector<std::string> take()
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(text.str());
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        text.str("");
-        return lines;
-    }
-
-private:
-    std::ostringstream text;
-    std::streambuf* previous;
-};
-
 class MovieTest : public ::testing::Test
 {
 protected:
@@ -286,75 +264,6 @@ sf::Color shadeAt(unsigned x, unsigned y)
 {
     return sf::Color(static_cast<sf::Uint8>(x * 4), static_cast<sf::Uint8>(y * 5),
                      static_cast<sf::Uint8>(255 - x - 2 * y));
-}
-
-// A WAV file as OpenAL Soft's wave driver writes it (16-bit or float samples, from -1 to 1).
-struct Wave
-{
-    int channels = 0;
-    int rate = 0;
-    int bits = 0;
-    // Where the samples begin; while the device is open, they run to the end of the file.
-    std::size_t dataAt = 0;
-    std::vector<float> samples;
-};
-
-std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size)
-{
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
-}
-
-// The format and where the samples begin; the samples themselves only when asked.
-Wave readWave(const std::string& path, bool withSamples = true)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Wave wave;
-    for (std::size_t at = 12; at + 8 <= bytes.size();)
-    {
-        const std::string id = bytes.substr(at, 4);
-        const std::size_t size = littleEndian(bytes, at + 4, 4);
-        if (id == "fmt ")
-        {
-            wave.channels = static_cast<int>(littleEndian(bytes, at + 10, 2));
-            wave.rate = static_cast<int>(littleEndian(bytes, at + 12, 4));
-            wave.bits = static_cast<int>(littleEndian(bytes, at + 22, 2));
-        }
-        if (id == "data")
-        {
-            wave.dataAt = at + 8;
-            const std::size_t end = size == 0 || at + 8 + size > bytes.size() ? bytes.size() : at + 8 + size;
-            const std::size_t width = wave.bits == 32 ? 4 : 2;
-            for (std::size_t i = wave.dataAt; withSamples && i + width <= end; i += width)
-            {
-                const std::uint32_t raw = littleEndian(bytes, i, static_cast<int>(width));
-                float value = 0.f;
-                if (width == 4)
-                    std::memcpy(&value, &raw, sizeof value);
-                else
-                    value = static_cast<std::int16_t>(raw) / 32768.f;
-                wave.samples.push_back(value);
-            }
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return wave;
-}
-
-// How many sample frames the device has written so far: the recording's own time.
-std::size_t recordedFrames(const std::string& path)
-{
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    const Wave wave = readWave(path, false);
-    if (error || wave.dataAt == 0 || wave.channels == 0 || size < wave.dataAt)
-        return 0;
-    return static_cast<std::size_t>(size - wave.dataAt) /
-           static_cast<std::size_t>(wave.channels * wave.bits / 8);
 }
 } // namespace
 

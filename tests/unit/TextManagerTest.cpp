@@ -131,3 +131,48 @@ TEST(TextManager, EmptyTextIsCompleteAndShowsNothing)
     EXPECT_EQ(line.shownCount, 0);
     EXPECT_TRUE(line.text.getString().isEmpty());
 }
+
+TEST(TextManager, SlowDoublesTheDelayAndInstantTypesEverythingInTheFirstUpdate)
+{
+    Harness harness;
+    const struct
+    {
+        TextManager::Speed speed;
+        float seconds;
+    } cases[] = {
+        {TextManager::Speed::slow, 6.f},
+        {TextManager::Speed::normal, 3.f},
+        {TextManager::Speed::instant, 0.01f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.speed));
+        TextManager::speed = c.speed;
+        TextManager line = centredLine(std::string(30, 'a'));
+        EXPECT_NEAR(typeOut(harness, line, 0.01f), c.seconds, 0.005f);
+    }
+    TextManager::speed = TextManager::Speed::normal;
+}
+
+// Typed at once, a text stands where it stands once typed letter by letter: lifted by its line
+// breaks, not left lower as a line completed early.
+TEST(TextManager, InstantTypingLeavesTheTextWhereTypingStopsIt)
+{
+    Harness harness;
+    for (const std::string text : {"Une ligne", "Une ligne\nune autre\nfin",
+                                   "jusqu'à ce qu'une voiture,\n\t\tles heurte tous les deux.\nUne fin."})
+    {
+        SCOPED_TRACE(text);
+        TextManager::speed = TextManager::Speed::normal;
+        TextManager typed = centredLine(text);
+        typeOut(harness, typed, 0.1f);
+        TextManager::speed = TextManager::Speed::instant;
+        TextManager atOnce = centredLine(text);
+        atOnce.update();
+        EXPECT_EQ(atOnce.shownText, text);
+        EXPECT_EQ(atOnce.text.getString(), typed.text.getString());
+        EXPECT_EQ(atOnce.text.getPosition(), typed.text.getPosition());
+        EXPECT_EQ(atOnce.text.getOrigin(), typed.text.getOrigin());
+    }
+    TextManager::speed = TextManager::Speed::normal;
+}

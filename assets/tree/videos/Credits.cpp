@@ -48,6 +48,7 @@ const CreditLine credits[] = {
     {Style::Line, "OpenAL Soft — LGPL 2 ou ultérieure"},
     {Style::Line, "libogg et libvorbis — licence BSD"},
     {Style::Line, "x264, pour encoder les vidéos — GPL 2 ou ultérieure"},
+    {Style::Line, "eSpeak NG, pour lire les textes à voix haute — GPL 3 ou ultérieure"},
     {Style::Line, "GoogleTest — licence BSD à 3 clauses"},
     {Style::Line, "Google Benchmark — licence Apache 2.0"},
     {Style::Gap, ""},

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "resources/SoundManager.h"
+
+#include <SFML/Config.hpp>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reads the shown texts aloud in French, one voice at a time, at the sound-effect volume.
+// espeak-ng makes the voice on a worker thread of the narrator's own, so that no frame waits for
+// it: the frame only hands over the latest text and starts what the worker has finished.
+class Narrator : public Singleton<Narrator>
+{
+public:
+    // Off until the player asks for it. The first time it is turned on the worker starts; off, the
+    // voice stops, and nothing is made or played.
+    void setReadingAloud(bool on);
+    bool isReadingAloud() const { return readingAloud; }
+
+    // The text shown now, read in place of whatever was read before. shown, when given, is the
+    // flag of the box that shows it: the voice stops once that box is hidden.
+    void read(const std::string& text, const bool* shown = nullptr);
+    // Stops the voice and drops the text still being made.
+    void silence();
+    // Once a frame: stops the voice of a hidden box, hands the latest text to the worker, starts
+    // the voice it finished, and says once on the error console why the narrator fell silent.
+    void update();
+    // Blocks until the worker has dealt with every text handed to it: tests wait here for what
+    // it delivers instead of for some time.
+    void waitForWorker();
+
+    // What the voice says of a text: the stage directions' quotation marks are not read, and the
+    // layout (line breaks, the tabs that indent continued lines) is a plain space.
+    static std::string spokenText(const std::string& text);
+
+    // Where espeak-ng finds its voices, as it stands when the worker starts; empty for the
+    // library's own data.
+    std::string voicesFolder;
+    // The voice being played and the text it says; none before the first voice.
+    std::unique_ptr<SoundManager::Effect> voice;
+    std::string voicedText;
+
+private:
+    friend class Singleton<Narrator>;
+    Narrator() = default;
+
+    // The samples of one text, as the worker delivers them.
+    struct Speech
+    {
+        unsigned request = 0;
+        std::string text;
+        std::vector<sf::Int16> samples;
+        unsigned rate = 0;
+    };
+
+    void play(Speech speech);
+    // The worker's loop: waits for a text, makes its samples, hands them back.
+    void work(const std::string& folder);
+    // What stopped the worker, for the frame to say.
+    void fail(const std::string& why);
+    // Makes the samples of one text, stopping early when a newer text or a silence comes; what
+    // went wrong, or nothing.
+    std::string synthesise(Speech& speech);
+
+    // The frame's own state.
+    bool readingAloud = false;
+    bool workerStarted = false;
+    bool failureReported = false;
+    std::optional<std::string> waiting;
+    const bool* shownFlag = nullptr;
+
+    // Shared with the worker, under the lock.
+    std::mutex lock;
+    std::condition_variable changed;
+    std::optional<std::string> request;
+    // Counts the texts handed over and the silences: work on an older number is dropped.
+    unsigned latestRequest = 0;
+    bool busy = false;
+    std::optional<Speech> finished;
+    std::string failure;
+    bool failed = false;
+};

@@ -1,0 +1,184 @@
+#include "ErrorLines.h"
+
+#include "dialogue/Narrator.h"
+#include "resources/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+// Each test runs in a process of its own, so each meets a narrator that was never turned on.
+// These tests also run under ThreadSanitizer.
+namespace
+{
+namespace fs = std::filesystem;
+
+const std::string soup = "Cette soupe est succulente ! Je m'en lèche les babines !";
+const std::string chair = "Cette chaise doit avoir un problème.";
+
+Narrator& narrator()
+{
+    return *Narrator::getInstance();
+}
+
+// Two frames with the worker's work between them: the text is handed over, made, and started.
+void deliver()
+{
+    narrator().update();
+    narrator().waitForWorker();
+    narrator().update();
+}
+
+bool speaking()
+{
+    return narrator().voice && narrator().voice->sound.getStatus() == sf::Sound::Playing;
+}
+
+std::size_t threadCount()
+{
+    const fs::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+} // namespace
+
+TEST(Narrator, SaysTheLatestTextAtTheEffectsVolume)
+{
+    SoundManager::getInstance()->soundVolume = 30.f;
+    narrator().setReadingAloud(true);
+    narrator().read("Une ligne remplacée dans la même image.");
+    narrator().read(soup);
+    deliver();
+    ASSERT_TRUE(narrator().voice);
+    EXPECT_EQ(narrator().voicedText, soup);
+    EXPECT_TRUE(speaking());
+    EXPECT_FLOAT_EQ(narrator().voice->sound.getVolume(), 30.f);
+    const sf::SoundBuffer& samples = narrator().voice->buffer;
+    EXPECT_EQ(samples.getChannelCount(), 1u);
+    // Ten words said at a speaking pace.
+    EXPECT_GT(samples.getDuration().asSeconds(), 1.5f);
+    EXPECT_LT(samples.getDuration().asSeconds(), 6.f);
+
+    // A new text stops the voice at once, and its own follows.
+    narrator().read(chair);
+    EXPECT_FALSE(speaking());
+    EXPECT_TRUE(narrator().voicedText.empty());
+    deliver();
+    EXPECT_EQ(narrator().voicedText, chair);
+    EXPECT_TRUE(speaking());
+}
+
+TEST(Narrator, AVoiceMadeForATextAlreadyReplacedIsNeverPlayed)
+{
+    narrator().setReadingAloud(true);
+    narrator().read(soup);
+    narrator().update();
+    // The soup's voice is made, but not yet picked up, when the chair comes.
+    narrator().waitForWorker();
+    narrator().read(chair);
+    narrator().update();
+    EXPECT_FALSE(narrator().voice) << "the soup's voice was started";
+    narrator().waitForWorker();
+    narrator().update();
+    EXPECT_EQ(narrator().voicedText, chair);
+}
+
+TEST(Narrator, SilenceAndAHiddenBoxStopTheVoice)
+{
+    narrator().setReadingAloud(true);
+    bool shown = true;
+    narrator().read(soup, &shown);
+    deliver();
+    ASSERT_TRUE(speaking());
+    shown = false;
+    narrator().update();
+    EXPECT_FALSE(speaking());
+    EXPECT_TRUE(narrator().voicedText.empty());
+
+    // A text whose box is hidden before its voice is made is never heard.
+    shown = true;
+    narrator().read(chair, &shown);
+    narrator().update();
+    shown = false;
+    narrator().waitForWorker();
+    narrator().update();
+    EXPECT_FALSE(speaking());
+    EXPECT_TRUE(narrator().voicedText.empty());
+
+    // Silence drops a voice made but not yet started, and stops one playing.
+    narrator().read(soup);
+    narrator().update();
+    narrator().waitForWorker();
+    narrator().silence();
+    narrator().update();
+    EXPECT_FALSE(speaking());
+    narrator().read(chair);
+    deliver();
+    ASSERT_TRUE(speaking());
+    narrator().silence();
+    EXPECT_FALSE(speaking());
+
+    // Turned off, the narrator stops and reads nothing more.
+    narrator().read(soup);
+    deliver();
+    ASSERT_TRUE(speaking());
+    narrator().setReadingAloud(false);
+    EXPECT_FALSE(speaking());
+    narrator().read(chair);
+    deliver();
+    EXPECT_FALSE(speaking());
+    EXPECT_TRUE(narrator().voicedText.empty());
+}
+
+TEST(Narrator, OffItStartsNoThreadAndMakesNoSound)
+{
+    const std::size_t threads = threadCount();
+    bool shown = true;
+    narrator().read(soup, &shown);
+    narrator().read(chair);
+    narrator().update();
+    narrator().waitForWorker();
+    narrator().silence();
+    narrator().update();
+    EXPECT_FALSE(narrator().voice);
+    EXPECT_EQ(threadCount(), threads);
+}
+
+TEST(Narrator, WithoutItsVoiceItSaysSoOnceAndStaysSilent)
+{
+    const fs::path empty = fs::temp_directory_path() / ("vessane-no-voices-" + std::to_string(getpid()));
+    fs::create_directories(empty);
+    ErrorLines errors;
+    narrator().voicesFolder = empty.string();
+    narrator().setReadingAloud(true);
+    for (const std::string& text : {soup, chair, soup})
+    {
+        narrator().read(text);
+        deliver();
+        narrator().update();
+    }
+    EXPECT_FALSE(narrator().voice);
+    EXPECT_EQ(errors.take(),
+              std::vector<std::string>{
+                  "Reading aloud is silent: espeak-ng cannot start (No such file or directory)"});
+    fs::remove_all(empty);
+}
+
+TEST(Narrator, SaysWhatThePlayerReadsWithoutTheLayout)
+{
+    const struct
+    {
+        const char* shown;
+        const char* said;
+    } cases[] = {
+        {"\"montre le ticket de caisse\"", "montre le ticket de caisse"},
+        {"Oops, ma soeur !\n Tant pit.", "Oops, ma soeur ! Tant pit."},
+        {"et le guida,\n\t\tjusqu'à ce qu'une voiture", "et le guida, jusqu'à ce qu'une voiture"},
+        {"\n\tQUI VA LA ?  \n", "QUI VA LA ?"},
+        {"\"\"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Narrator::spokenText(c.shown), c.said) << c.shown;
+}
