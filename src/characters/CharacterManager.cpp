@@ -24,7 +24,7 @@ template <class T> std::unique_ptr<Character> standing()
     return character;
 }
 
-// The order in which the characters are built and reset.
+// The order in which the characters are reset.
 constexpr int resetOrder[] = {speaker::coachwoman,
                               speaker::slayer,
                               speaker::grandmotherTeeth,
