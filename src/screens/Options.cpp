@@ -5,6 +5,9 @@
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
@@ -14,6 +17,8 @@
 
 namespace
 {
+namespace lm = layout::menu;
+
 void place(sf::Sprite& sprite, const char* key, sf::Vector2f position)
 {
     if (const sf::Texture* texture = TextureManager::getTexture(key, "map menu texture"))
@@ -35,14 +40,14 @@ void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
 Options::Options()
 {
     place(background, "Background", {0.f, 0.f});
-    place(musicTitle, "MusicTitle", {200.f, 100.f});
-    place(soundTitle, "SoundTitle", {200.f, 600.f});
-    place(musicBar, "SoundBar", {300.f, 350.f});
-    place(soundBar, "SoundBar", {300.f, 850.f});
+    place(musicTitle, "MusicTitle", viewPoint(lm::musicTitle));
+    place(soundTitle, "SoundTitle", viewPoint(lm::soundTitle));
+    place(musicBar, "SoundBar", viewPoint(lm::musicBar));
+    place(soundBar, "SoundBar", viewPoint(lm::soundBar));
     const SoundManager* sounds = SoundManager::getInstance();
     placeCursor(musicCursor, musicBar, sounds->musicVolume);
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
-    backButton = std::make_unique<MenuButton>(MenuButton::Back, sf::Vector2f(1552.f, 60.f));
+    backButton = std::make_unique<MenuButton>(MenuButton::Back, viewPoint(lm::backButtonPlace));
 }
 
 // The volumes change only here: leaving, by the back button or with the end of the game, keeps them
@@ -115,7 +120,7 @@ void Options::update()
     if (leaving)
     {
         if (clickClock.getElapsedTime().asSeconds() >= 0.1f)
-            screenNumber = 1;
+            screenNumber = screen::menu;
         return;
     }
     if (!backButton->clicked)

@@ -1,6 +1,6 @@
 #include "platform/sfe/Demuxer.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <algorithm>
 #include <cstddef>
