@@ -16,6 +16,12 @@ int main(int argc, char** argv)
     }
     Generator generator;
     addResourceTree(generator);
+    // The tree is the game's resource table, file for file, or nothing is written.
+    const std::vector<std::string> mismatches = generator.mismatches();
+    for (const std::string& mismatch : mismatches)
+        std::cerr << "resource generator: " << mismatch << '\n';
+    if (!mismatches.empty())
+        return 1;
     const std::vector<std::string> prefixes(argv + 2, argv + argc);
     const int failures = generator.run(argv[1], std::thread::hardware_concurrency(), prefixes);
     return failures == 0 ? 0 : 1;

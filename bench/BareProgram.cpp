@@ -7,6 +7,7 @@
 //   vessane_bare still PICTURE SECONDS   the picture stretched over the whole view
 //   vessane_bare logo PICTURE SECONDS    the picture where and as large as the intro shows the logo
 #include "core/GameWindow.h"
+#include "data/Layout.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -32,7 +33,8 @@ int main(int argc, char** argv)
     window.setMouseCursorVisible(false);
     window.setKeyRepeatEnabled(false);
     window.setFramerateLimit(GameWindow::frameLimit);
-    window.setView(sf::View(sf::FloatRect(0.f, 0.f, 1920.f, 1080.f)));
+    const sf::Vector2f world(layout::viewWidth, layout::viewHeight);
+    window.setView(sf::View(sf::FloatRect({0.f, 0.f}, world)));
     sf::Texture picture;
     if (!picture.loadFromFile(argv[2]))
         return 1;
@@ -41,11 +43,11 @@ int main(int argc, char** argv)
     if (mode == "logo")
     {
         sprite.setOrigin(size.x / 2.f, size.y / 2.f);
-        sprite.setPosition(960.f, 540.f);
+        sprite.setPosition(layout::viewCentre.x, layout::viewCentre.y);
         sprite.setScale(0.3f, 0.3f);
     }
     else
-        sprite.setScale(1920.f / size.x, 1080.f / size.y);
+        sprite.setScale(world.x / size.x, world.y / size.y);
 
     const sf::Clock clock;
     while (window.isOpen() && clock.getElapsedTime().asSeconds() < seconds)

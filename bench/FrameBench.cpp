@@ -4,6 +4,7 @@
 #include "RoomStates.h"
 
 #include "core/GameManager.h"
+#include "data/Layout.h"
 
 #include <SFML/OpenGL.hpp>
 
@@ -34,7 +35,7 @@ void roomFrame(benchmark::State& state, const std::function<void(Harness&)>& set
     h.echoConsoleAtEnd = false;
     setup(h);
     sf::RenderTexture target;
-    target.create(1920, 1080);
+    target.create(layout::viewWidth, layout::viewHeight);
     GameManager* manager = GameManager::getInstance();
     std::vector<double> game;
     std::vector<double> bare;

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
+#include "data/Layout.h"
 #include "resources/FontManager.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
@@ -95,7 +96,7 @@ void probeGameConstruction()
 {
     returnLargeBuffersToTheSystem();
     sf::RenderWindow window(sf::VideoMode(320, 180), "probe");
-    GameWindow gameWindow("Vessane", sf::VideoMode(1920, 1080));
+    GameWindow gameWindow("Vessane", sf::VideoMode(layout::viewWidth, layout::viewHeight));
     setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = &gameWindow;

@@ -2,6 +2,7 @@
 #include "FilmDecoding.h"
 #include "ManualTimeSource.h"
 
+#include "data/Resources.h"
 #include "platform/sfe/Movie.h"
 #include "resources/ResourcePath.h"
 
@@ -46,7 +47,7 @@ void MoviePipeline(benchmark::State& state)
     auto manual = std::make_unique<ManualTimeSource>();
     ManualTimeSource& clock = *manual;
     TimeSource::install(std::move(manual));
-    const std::string path = ResourcePath::resolve("../Resources/videos/debut de partie.mp4");
+    const std::string path = ResourcePath::resolve(resource::file::openingFilm);
     constexpr double pictureStep = 1.0 / 25.0;
 
     double ours = 0.0, ourCpu = 0.0;

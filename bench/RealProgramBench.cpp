@@ -16,6 +16,7 @@
 #include "core/GameWindow.h"
 #include "core/TimeSource.h"
 #include "core/WindowInputDevice.h"
+#include "data/Resources.h"
 #include "resources/ResourcePath.h"
 
 #include <benchmark/benchmark.h>
@@ -176,7 +177,7 @@ struct Film
 
 Film filmShown(const std::vector<MeasuredProgram::Frame>& frames, double from, double to)
 {
-    const std::string path = ResourcePath::resolve("../Resources/videos/debut de partie.mp4");
+    const std::string path = ResourcePath::resolve(resource::file::openingFilm);
     const FilmSize size = readFilmSize(path);
     const long long pictureTexels = static_cast<long long>(size.width) * size.height;
     Film film;
@@ -342,7 +343,8 @@ void liveRoom(benchmark::State& state, int index)
 // bare program, their share of the game's start.
 void StartToFirstFrame(benchmark::State& state)
 {
-    const std::string logo = ResourcePath::resolve("../resources/_Intro/Textures/LogoVerk.png");
+    const std::string logo =
+        ResourcePath::resolve(resource::find(resource::Catalogue::introTextures, "LogoVerk.png")->path);
     auto firstFrame = [](const std::string& name, const std::vector<std::string>& arguments)
     {
         MeasuredProgram program(name, arguments);

@@ -3,6 +3,7 @@
 #include "Harness.h"
 
 #include "characters/CharacterManager.h"
+#include "data/Ids.h"
 #include "dialogue/MessageBox.h"
 #include "game/Game.h"
 #include "rooms/Expo_livingRoom.h"
@@ -13,7 +14,7 @@ namespace
 void enterRoom(Harness& h, int number)
 {
     h.startGame();
-    if (number != 1)
+    if (number != room::trap)
         h.goToRoom(number);
     MessageBox::getInstance()->visible = false;
     h.moveTo(960.f, 300.f);
@@ -31,47 +32,47 @@ void talkTo(Harness& h, int characterId)
 const std::vector<RoomState>& roomStates()
 {
     static const std::vector<RoomState> states = {
-        {"trap room tied up", [](Harness& h) { enterRoom(h, 1); }},
+        {"trap room tied up", [](Harness& h) { enterRoom(h, room::trap); }},
         {"living room lit",
          [](Harness& h)
          {
-             enterRoom(h, 2);
+             enterRoom(h, room::livingRoom);
              h.roomAs<Expo_livingRoom>().lightOn = true;
          }},
         {"living room chest view",
          [](Harness& h)
          {
-             enterRoom(h, 2);
+             enterRoom(h, room::livingRoom);
              auto& room = h.roomAs<Expo_livingRoom>();
              room.lightOn = true;
              room.chestOpen = true;
          }},
-        {"first crossing idle", [](Harness& h) { enterRoom(h, 3); }},
+        {"first crossing idle", [](Harness& h) { enterRoom(h, room::firstCrossing); }},
         {"first crossing talking",
          [](Harness& h)
          {
-             enterRoom(h, 3);
-             talkTo(h, 2);
+             enterRoom(h, room::firstCrossing);
+             talkTo(h, speaker::coachwoman);
          }},
         {"grandmothers' street idle",
          [](Harness& h)
          {
-             enterRoom(h, 6);
+             enterRoom(h, room::grandmothersStreet);
              for (int i = 0; i < 6; ++i)
                  h.click(960.f, 300.f);
          }},
-        {"third crossing idle", [](Harness& h) { enterRoom(h, 7); }},
+        {"third crossing idle", [](Harness& h) { enterRoom(h, room::thirdCrossing); }},
         {"third crossing talking",
          [](Harness& h)
          {
-             enterRoom(h, 7);
-             talkTo(h, 9);
+             enterRoom(h, room::thirdCrossing);
+             talkTo(h, speaker::piper);
          }},
-        {"cabaret outside", [](Harness& h) { enterRoom(h, 10); }},
+        {"cabaret outside", [](Harness& h) { enterRoom(h, room::cabaret); }},
         {"cabaret inside",
          [](Harness& h)
          {
-             enterRoom(h, 10);
+             enterRoom(h, room::cabaret);
              auto& room = h.roomAs<Maison_close>();
              room.inside = true;
              room.narrationDone = true;
@@ -79,10 +80,10 @@ const std::vector<RoomState>& roomStates()
         {"death scene",
          [](Harness& h)
          {
-             enterRoom(h, 3);
-             h.goToRoom(12);
+             enterRoom(h, room::firstCrossing);
+             h.goToRoom(room::death);
          }},
-        {"victory screen", [](Harness& h) { h.showScreen(4); }},
+        {"victory screen", [](Harness& h) { h.showScreen(screen::victory); }},
     };
     return states;
 }

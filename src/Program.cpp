@@ -2,6 +2,7 @@
 
 #include "core/FrameServices.h"
 #include "core/GameManager.h"
+#include "data/Ids.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
@@ -51,12 +52,12 @@ public:
     void stopSounds() override { SoundManager::stopAll(); }
 };
 
-template <class Room> std::unique_ptr<GameScene> room()
+template <class Room> std::unique_ptr<GameScene> makeRoom()
 {
     return std::make_unique<Room>();
 }
 
-template <class Screen> std::unique_ptr<Scene> screen()
+template <class Screen> std::unique_ptr<Scene> makeScreen()
 {
     return std::make_unique<Screen>();
 }
@@ -64,18 +65,18 @@ template <class Screen> std::unique_ptr<Scene> screen()
 Game::RoomTable storyRooms()
 {
     return {
-        .rooms = {{0, room<GameIntro>},
-                  {1, room<Expo_trap>},
-                  {2, room<Expo_livingRoom>},
-                  {3, room<Intersection_1>},
-                  {4, room<Cendrillon>},
-                  {5, room<Blanche_neige>},
-                  {6, room<Petit_chaperon_rouge>},
-                  {7, room<Intersection_3>},
-                  {8, room<Chat_botte>},
-                  {9, room<Joueur_de_flute>},
-                  {10, room<Maison_close>},
-                  {11, room<Maison_CloseInside>}},
+        .rooms = {{room::gameIntro, makeRoom<GameIntro>},
+                  {room::trap, makeRoom<Expo_trap>},
+                  {room::livingRoom, makeRoom<Expo_livingRoom>},
+                  {room::firstCrossing, makeRoom<Intersection_1>},
+                  {room::cendrillon, makeRoom<Cendrillon>},
+                  {room::blancheNeige, makeRoom<Blanche_neige>},
+                  {room::grandmothersStreet, makeRoom<Petit_chaperon_rouge>},
+                  {room::thirdCrossing, makeRoom<Intersection_3>},
+                  {room::chatBotte, makeRoom<Chat_botte>},
+                  {room::joueurDeFlute, makeRoom<Joueur_de_flute>},
+                  {room::cabaret, makeRoom<Maison_close>},
+                  {room::cabaretInside, makeRoom<Maison_CloseInside>}},
         .deathScene = [](int ending) -> std::unique_ptr<GameScene>
         { return std::make_unique<DeathScene>(ending); },
     };
@@ -86,11 +87,12 @@ void setUpProgram()
 {
     GameManager* manager = GameManager::getInstance();
     manager->screenBuilders = {
-        {0, screen<Intro>},
-        {1, screen<Menu>},
-        {2, [rooms = storyRooms()]() -> std::unique_ptr<Scene> { return std::make_unique<Game>(rooms); }},
-        {3, screen<Options>},
-        {4, screen<Victory>},
+        {screen::intro, makeScreen<Intro>},
+        {screen::menu, makeScreen<Menu>},
+        {screen::game,
+         [rooms = storyRooms()]() -> std::unique_ptr<Scene> { return std::make_unique<Game>(rooms); }},
+        {screen::options, makeScreen<Options>},
+        {screen::victory, makeScreen<Victory>},
     };
     manager->services = std::make_unique<ProgramServices>();
 }

@@ -1,5 +1,6 @@
 #include "kit/Generator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <filesystem>
@@ -7,14 +8,40 @@
 #include <mutex>
 #include <thread>
 
-void Generator::add(const std::string& path, Writer writer)
+void Generator::add(const char* gamePath, Writer writer)
 {
-    jobs.push_back({path, std::move(writer)});
+    jobs.push_back({resource::belowResourceFolder(gamePath), std::move(writer)});
 }
 
-void Generator::add(const char* folder, const std::string& file, Writer writer)
+void Generator::add(resource::Catalogue catalogue, std::string_view key, Writer writer)
 {
-    add(folder + file, std::move(writer));
+    if (const resource::Resource* row = resource::find(catalogue, key))
+        add(row->path, std::move(writer));
+    else
+        unknownKeys.emplace_back(key);
+}
+
+std::vector<std::string> Generator::mismatches() const
+{
+    std::vector<std::string> problems;
+    for (const std::string& key : unknownKeys)
+        problems.push_back("a writer for the key \"" + key + "\", which no catalogue of the game holds");
+    std::vector<std::string> wanted;
+    for (const resource::Resource& row : resource::table())
+        wanted.push_back(resource::belowResourceFolder(row.path));
+    for (const std::string& path : wanted)
+    {
+        const auto writers =
+            std::count_if(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; });
+        if (writers == 0)
+            problems.push_back("no writer for " + path + ", which the game reads");
+        else if (writers > 1)
+            problems.push_back(std::to_string(writers) + " writers for " + path);
+    }
+    for (const Job& job : jobs)
+        if (std::find(wanted.begin(), wanted.end(), job.path) == wanted.end())
+            problems.push_back("a writer for " + job.path + ", which the game does not read");
+    return problems;
 }
 
 int Generator::run(const std::string& root, unsigned threads, const std::vector<std::string>& prefixes) const

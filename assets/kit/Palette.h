@@ -142,13 +142,4 @@ inline constexpr Rgb streetShade = hex(0x07060c);
 inline constexpr Rgb nightShade = hex(0x05060c);
 inline constexpr Rgb shadowInk = hex(0x05040a);
 inline constexpr Rgb nearBlack = hex(0x0a0910);
-
-// The zones of the hit masks.
-inline constexpr Rgb maskRed = hex(0xff0000);
-inline constexpr Rgb maskGreen = hex(0x00ff00);
-inline constexpr Rgb maskBlue = hex(0x0000ff);
-inline constexpr Rgb maskYellow = hex(0xffff00);
-inline constexpr Rgb maskMagenta = hex(0xff00ff);
-inline constexpr Rgb maskCyan = hex(0x00ffff);
-inline constexpr Rgb maskWhite = white;
 } // namespace palette

@@ -1,6 +1,6 @@
 #include "kit/Portrait.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 

@@ -1,7 +1,5 @@
 #include "kit/Sheet.h"
 
-#include <algorithm>
-
 void paintCell(const Canvas& canvas, double left, double top, double width, double height,
                const Painter& painter)
 {
@@ -16,13 +14,8 @@ void paintCell(const Canvas& canvas, double left, double top, double width, doub
 
 void writeSheet(const std::string& path, std::initializer_list<SheetRow> rows, const CellPainter& painter)
 {
-    int width = 0, height = 0;
-    for (const SheetRow& row : rows)
-    {
-        width = std::max(width, row.frameWidth * row.frames);
-        height = std::max(height, row.top + row.frameHeight);
-    }
-    const Canvas canvas(width, height);
+    const layout::SheetSize size = layout::sheetSize({rows.begin(), rows.size()});
+    const Canvas canvas(size.width, size.height);
     std::size_t index = 0;
     for (const SheetRow& row : rows)
     {

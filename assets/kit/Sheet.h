@@ -2,7 +2,7 @@
 
 #include "kit/Canvas.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <functional>
 #include <initializer_list>
@@ -11,7 +11,7 @@
 // Sprite sheets: each frame painted in its own cell, the cairo origin at the cell's top-left corner
 // and the painting clipped to it.
 
-using SheetRow = layout::streets::SheetRow;
+using SheetRow = layout::SheetRow;
 // Paints frame `frame` of row `row` (counted from 0 in the order the rows are given).
 using CellPainter = std::function<void(const Canvas& canvas, std::size_t row, int frame)>;
 

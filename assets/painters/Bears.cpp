@@ -1,6 +1,6 @@
 #include "painters/Bears.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,6 +1,6 @@
 #include "painters/Dancer.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 

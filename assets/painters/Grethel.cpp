@@ -2,7 +2,7 @@
 
 #include "painters/ChildPortrait.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 

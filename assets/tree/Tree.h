@@ -2,36 +2,16 @@
 
 #include "kit/Generator.h"
 
+#include "data/Characters.h"
+#include "data/Ids.h"
+#include "data/Items.h"
+#include "data/Resources.h"
+
 // The resource tree. Every folder of it has the files that register and draw what lies in it, at
 // the same place under assets/tree/ (tree/_Menu/Textures/Buttons.cpp writes the menu's buttons
-// into _Menu/Textures/), each named after what it writes.
-
-// The folders of the resource tree, each written once.
-namespace folder
-{
-constexpr const char* fonts = "Fonts/";
-constexpr const char* shaders = "Shaders/";
-constexpr const char* intro = "_Intro/Textures/";
-constexpr const char* loadingScreen = "_LoadingScreen/Textures/";
-constexpr const char* menuTextures = "_Menu/Textures/";
-constexpr const char* menuMusics = "_Menu/Musics/";
-constexpr const char* gameMusics = "_Game/Musics/";
-constexpr const char* gameSounds = "_Game/Sounds/";
-constexpr const char* gameTextures = "_Game/Textures/";
-constexpr const char* icons = "_Game/Textures/Icon/";
-constexpr const char* items = "_Game/Textures/Items/";
-constexpr const char* characters = "_Game/Textures/Charactere/";
-constexpr const char* backgrounds = "_Game/Textures/Background/";
-constexpr const char* livingRoom = "_Game/Textures/LivingRoom/";
-constexpr const char* trap = "_Game/Textures/Trap/";
-constexpr const char* chest = "_Game/Textures/MiniGame_chest/";
-constexpr const char* videos = "videos/";
-// The desktop's icon theme: installed beside the game's data, never read by the game.
-constexpr const char* desktopIcons = "icons/hicolor/";
-} // namespace folder
-
-// The game's name on the desktop, that of its icon among them.
-constexpr const char* appId = "io.github.vessane";
+// into _Menu/Textures/), each named after what it writes. A file is registered by the name the
+// game gives it: its catalogue and key, its path in resource::file, or the row of its item or
+// character; the game's resource table says where it lies.
 
 // Registers every file of the resource tree.
 void addResourceTree(Generator& generator);

@@ -4,27 +4,28 @@
 
 namespace
 {
-constexpr int coachwoman = 2;
 // Once the receipt has been shown she offers the ride, and offers it again after a refusal.
 constexpr int offerStep = 3;
 
 // The line said when a whole line is read at a step; the step then moves on by one.
 const std::map<int, ScriptLine> script = {
-    {0, {Character::hansel, "Ils sont dans le monde des rêves, Madame !"}},
-    {1, {Character::hansel, "Je cherche ma soeur, elle est à cette adresse regardez !"}},
-    {2, {Character::hansel, "\"montre le ticket de caisse\""}},
-    {4, {coachwoman, "\"monte dans le carrosse\"", "Carosse", true}},
-    {5, {coachwoman, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro", nullptr, true}},
-    {6, {coachwoman, "SPLASH", nullptr, false, true}},
+    {0, {speaker::hansel, "Ils sont dans le monde des rêves, Madame !"}},
+    {1, {speaker::hansel, "Je cherche ma soeur, elle est à cette adresse regardez !"}},
+    {2, {speaker::hansel, "\"montre le ticket de caisse\""}},
+    {4, {speaker::coachwoman, "\"monte dans le carrosse\"", "Carosse", true}},
+    {5,
+     {speaker::coachwoman, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro", nullptr,
+      true}},
+    {6, {speaker::coachwoman, "SPLASH", nullptr, false, true}},
 };
 
-const ScriptLine greeting{coachwoman,
+const ScriptLine greeting{speaker::coachwoman,
                           "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?"};
-const ScriptLine accepted{Character::hansel, "Oh c'est très gentil madame !"};
+const ScriptLine accepted{speaker::hansel, "Oh c'est très gentil madame !"};
 } // namespace
 
 CH_Cendrillon::CH_Cendrillon()
-    : Character(coachwoman)
+    : Character(speaker::coachwoman)
 {
 }
 
@@ -75,7 +76,7 @@ void CH_Cendrillon::offerRide() const
 
 void CH_Cendrillon::animate()
 {
-    const layout::streets::SheetRow& row = layout::streets::coachwomanTalk;
+    const layout::SheetRow& row = layout::streets::coachwomanTalk;
     if (animating)
     {
         playTalk(animating, row, frameClock.getElapsedTime().asSeconds() > 0.1f);

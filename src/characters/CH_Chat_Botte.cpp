@@ -4,21 +4,20 @@
 
 namespace
 {
-constexpr int cat = 8;
 constexpr int greetedStep = 1;
 // Hansel has asked for the address; the cat offers to lead him, and offers again after a refusal.
 constexpr int askedStep = 2;
 constexpr int offerStep = 3;
 
-const ScriptLine greeting{cat, "Holà, pequeño ! Como tu te prénommes ?", "Cat"};
+const ScriptLine greeting{speaker::cat, "Holà, pequeño ! Como tu te prénommes ?", "Cat"};
 const ScriptLine question{
-    Character::hansel,
+    speaker::hansel,
     "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?"};
-const ScriptLine followed{Character::hansel, "D'accord je vous suis monsieur le chat !"};
+const ScriptLine followed{speaker::hansel, "D'accord je vous suis monsieur le chat !"};
 } // namespace
 
 CH_Chat_Botte::CH_Chat_Botte()
-    : Character(cat)
+    : Character(speaker::cat)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "characters/CH_JoueurDeFlute.h"
 
 #include "core/FrameTimeManager.h"
+#include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -11,35 +12,34 @@ namespace streets = layout::streets;
 
 namespace
 {
-constexpr int piper = 9;
 constexpr int leavingStep = 5;
 constexpr float ratSpeed = 300.f;
 
 // The line said when a whole line is read at a step; the step then moves on by one. The
 // receipt is shown without a speaker: the box keeps the last speaker's icon.
 const std::map<int, ScriptLine> script = {
-    {1, {Character::hansel, "Oui monsieur,j'aimerais aller ici"}},
+    {1, {speaker::hansel, "Oui monsieur,j'aimerais aller ici"}},
     {2, {Character::unnamed, "\"Montre le ticket de caisse\""}},
-    {3, {Character::hansel, "Ma soeur est là-bas et je dois la ramener à la maison !"}},
-    {4, {piper, "D'accord mon garçon, je te montre le chemin !"}},
+    {3, {speaker::hansel, "Ma soeur est là-bas et je dois la ramener à la maison !"}},
+    {4, {speaker::piper, "D'accord mon garçon, je te montre le chemin !"}},
 };
 
 const ScriptLine complaint{
-    piper, "Ces satanés rats me volent ma came !\nSi seulement j'avais ma flùte pour les faire partir !"};
+    speaker::piper,
+    "Ces satanés rats me volent ma came !\nSi seulement j'avais ma flùte pour les faire partir !"};
 } // namespace
 
 const char* const CH_JoueurDeFlute::thanks =
     "Merci petit, avec ça, mon stock est en sécurité ! Puis-je t'aider ?";
 
 CH_JoueurDeFlute::CH_JoueurDeFlute()
-    : Character(piper)
+    : Character(speaker::piper)
 {
-    showFrame(streets::piperIdle, 0);
-    sprite.setPosition(static_cast<float>(streets::piper.x), static_cast<float>(streets::piper.y));
-    ResourceFile::load(ratsTexture, "../Resources/_Game/Textures/Charactere/rats.png");
+    standAtSpot();
+    ResourceFile::load(ratsTexture, resource::file::rats);
     // A rat turns about its own centre, so that mirroring it does not move it; its frame's
     // top-left corner stands on its spot.
-    const streets::SheetRow& frame = streets::ratsRunning;
+    const layout::SheetRow& frame = streets::ratsRunning;
     const sf::Vector2f centre(frame.frameWidth / 2.f, frame.frameHeight / 2.f);
     for (std::size_t i = 0; i < rats.size(); ++i)
     {
@@ -148,7 +148,7 @@ void CH_JoueurDeFlute::runRats()
                 rat.setScale(1.f, 1.f);
             }
         }
-        const streets::SheetRow& row = streets::ratsRunning;
+        const layout::SheetRow& row = streets::ratsRunning;
         rat.setTextureRect({ratFrame * row.frameWidth, row.top, row.frameWidth, row.frameHeight});
     }
 }

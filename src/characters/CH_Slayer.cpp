@@ -6,24 +6,23 @@
 
 namespace
 {
-constexpr int slayer = 3;
 // After Hansel's third line he offers, without a word, to be followed; again after a refusal.
 constexpr int offerStep = 4;
 constexpr int followedStep = 5;
 
 // The line said when a whole line is read at a step; the step then moves on by one.
 const std::map<int, ScriptLine> script = {
-    {0, {slayer, "GRmph...", "Slayer", true}},
-    {1, {Character::hansel, "Vous connaissez cette endroit ?"}},
-    {2, {slayer, "GRRRRRRRmph...", "Slayer", true}},
-    {3, {Character::hansel, "Il me fait un petit peu peur"}},
+    {0, {speaker::slayer, "GRmph...", "Slayer", true}},
+    {1, {speaker::hansel, "Vous connaissez cette endroit ?"}},
+    {2, {speaker::slayer, "GRRRRRRRmph...", "Slayer", true}},
+    {3, {speaker::hansel, "Il me fait un petit peu peur"}},
 };
 
-const ScriptLine greeting{Character::hansel, "Bonsoir Monsieur !"};
+const ScriptLine greeting{speaker::hansel, "Bonsoir Monsieur !"};
 } // namespace
 
 CH_Slayer::CH_Slayer()
-    : Character(slayer)
+    : Character(speaker::slayer)
 {
 }
 
@@ -74,7 +73,7 @@ void CH_Slayer::offerToFollow() const
 
 void CH_Slayer::animate()
 {
-    const layout::streets::SheetRow& row = layout::streets::slayerGrowl;
+    const layout::SheetRow& row = layout::streets::slayerGrowl;
     if (animating)
     {
         playTalk(animating, row, frameClock.getElapsedTime().asSeconds() > 0.1f);

@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
+#include "data/Characters.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "game/MouseManager.h"
@@ -41,9 +43,16 @@ void Character::hover() const
         MouseManager::getInstance()->showMagnifier();
 }
 
-void Character::showFrame(const layout::streets::SheetRow& row, int n)
+void Character::showFrame(const layout::SheetRow& row, int n)
 {
     sprite.setTextureRect({n * row.frameWidth, row.top, row.frameWidth, row.frameHeight});
+}
+
+void Character::standAtSpot()
+{
+    const speaker::Row& row = speaker::rows[static_cast<std::size_t>(id)];
+    showFrame(row.sheetRows.front(), 0);
+    sprite.setPosition(viewPoint(layout::streets::at(*row.spot)));
 }
 
 void Character::draw(sf::RenderTarget& target, sf::RenderStates) const
@@ -128,7 +137,7 @@ void Character::ask(const std::string& question, const std::string& firstAnswer,
     manager->speakingId = id;
 }
 
-void Character::playTalk(bool& animating, const layout::streets::SheetRow& row, bool stepDue)
+void Character::playTalk(bool& animating, const layout::SheetRow& row, bool stepDue)
 {
     if (!animating || !stepDue)
         return;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Clock.h"
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -38,9 +39,10 @@ public:
     // Shows the magnifier while the pointer is over the character.
     void hover() const;
     // Shows frame n of a row of the character's sheet.
-    void showFrame(const layout::streets::SheetRow& row, int n);
+    void showFrame(const layout::SheetRow& row, int n);
+    // Shows the first frame of the character's sheet, standing at the character's spot.
+    void standAtSpot();
 
-    static constexpr int hansel = 0;
     static constexpr int unnamed = -1;
 
     int dialogueStep = 0;
@@ -78,7 +80,7 @@ protected:
              const std::string& secondAnswer) const;
     // One step of a talking animation through a row of the sheet, when the step is due; it ends
     // back on frame 0.
-    void playTalk(bool& animating, const layout::streets::SheetRow& row, bool stepDue);
+    void playTalk(bool& animating, const layout::SheetRow& row, bool stepDue);
     // Whether the room has handed over a choice; reading it closes the question for good.
     bool takeAnswer();
 };

@@ -14,34 +14,38 @@
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 
-namespace streets = layout::streets;
-
 namespace
 {
 // A character on its first frame at its place in the street.
-template <class T> std::unique_ptr<Character> standing(const streets::SheetRow& row, streets::Spot spot)
+template <class T> std::unique_ptr<Character> standing()
 {
     auto character = std::make_unique<T>();
-    character->showFrame(row, 0);
-    character->sprite.setPosition(static_cast<float>(spot.x), static_cast<float>(spot.y));
+    character->standAtSpot();
     return character;
 }
 
 // The order in which the characters are reset.
-constexpr int resetOrder[] = {2, 3, 5, 7, 4, 6, 8, 9};
+constexpr int resetOrder[] = {speaker::coachwoman,
+                              speaker::slayer,
+                              speaker::grandmotherTeeth,
+                              speaker::grandmotherNormal,
+                              speaker::grandmotherEars,
+                              speaker::grandmotherEyes,
+                              speaker::cat,
+                              speaker::piper};
 } // namespace
 
 CharacterManager::CharacterManager()
 {
-    characters[2] = standing<CH_Cendrillon>(streets::coachwomanTalk, streets::coachwoman);
-    characters[3] = standing<CH_Slayer>(streets::slayerGrowl, streets::slayer);
-    characters[5] = standing<GM_dent>(streets::grandmotherTeethGrin, streets::grandmotherTeeth);
-    characters[7] = standing<GM_normal>(streets::grandmotherNormalBlink, streets::grandmotherNormal);
-    characters[4] = standing<GM_oreille>(streets::grandmotherEarsFlap, streets::grandmotherEars);
-    characters[6] = standing<GM_yeux>(streets::grandmotherEyesRoll, streets::grandmotherEyes);
-    characters[8] = standing<CH_Chat_Botte>(streets::catTalk, streets::cat);
+    characters[speaker::coachwoman] = standing<CH_Cendrillon>();
+    characters[speaker::slayer] = standing<CH_Slayer>();
+    characters[speaker::grandmotherTeeth] = standing<GM_dent>();
+    characters[speaker::grandmotherNormal] = standing<GM_normal>();
+    characters[speaker::grandmotherEars] = standing<GM_oreille>();
+    characters[speaker::grandmotherEyes] = standing<GM_yeux>();
+    characters[speaker::cat] = standing<CH_Chat_Botte>();
     // The piper places himself and his rats.
-    characters[9] = std::make_unique<CH_JoueurDeFlute>();
+    characters[speaker::piper] = std::make_unique<CH_JoueurDeFlute>();
 }
 
 Character* CharacterManager::get(int characterId)
@@ -58,7 +62,7 @@ void CharacterManager::updateCharacter(int characterId, int& roomNumber)
     character->update();
     if (character->deathRequested && !MessageBox::getInstance()->visible)
     {
-        roomNumber = 12;
+        roomNumber = room::death;
         resetAll();
     }
 }

@@ -1,7 +1,7 @@
 #include "characters/GM_dent.h"
 
 GM_dent::GM_dent()
-    : Grandmother(5, layout::streets::grandmotherTeethGrin, 0.3f)
+    : Grandmother(speaker::grandmotherTeeth, layout::streets::grandmotherTeethGrin, 0.3f)
 {
 }
 

@@ -6,7 +6,7 @@ constexpr int flapsPerCycle = 3;
 } // namespace
 
 GM_oreille::GM_oreille()
-    : Grandmother(4, layout::streets::grandmotherEarsFlap, 0.2f)
+    : Grandmother(speaker::grandmotherEars, layout::streets::grandmotherEarsFlap, 0.2f)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "characters/GM_yeux.h"
 
 GM_yeux::GM_yeux()
-    : Grandmother(6, layout::streets::grandmotherEyesRoll, 0.2f)
+    : Grandmother(speaker::grandmotherEyes, layout::streets::grandmotherEyesRoll, 0.2f)
 {
 }

@@ -9,7 +9,7 @@ namespace
 constexpr float restSeconds = 2.f;
 } // namespace
 
-Grandmother::Grandmother(int characterId, const layout::streets::SheetRow& idleRow, float stepSeconds)
+Grandmother::Grandmother(int characterId, const layout::SheetRow& idleRow, float stepSeconds)
     : Character(characterId)
     , row(idleRow)
     , stepTime(stepSeconds)

@@ -7,7 +7,7 @@
 class Grandmother : public Character
 {
 public:
-    Grandmother(int characterId, const layout::streets::SheetRow& idleRow, float stepSeconds);
+    Grandmother(int characterId, const layout::SheetRow& idleRow, float stepSeconds);
 
     void update() override;
     void reset() override;
@@ -23,7 +23,7 @@ protected:
     // Hansel follows her: the way on, or the death scene.
     virtual void followed() = 0;
 
-    const layout::streets::SheetRow& row;
+    const layout::SheetRow& row;
 
 private:
     void handleClick() const;

@@ -6,6 +6,7 @@
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
 #include "core/Settings.h"
+#include "data/Ids.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundDevice.h"
@@ -61,7 +62,7 @@ int runGame(bool fullscreen)
     manager->window = &window;
     manager->settings = &settings;
     manager->scene = std::make_unique<Intro>();
-    manager->scene->screenNumber = 0;
+    manager->scene->screenNumber = screen::intro;
     window.renderWindow.setMouseCursorVisible(false);
     LoadingScreen::getInstance()->init(&window.renderWindow);
     while (window.open)

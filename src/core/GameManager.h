@@ -3,6 +3,7 @@
 #include "core/FrameServices.h"
 #include "core/Scene.h"
 #include "core/Singleton.h"
+#include "data/Ids.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -40,7 +41,7 @@ public:
 
     GameWindow* window = nullptr;
     std::unique_ptr<Scene> scene;
-    int currentScreenNumber = 0;
+    int currentScreenNumber = screen::intro;
     // How each screen is built, by its number; the program fills the table before the first frame.
     std::map<int, std::function<std::unique_ptr<Scene>()>> screenBuilders;
     std::unique_ptr<FrameServices> services;

@@ -1,6 +1,7 @@
 #include "core/GameWindow.h"
 
 #include "core/InputDevice.h"
+#include "core/ViewPoint.h"
 
 #include <algorithm>
 
@@ -12,9 +13,10 @@ GameWindow::GameWindow(const std::string& title, sf::VideoMode mode, bool startF
     fullscreen = startFullscreen;
     create();
     open = true;
-    view.setSize(1920.f, 1080.f);
-    view.setCenter(960.f, 540.f);
-    view.reset(sf::FloatRect(0.f, 0.f, 1920.f, 1080.f));
+    const sf::Vector2f world(layout::viewWidth, layout::viewHeight);
+    view.setSize(world);
+    view.setCenter(viewPoint(layout::viewCentre));
+    view.reset(sf::FloatRect({0.f, 0.f}, world));
 }
 
 void GameWindow::create()

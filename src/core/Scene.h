@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Ids.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Window/Event.hpp>
 
@@ -17,6 +19,6 @@ public:
     virtual void handleEvent(sf::Event event) { (void)event; }
 
     // Writing another screen's number here asks the game manager to switch to it.
-    int screenNumber = 0;
+    int screenNumber = screen::intro;
     GameWindow* window = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "dialogue/AnswerBox.h"
 
+#include "data/Layout.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -21,10 +22,13 @@ AnswerBox::AnswerBox()
     const float w = box.getLocalBounds().width;
     const float h = box.getLocalBounds().height;
     box.setOrigin(w / 2.f, h / 2.f);
-    box.setPosition(960.f, 1080.f - h / 2.f);
-    question = answerLine({960.f, 1080.f - h + 5.f});
-    firstAnswer = answerLine({960.f - w / 4.f, 1080.f - h / 2.f - h / 6.f});
-    secondAnswer = answerLine({960.f - w / 4.f, 1080.f - h / 2.f + h / 6.f});
+    // The box stands on the bottom edge of the view, centred.
+    const float centre = layout::viewCentre.x;
+    const float bottom = layout::viewHeight;
+    box.setPosition(centre, bottom - h / 2.f);
+    question = answerLine({centre, bottom - h + 5.f});
+    firstAnswer = answerLine({centre - w / 4.f, bottom - h / 2.f - h / 6.f});
+    secondAnswer = answerLine({centre - w / 4.f, bottom - h / 2.f + h / 6.f});
 }
 
 void AnswerBox::setQuestion(const std::string& text)

@@ -1,6 +1,8 @@
 #include "dialogue/MessageBox.h"
 
-#include "core/Layout.h"
+#include "core/ViewPoint.h"
+#include "data/Characters.h"
+#include "data/Layout.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
@@ -10,18 +12,6 @@
 
 namespace
 {
-// Speaker icons by character id; the four grandmothers share one portrait.
-const char* const iconFiles[] = {
-    "../Resources/_Game/Textures/Icon/Hansel.png",     "../Resources/_Game/Textures/Icon/Gretel.png",
-    "../Resources/_Game/Textures/Icon/Cendrillon.png", "../Resources/_Game/Textures/Icon/Slayer.png",
-    "../Resources/_Game/Textures/Icon/Gm.png",         "../Resources/_Game/Textures/Icon/Gm.png",
-    "../Resources/_Game/Textures/Icon/Gm.png",         "../Resources/_Game/Textures/Icon/Gm.png",
-    "../Resources/_Game/Textures/Icon/Chat_botte.png", "../Resources/_Game/Textures/Icon/Joueur_de_flute.png",
-    "../Resources/_Game/Textures/Icon/Bear 1.png",     "../Resources/_Game/Textures/Icon/Bear 2.png",
-    "../Resources/_Game/Textures/Icon/Bear 3.png",
-};
-static_assert(std::size(iconFiles) == 13);
-
 constexpr float lineDelay = 0.1f;
 } // namespace
 
@@ -30,19 +20,19 @@ MessageBox::MessageBox()
     for (std::size_t id = 0; id < speakerIcons.size(); ++id)
     {
         speakerIcons[id] = std::make_unique<sf::Texture>();
-        ResourceFile::load(*speakerIcons[id], iconFiles[id]);
+        ResourceFile::load(*speakerIcons[id], speaker::rows[id].icon);
     }
     if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
         box.setTexture(*frame);
     const float w = box.getLocalBounds().width;
     const float h = box.getLocalBounds().height;
     box.setOrigin(w / 2.f, h / 2.f);
-    box.setPosition(960.f, 1080.f - h / 2.f);
+    box.setPosition(layout::viewCentre.x, layout::viewHeight - h / 2.f);
     const sf::Vector2f frameCentre = box.getPosition();
     const sf::Vector2f frameCorner = frameCentre - sf::Vector2f(w / 2.f, h / 2.f);
     lineText = std::make_unique<TextManager>(sf::Color::White, 30, true, lineDelay, frameCentre, "");
     nameLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, false,
-                                         frameCorner + sf::Vector2f(50.f, 50.f), "");
+                                         frameCorner + viewPoint(layout::frame::nameOffset), "");
     icon.setPosition(frameCorner.x, frameCorner.y - static_cast<float>(layout::frame::iconOverhang));
 }
 

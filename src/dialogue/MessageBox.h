@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/Ids.h"
 #include "dialogue/TextManager.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -27,8 +28,8 @@ public:
     sf::Sprite box;
     sf::Sprite icon;
     bool visible = false;
-    // The speakers' icons by character id.
-    std::array<std::unique_ptr<sf::Texture>, 13> speakerIcons;
+    // The speakers' icons by speaker number.
+    std::array<std::unique_ptr<sf::Texture>, speaker::count> speakerIcons;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -1,6 +1,8 @@
 #include "endings/DeathScene.h"
 
 #include "characters/CharacterManager.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
@@ -32,10 +34,10 @@ const char* const cabaret = "C'est ainsi que Hansel fut capturé avec sa soeur e
                             "Ses parents n'ont même pas reçu d'argent cette fois-ci...";
 
 const std::map<int, Ending> endings = {
-    {1, {"Oops, ma soeur !\n Tant pit.", "Oops, ma soeur !\n Tant pis."}},
-    {2, {carriage, carriage}},
-    {5, {grandmothers, grandmothers}},
-    {8,
+    {ending::ridingAlone, {"Oops, ma soeur !\n Tant pit.", "Oops, ma soeur !\n Tant pis."}},
+    {ending::carriage, {carriage, carriage}},
+    {ending::grandmothers, {grandmothers, grandmothers}},
+    {ending::cat,
      {"Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture les "
       "heurte "
       "tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon.",
@@ -43,10 +45,10 @@ const std::map<int, Ending> endings = {
       "heurta "
       "tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon.",
       "CarCrash"}},
-    {10, {cabaret, cabaret}},
+    {ending::spotted, {cabaret, cabaret}},
 };
 
-const sf::Vector2f centre(960.f, 540.f);
+const sf::Vector2f centre = viewPoint(layout::viewCentre);
 constexpr float typingDelay = 0.05f;
 constexpr float fadeStepSeconds = 0.05f;
 constexpr int fadeStep = 5;
@@ -74,7 +76,7 @@ DeathScene::DeathScene(int ending)
         TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, true, centre, told.shown);
     if (told.sound)
         SoundManager::getInstance()->playSound(told.sound);
-    returnRoom = 3;
+    returnRoom = room::firstCrossing;
     endLabel = TextureManager::makeText(FontManager::getFont("Cardinal", "map font"), sf::Color::White, 200,
                                         true, centre, "FIN");
     setAlpha(endLabel, 0);

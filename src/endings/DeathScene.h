@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "data/Ids.h"
 #include "dialogue/TextManager.h"
 #include "game/GameScene.h"
 
@@ -24,7 +25,7 @@ public:
     bool typing = true;
     Clock fadeClock;
     int phase = 0;
-    int returnRoom = 3;
+    int returnRoom = room::firstCrossing;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

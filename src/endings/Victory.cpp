@@ -1,5 +1,8 @@
 #include "endings/Victory.h"
 
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
@@ -16,7 +19,7 @@ namespace
 const std::string interruption =
     "Et c'est ainsi que Hansel et Grethel se sont échappés de l'emprise des vilains ours pas gentils.\n"
     "Ils vécurent alors très heureux et eurent beaucoup d'enf...";
-const std::string ending =
+const std::string goodEnding =
     interruption +
     "\nLes gars ! Je peux pas dire ça ! On a des standards ! Déjà que l'histoire est un peu limite...";
 
@@ -24,20 +27,19 @@ constexpr float typingDelay = 0.1f;
 constexpr float hurriedDelay = 0.05f;
 constexpr float fadeStep = 0.05f;
 constexpr int alphaStep = 5;
-constexpr int menuScreen = 1;
 } // namespace
 
 Victory::Victory()
     : narration(std::make_unique<TextManager>(sf::Color::White, 50, true, typingDelay,
-                                              sf::Vector2f(960.f, 540.f), ending))
-    , finalText(TextureManager::makeText(FontManager::textFont(), sf::Color::White, 50, true, {960.f, 440.f},
-                                         ending))
+                                              viewPoint(layout::viewCentre), goodEnding))
+    , finalText(TextureManager::makeText(FontManager::textFont(), sf::Color::White, 50, true,
+                                         {layout::viewCentre.x, 440.f}, goodEnding))
 {
     finalText.setOrigin(textCentre(finalText));
-    ResourceFile::open(credits, "../Resources/videos/Crédits.mp4");
+    ResourceFile::open(credits, resource::file::creditsFilm);
     credits.setVolume(100.f);
     SoundManager::stopMusic("Street");
-    Narrator::getInstance()->read(ending);
+    Narrator::getInstance()->read(goodEnding);
 }
 
 void Victory::update()
@@ -50,7 +52,7 @@ void Victory::update()
     default:
         credits.update();
         if (credits.getStatus() == sfe::Stopped)
-            screenNumber = menuScreen;
+            screenNumber = screen::menu;
         break;
     }
 }

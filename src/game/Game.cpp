@@ -3,6 +3,8 @@
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
+#include "data/Ids.h"
+#include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
@@ -19,12 +21,12 @@
 
 namespace
 {
-constexpr int deathRoom = 12;
-constexpr int victoryRoom = 13;
-constexpr int victoryScreen = 4;
-constexpr int itemKinds = 12;
 // The endings of the rooms where a death always tells the same story; the others tell their own.
-const std::map<int, int> fixedEndings = {{3, 2}, {6, 5}, {7, 8}};
+const std::map<int, int> fixedEndings = {
+    {room::firstCrossing, ending::carriage},
+    {room::grandmothersStreet, ending::grandmothers},
+    {room::thirdCrossing, ending::cat},
+};
 } // namespace
 
 Game::Game(RoomTable table)
@@ -33,13 +35,13 @@ Game::Game(RoomTable table)
     std::cout << "[Game]" << std::endl;
     // Opened first, the video decodes its first picture on its own threads while the pictures and
     // sounds load.
-    ResourceFile::open(video, "../Resources/videos/debut de partie.mp4");
+    ResourceFile::open(video, resource::file::openingFilm);
     // Pictures and sounds load here on the main thread: the game's only threads are the menus'
     // loaders and the video's own.
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
-    room = buildRoom(0);
-    room->roomNumber = 0;
+    room = buildRoom(room::gameIntro);
+    room->roomNumber = room::gameIntro;
     Inventory::getInstance()->clear();
     video.play();
 }
@@ -86,7 +88,7 @@ void Game::handleInput()
     if (latches->isFresh(sf::Keyboard::A))
     {
         // Every item at once, for trying out the rooms.
-        for (int id = 0; id < itemKinds; ++id)
+        for (int id = 0; id < item::count; ++id)
             Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(id));
         latches->latch(sf::Keyboard::A);
     }
@@ -122,9 +124,9 @@ void Game::switchRoom()
     const int number = room->roomNumber;
     if (number == currentRoomNumber)
         return;
-    if (number == victoryRoom)
+    if (number == room::victory)
     {
-        screenNumber = victoryScreen;
+        screenNumber = screen::victory;
         return;
     }
     std::unique_ptr<GameScene> next = buildRoom(number);
@@ -147,7 +149,7 @@ std::unique_ptr<GameScene> Game::deathSceneFromCurrentRoom() const
 
 std::unique_ptr<GameScene> Game::buildRoom(int number) const
 {
-    if (number == deathRoom)
+    if (number == room::death)
         return deathSceneFromCurrentRoom();
     const auto builder = roomTable.rooms.find(number);
     return builder == roomTable.rooms.end() ? nullptr : builder->second();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "data/Ids.h"
 #include "game/GameScene.h"
 #include "platform/sfe/Movie.h"
 
@@ -29,7 +30,7 @@ public:
     void switchRoom();
 
     std::unique_ptr<GameScene> room;
-    int currentRoomNumber = 0;
+    int currentRoomNumber = room::gameIntro;
     sfe::Movie video;
     bool videoPlaying = true;
 

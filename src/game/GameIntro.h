@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Ids.h"
 #include "rooms/EmptyRoom.h"
 
 // Room 0, the first room of every game: the characters start afresh, and it asks for the trap
@@ -8,5 +9,5 @@ class GameIntro : public EmptyRoom
 {
 public:
     GameIntro();
-    void update() override { roomNumber = 1; }
+    void update() override { roomNumber = room::trap; }
 };

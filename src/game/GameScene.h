@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Ids.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Window/Event.hpp>
 
@@ -18,5 +20,5 @@ public:
     // screen knows those of the other rooms.
     virtual std::optional<int> deathEnding() const { return std::nullopt; }
 
-    int roomNumber = 0;
+    int roomNumber = room::gameIntro;
 };

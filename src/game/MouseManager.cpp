@@ -1,5 +1,6 @@
 #include "game/MouseManager.h"
 
+#include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -8,8 +9,8 @@ MouseManager::MouseManager()
     : normalTexture(std::make_unique<sf::Texture>())
     , magnifierTexture(std::make_unique<sf::Texture>())
 {
-    ResourceFile::load(*normalTexture, "../Resources/_Game/Textures/curseur normal.png");
-    ResourceFile::load(*magnifierTexture, "../Resources/_Game/Textures/curseur loupe.png");
+    ResourceFile::load(*normalTexture, resource::file::normalCursor);
+    ResourceFile::load(*magnifierTexture, resource::file::magnifierCursor);
 }
 
 void MouseManager::showMagnifier()

@@ -3,6 +3,9 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -14,20 +17,7 @@
 
 namespace
 {
-constexpr int armId = 0;
-constexpr int torchId = 2;
-constexpr int receiptId = 5;
-constexpr int glueId = 11;
-constexpr std::size_t slotCount = 12;
-
-// Two blocks of two columns and three rows.
-sf::Vector2f slotCentre(std::size_t slot)
-{
-    const float column = static_cast<float>(slot % 2);
-    const float row = static_cast<float>((slot / 2) % 3);
-    const float blockLeft = slot / 6 == 0 ? 620.f : 1100.f;
-    return {blockLeft + 199.5f * column, 328.f + 156.f * row};
-}
+namespace lf = layout::frame;
 
 void centreOnPicture(sf::Sprite& sprite, const char* key, sf::Vector2f position)
 {
@@ -49,13 +39,13 @@ void Inventory::init()
     if (initialised)
         return;
     std::cout << "Init inventory" << std::endl;
-    centreOnPicture(panel, "Inventory", {960.f, 540.f});
-    centreOnPicture(descriptionPanel, "Description", {960.f, 980.f});
+    centreOnPicture(panel, "Inventory", sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
+    centreOnPicture(descriptionPanel, "Description", viewPoint(lf::descriptionCentre));
     returnLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::Black, 30, true,
-                                           {1335.f, 800.f}, "RETOUR");
-    returnZone.setSize({128.f, 68.f});
+                                           sf::Vector2f(lf::returnLabelX, lf::returnLabelY), "RETOUR");
+    returnZone.setSize(sf::Vector2f(lf::returnZoneWidth, lf::returnZoneHeight));
     returnZone.setFillColor(sf::Color::Red);
-    returnZone.setPosition(1268.f, 764.f);
+    returnZone.setPosition(sf::Vector2f(lf::returnZoneLeft, lf::returnZoneTop));
     initialised = true;
 }
 
@@ -94,10 +84,10 @@ void Inventory::update()
 void Inventory::clickItem(A_InventoryObject& item)
 {
     MgnController* latches = MgnController::getInstance();
-    const A_InventoryObject* glue = findItem(glueId);
-    if (glue && glue->selected && item.itemId == armId)
+    const A_InventoryObject* glue = findItem(item::glue);
+    if (glue && glue->selected && item.itemId == item::arm)
     {
-        removeItem(armId);
+        removeItem(item::arm);
         latches->latchLeftClick();
         return;
     }
@@ -115,7 +105,7 @@ void Inventory::addItem(std::unique_ptr<A_InventoryObject> item)
 {
     if (!item)
         return;
-    if (item->itemId == armId)
+    if (item->itemId == item::arm)
         armTaken = true;
     std::cout << item->name << " -> was added in inventory" << std::endl;
     items.push_back(std::move(item));
@@ -165,17 +155,18 @@ void Inventory::deselectAll()
 // Items beyond the twelfth slot keep the place they had.
 void Inventory::layoutItems()
 {
-    for (std::size_t slot = 0; slot < std::min(items.size(), slotCount); ++slot)
-        items[slot]->sprite.setPosition(slotCentre(slot));
+    const std::size_t filled = std::min(items.size(), std::size_t{lf::slotCount});
+    for (std::size_t slot = 0; slot < filled; ++slot)
+        items[slot]->sprite.setPosition(viewPoint(lf::slotCentre(static_cast<int>(slot))));
 }
 
 void Inventory::restoreAfterDeath()
 {
     clearItems();
     if (armTaken)
-        addItem(std::make_unique<A_InventoryObject>(armId));
-    addItem(std::make_unique<A_InventoryObject>(torchId));
-    addItem(std::make_unique<A_InventoryObject>(receiptId));
+        addItem(std::make_unique<A_InventoryObject>(item::arm));
+    addItem(std::make_unique<A_InventoryObject>(item::flashlight));
+    addItem(std::make_unique<A_InventoryObject>(item::receipt));
     deselectAll();
 }
 

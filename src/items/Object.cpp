@@ -4,6 +4,9 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
+#include "data/Items.h"
+#include "data/Layout.h"
 #include "game/HUD.h"
 #include "game/MouseManager.h"
 #include "items/A_InventoryObject.h"
@@ -16,9 +19,6 @@
 
 namespace
 {
-// Where the bag's button stands; objects fly there.
-constexpr double targetX = 1855.0;
-constexpr double targetY = 75.0;
 constexpr float flightSpeed = 800.f;
 
 // The open bag lies over the room: an object under it is neither looked at nor picked up.
@@ -66,7 +66,8 @@ void Object::launch()
 {
     flying = true;
     const sf::Vector2f position = sprite.getPosition();
-    angle = static_cast<float>(std::atan2(targetY - position.y, targetX - position.x));
+    const layout::Point target = layout::frame::flightTarget;
+    angle = static_cast<float>(std::atan2(double{target.y} - position.y, double{target.x} - position.x));
     direction = {std::cos(angle), std::sin(angle)};
 }
 
@@ -74,6 +75,14 @@ void Object::launchOnce()
 {
     if (!flying)
         launch();
+}
+
+void Object::placeWhereItLies()
+{
+    if (itemId < 0 || itemId >= item::count)
+        return;
+    if (const std::optional<layout::Point> lies = item::rows[static_cast<std::size_t>(itemId)].lies)
+        sprite.setPosition(viewPoint(*lies));
 }
 
 // The room's states reach the sprite: in the living room they carry the flashlight's light.

@@ -17,6 +17,8 @@ public:
     void update();
     void launch();
     void launchOnce();
+    // Puts the object where its item lies in the room, for an item that lies somewhere.
+    void placeWhereItLies();
 
     sf::Sprite sprite;
     int itemId = 0;

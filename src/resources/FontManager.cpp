@@ -1,17 +1,9 @@
 #include "resources/FontManager.h"
 
+#include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
 #include <iostream>
-#include <utility>
-
-namespace
-{
-const std::pair<const char*, const char*> fontRows[] = {
-    {"../Resources/Fonts/font.ttf", "../Resources/Fonts/font.ttf"},
-    {"Cardinal", "../Resources/Fonts/Cardinal.ttf"},
-};
-} // namespace
 
 std::map<std::string, std::unique_ptr<sf::Font>>& FontManager::fonts()
 {
@@ -29,12 +21,12 @@ sf::Font* FontManager::getFont(std::string key, std::string mapName)
 
 void FontManager::loadFonts()
 {
-    for (const auto& [key, path] : fontRows)
+    for (const resource::Resource& row : resource::rowsOf(resource::Catalogue::fonts))
     {
-        std::unique_ptr<sf::Font>& entry = fonts()[key];
+        std::unique_ptr<sf::Font>& entry = fonts()[std::string(row.key)];
         if (entry)
             continue;
         entry = std::make_unique<sf::Font>();
-        ResourceFile::load(*entry, path);
+        ResourceFile::load(*entry, row.path);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/Resources.h"
 
 #include <SFML/Graphics/Font.hpp>
 
@@ -15,7 +16,7 @@ public:
     static sf::Font* getFont(std::string key, std::string mapName);
     static void loadFonts();
     // The dialogue face, the one every label uses.
-    static sf::Font* textFont() { return getFont("../Resources/Fonts/font.ttf", "map font"); }
+    static sf::Font* textFont() { return getFont(resource::file::textFont, "map font"); }
 
     static std::map<std::string, std::unique_ptr<sf::Font>>& fonts();
 

@@ -1,6 +1,7 @@
 #include "resources/LoadingScreen.h"
 
 #include "core/Clock.h"
+#include "core/ViewPoint.h"
 #include "resources/ALoader.h"
 #include "resources/TextureManager.h"
 
@@ -18,7 +19,7 @@ void LoadingScreen::init(sf::RenderWindow* target)
     const sf::FloatRect bounds = picture->getGlobalBounds();
     picture->setOrigin(bounds.width / 2.f, bounds.height / 2.f);
     // Centred on the world view, whatever the desktop's size.
-    picture->setPosition(960.f, 540.f);
+    picture->setPosition(viewPoint(layout::viewCentre));
 }
 
 void LoadingScreen::registerLoader(ALoader* loader)

@@ -1,6 +1,6 @@
 #include "resources/ResourceFile.h"
 
-#include "core/Layout.h"
+#include "data/Resources.h"
 #include "platform/sfe/Movie.h"
 #include "resources/ResourcePath.h"
 
@@ -15,9 +15,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -27,80 +25,33 @@ namespace
 {
 using Size = ResourceFile::Size;
 
-constexpr Size view{layout::viewWidth, layout::viewHeight};
-
-constexpr Size sheet(layout::streets::SheetRow row)
-{
-    return {static_cast<unsigned>(row.frames * row.frameWidth),
-            static_cast<unsigned>(row.top + row.frameHeight)};
-}
-
-constexpr Size frames(int columns, int rows, int frameWidth, int frameHeight)
-{
-    return {static_cast<unsigned>(columns * frameWidth), static_cast<unsigned>(rows * frameHeight)};
-}
-
-struct Bound
-{
-    // Below the resource folder; a path ending in '/' covers every picture of its folder.
-    std::string_view path;
-    Size size;
-};
-
-namespace lm = layout::menu;
-namespace lh = layout::house;
-namespace ls = layout::streets;
-namespace lc = layout::cabaret;
-
-// The pictures whose size the game's code relies on: frames cut from a sheet, pictures drawn
-// at their own size over the whole view, masks stretched over it.
-constexpr std::array bounds = {
-    Bound{"_Menu/Textures/Background.png", view},
-    Bound{"_Menu/Textures/background.png", view},
-    Bound{"_Menu/Textures/Validate clic.png", frames(2, 1, lm::markFrameWidth, lm::markFrameHeight)},
-    Bound{"_Game/Textures/Icon/", {layout::frame::iconSize, layout::frame::iconSize}},
-    Bound{"_Game/Textures/Charactere/hansel attaché.png",
-          frames(lh::hanselColumns, lh::hanselRows, lh::hanselFrameWidth, lh::hanselFrameHeight)},
-    Bound{"_Game/Textures/LivingRoom/Background.png", view},
-    Bound{"_Game/Textures/LivingRoom/BackgroundBlack.png", view},
-    Bound{"_Game/Textures/LivingRoom/collider.psd", view},
-    Bound{"_Game/Textures/Background/Intersection_1Background.png", view},
-    Bound{"_Game/Textures/Background/Petit_chaperon_rougeBackground.png", view},
-    Bound{"_Game/Textures/Background/Intersection_3Background.png", view},
-    Bound{"_Game/Textures/Background/poster-flute.png",
-          frames(2, 1, ls::posterFrameWidth, ls::posterFrameHeight)},
-    Bound{"_Game/Textures/Charactere/Cendrillon.png", sheet(ls::coachwomanTalk)},
-    Bound{"_Game/Textures/Charactere/Slayer.png", sheet(ls::slayerGrowl)},
-    Bound{"_Game/Textures/Charactere/GM_normal.png", sheet(ls::grandmotherNormalBlink)},
-    Bound{"_Game/Textures/Charactere/GM_dent.png", sheet(ls::grandmotherTeethGrin)},
-    Bound{"_Game/Textures/Charactere/GM_oreille.png", sheet(ls::grandmotherEarsFlap)},
-    Bound{"_Game/Textures/Charactere/GM_yeux.png", sheet(ls::grandmotherEyesRoll)},
-    Bound{"_Game/Textures/Charactere/Chat_botte.png", sheet(ls::catTalk)},
-    Bound{"_Game/Textures/Charactere/Joueur de flute.png", sheet(ls::piperPlaying)},
-    Bound{"_Game/Textures/Charactere/rats.png", sheet(ls::ratsCharmed)},
-    Bound{"_Game/Textures/Background/VILLE-MaisonClose.png", view},
-    Bound{"_Game/Textures/Background/CORVILLE-sans-items.png", view},
-    Bound{"_Game/Textures/Background/CORVILLE-fin.png", view},
-    Bound{"_Game/Textures/Background/CORVILLE-fin-sans-clef.png", view},
-    Bound{"_Game/Textures/Background/Sprite-twerk.png",
-          frames(lc::dancerFrameCount, 1, lc::dancerFrameWidth, lc::dancerFrameHeight)},
-};
-
 // A picture whose size the game takes from the file may be neither wider, taller nor larger than
 // the largest the game needs (Hansel's sheet, 28 MB decoded).
-constexpr unsigned largestSide = []
+struct Largest
 {
     unsigned side = 0;
-    for (const Bound& bound : bounds)
-        side = std::max({side, bound.size.width, bound.size.height});
-    return side;
-}();
-constexpr Size largestPicture = std::max_element(bounds.begin(), bounds.end(),
-                                                 [](const Bound& a, const Bound& b) {
-                                                     return std::uint64_t{a.size.width} * a.size.height <
-                                                            std::uint64_t{b.size.width} * b.size.height;
-                                                 })
-                                    ->size;
+    Size picture{0, 0};
+};
+
+const Largest& largest()
+{
+    static const Largest found = []
+    {
+        Largest largest;
+        for (const resource::Resource& row : resource::table())
+        {
+            if (!row.bound)
+                continue;
+            const Size size = *row.bound;
+            largest.side = std::max({largest.side, size.width, size.height});
+            if (std::uint64_t{size.width} * size.height >
+                std::uint64_t{largest.picture.width} * largest.picture.height)
+                largest.picture = size;
+        }
+        return largest;
+    }();
+    return found;
+}
 
 // A Vorbis stream of silence holds some hundreds of samples a byte, music a few: no sound file
 // decodes to more than this many samples for each of its bytes.
@@ -112,21 +63,6 @@ constexpr unsigned mostChannels = 8;
 void refuse(const std::string& file, const std::string& why)
 {
     sf::err() << "Failed to load \"" << file << "\": " << why << std::endl;
-}
-
-// The path below the resource folder: "../Resources/Fonts/font.ttf" gives "Fonts/font.ttf".
-std::string belowResourceFolder(const std::string& gamePath)
-{
-    const fs::path path(gamePath);
-    auto part = path.begin();
-    if (part != path.end() && *part == "..")
-        ++part;
-    if (part != path.end())
-        ++part;
-    fs::path below;
-    for (; part != path.end(); ++part)
-        below /= *part;
-    return below.generic_string();
 }
 
 std::string sizeText(std::uint64_t width, std::uint64_t height)
@@ -157,12 +93,12 @@ std::optional<std::string> checkedPicture(const std::string& gamePath)
                           sizeText(bound->width, bound->height) + " the game relies on");
         return std::nullopt;
     }
-    if (w > largestSide || h > largestSide ||
-        w * h > std::uint64_t{largestPicture.width} * largestPicture.height)
+    const Largest& most = largest();
+    if (w > most.side || h > most.side || w * h > std::uint64_t{most.picture.width} * most.picture.height)
     {
         refuse(*file, "its header states " + sizeText(w, h) +
                           " pixels, more than the largest picture the game needs (" +
-                          sizeText(largestPicture.width, largestPicture.height) + ")");
+                          sizeText(most.picture.width, most.picture.height) + ")");
         return std::nullopt;
     }
     return file;
@@ -273,14 +209,8 @@ bool ResourceFile::open(sfe::Movie& film, const std::string& gamePath)
 
 std::optional<ResourceFile::Size> ResourceFile::pictureBound(const std::string& gamePath)
 {
-    const std::string below = belowResourceFolder(gamePath);
-    for (const Bound& bound : bounds)
-    {
-        const bool folder = bound.path.back() == '/';
-        if (folder ? below.starts_with(bound.path) : below == bound.path)
-            return bound.size;
-    }
-    return std::nullopt;
+    const resource::Resource* row = resource::find(gamePath);
+    return row ? row->bound : std::nullopt;
 }
 
 std::uint64_t ResourceFile::soundSampleBound(std::uint64_t fileBytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Resources.h"
+
 #include <SFML/Graphics/Shader.hpp>
 
 #include <cstdint>
@@ -28,12 +30,7 @@ class ResourceFile
 {
 public:
     // The largest picture a file may hold, in pixels.
-    struct Size
-    {
-        unsigned width;
-        unsigned height;
-        bool operator==(const Size&) const = default;
-    };
+    using Size = resource::Size;
 
     // The file behind a game path when it is a regular file; otherwise nothing, and the line.
     static std::optional<std::string> find(const std::string& gamePath);

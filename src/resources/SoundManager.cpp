@@ -1,12 +1,12 @@
 #include "resources/SoundManager.h"
 
 #include "core/Settings.h"
+#include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <utility>
 #include <vector>
 
 namespace
@@ -15,71 +15,36 @@ namespace
 const char* const musicVolumeKey = "music_volume";
 const char* const soundVolumeKey = "sound_volume";
 
-using Row = std::pair<const char*, const char*>;
-
-const std::vector<Row> menuMusicRows = {
-    {"MenuMusic", "../Resources/_Menu/Musics/menu.ogg"},
-    {"Credit", "../Resources/_Menu/Musics/Credit.ogg"},
-};
-
-const std::vector<Row> menuSoundRows = {
-    {"Click", "../Resources/_Game/Sounds/Player_Map_Writing_01.ogg"},
-    {"BackClick", "../Resources/_Game/Sounds/backButton.ogg"},
-};
-
-const std::vector<Row> gameMusicRows = {
-    {"House", "../Resources/_Game/Musics/La maison.ogg"},
-    {"Street", "../Resources/_Game/Musics/La rue.ogg"},
-    {"Bar", "../Resources/_Game/Musics/Le bar à Ptes.ogg"},
-};
-
-const std::vector<Row> gameSoundRows = {
-    {"TrunkClick", "../Resources/_Game/Sounds/clic boutons de coffre.ogg"},
-    {"CarCrash", "../Resources/_Game/Sounds/crash voiture.ogg"},
-    {"Cat", "../Resources/_Game/Sounds/miaulement chat.ogg"},
-    {"CatDeath", "../Resources/_Game/Sounds/mort chat.ogg"},
-    {"MotoStart", "../Resources/_Game/Sounds/moto qui démare.ogg"},
-    {"Bear1", "../Resources/_Game/Sounds/ours1.ogg"},
-    {"Bear2", "../Resources/_Game/Sounds/ours 2.ogg"},
-    {"Bear3", "../Resources/_Game/Sounds/ours3.ogg"},
-    {"OpenTrunk", "../Resources/_Game/Sounds/ouverture coffre.ogg"},
-    {"PlayerEating1", "../Resources/_Game/Sounds/Player_Eating_01.ogg"},
-    {"PlayerEating2", "../Resources/_Game/Sounds/Player_Eating_02.ogg"},
-    {"MakePoison", "../Resources/_Game/Sounds/poison verser.ogg"},
-    {"Slayer", "../Resources/_Game/Sounds/Slayer.ogg"},
-    {"SleepingPill", "../Resources/_Game/Sounds/somnifère.ogg"},
-    {"Carosse", "../Resources/_Game/Sounds/carosse.ogg"},
-    {"OpenInventory", "../Resources/_Game/Sounds/ouvre inventaire.ogg"},
-    {"PickReciept", "../Resources/_Game/Sounds/pick ticket caisse.ogg"},
-};
+using resource::Catalogue;
+using Rows = std::vector<resource::Resource>;
 
 const char* const musicNames[] = {"map Intro Music array", "map Menu Music array", "map Game Music array"};
 const char* const soundNames[] = {"map Intro Sound array", "map Menu Sound array", "map Game Sound array"};
 
 // Music and sounds are loaded once per process: a later call keeps the entries it finds, so a
 // music left playing by an earlier game is the one a later game stops.
-void loadMusics(SoundManager::MusicMap& map, const std::vector<Row>& rows)
+void loadMusics(SoundManager::MusicMap& map, const Rows& rows)
 {
-    for (const auto& [key, path] : rows)
+    for (const resource::Resource& row : rows)
     {
-        std::unique_ptr<sf::Music>& entry = map[key];
+        std::unique_ptr<sf::Music>& entry = map[std::string(row.key)];
         if (entry)
             continue;
         entry = std::make_unique<sf::Music>();
-        ResourceFile::open(*entry, path);
+        ResourceFile::open(*entry, row.path);
         entry->setLoop(true);
     }
 }
 
-void loadSounds(SoundManager::SoundMap& map, const std::vector<Row>& rows)
+void loadSounds(SoundManager::SoundMap& map, const Rows& rows)
 {
-    for (const auto& [key, path] : rows)
+    for (const resource::Resource& row : rows)
     {
-        std::unique_ptr<SoundManager::Effect>& entry = map[key];
+        std::unique_ptr<SoundManager::Effect>& entry = map[std::string(row.key)];
         if (entry)
             continue;
         entry = std::make_unique<SoundManager::Effect>();
-        ResourceFile::load(entry->buffer, path);
+        ResourceFile::load(entry->buffer, row.path);
         entry->sound.setBuffer(entry->buffer);
     }
 }
@@ -131,15 +96,15 @@ void SoundManager::loadMenuSounds()
 {
     if (menuSoundsLoaded)
         return;
-    loadMusics(musics("map Menu Music array"), menuMusicRows);
-    loadSounds(sounds("map Menu Sound array"), menuSoundRows);
+    loadMusics(musics("map Menu Music array"), resource::rowsOf(Catalogue::menuMusics));
+    loadSounds(sounds("map Menu Sound array"), resource::rowsOf(Catalogue::menuSounds));
     menuSoundsLoaded = true;
 }
 
 void SoundManager::loadGameSounds()
 {
-    loadMusics(musics("map Game Music array"), gameMusicRows);
-    loadSounds(sounds("map Game Sound array"), gameSoundRows);
+    loadMusics(musics("map Game Music array"), resource::rowsOf(Catalogue::gameMusics));
+    loadSounds(sounds("map Game Sound array"), resource::rowsOf(Catalogue::gameSounds));
 }
 
 void SoundManager::playSound(const std::string& key, const std::string& mapName) const

@@ -1,80 +1,19 @@
 #include "resources/TextureManager.h"
 
 #include "core/MemoryPolicy.h"
+#include "data/Characters.h"
+#include "data/Resources.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
 
 #include <iostream>
-#include <utility>
 #include <vector>
 
 namespace
 {
-using Row = std::pair<const char*, const char*>;
-
-const std::vector<Row> loadingScreenRows = {
-    {"Loading Screen.png", "../resources/_LoadingScreen/Textures/Loading Screen.png"},
-};
-
-const std::vector<Row> introRows = {
-    {"LogoVerk.png", "../resources/_Intro/Textures/LogoVerk.png"},
-};
-
-const std::vector<Row> menuRows = {
-    {"background.png", "../resources/_Menu/Textures/background.png"},
-    {"PlayButton", "../resources/_Menu/Textures/PlayButton.png"},
-    {"OptionsButton", "../resources/_Menu/Textures/OptionsButton.png"},
-    {"LeaveButton", "../resources/_Menu/Textures/LeaveButton.png"},
-    {"Validate", "../resources/_Menu/Textures/Validate clic.png"},
-    {"Background", "../resources/_Menu/Textures/Background.png"},
-    {"SoundBar", "../resources/_Menu/Textures/SoundBar.png"},
-    {"SoundCursor", "../resources/_Menu/Textures/SoundCursor.png"},
-    {"SoundTitle", "../resources/_Menu/Textures/SoundTitle.png"},
-    {"MusicTitle", "../resources/_Menu/Textures/MusicTitle.png"},
-    {"BackButton", "../resources/_Menu/Textures/BackButton.png"},
-};
-
-const std::vector<Row> gameRows = {
-    {"BubbleDialog", "../resources/_Game/Textures/BubbleBox.png"},
-    {"BubbleDialogArrow", "../resources/_Game/Textures/BubbleBoxArrow.png"},
-    {"DialogBox", "../resources/_Game/Textures/DialogBox.png"},
-    {"Inventory", "../resources/_Game/Textures/Inventory.png"},
-    {"Description", "../resources/_Game/Textures/Description.png"},
-    {"Bras", "../resources/_Game/Textures/Items/Bras.png"},
-    {"Corde", "../resources/_Game/Textures/Items/Corde.png"},
-    {"Lampe torche", "../resources/_Game/Textures/Items/Lampe torche.png"},
-    {"Somnifère", "../resources/_Game/Textures/Items/Somnifère.png"},
-    {"Clé", "../resources/_Game/Textures/Items/Clé.png"},
-    {"Facture", "../resources/_Game/Textures/Items/Facture.png"},
-    {"Flûte", "../resources/_Game/Textures/Items/Flûte.png"},
-    {"Clé de la moto des 7 lieues", "../resources/_Game/Textures/Items/Clé de la moto des 7 lieues.png"},
-    {"Poison", "../resources/_Game/Textures/Items/Poison.png"},
-    {"Tournevis", "../resources/_Game/Textures/Items/Tournevis.png"},
-    {"Grethel", "../resources/_Game/Textures/Items/Grethel.png"},
-    {"Super Glue", "../resources/_Game/Textures/Items/Super Glue.png"},
-    {"PauseButton", "../resources/_Game/Textures/PauseButton.png"},
-    {"InventoryButton", "../resources/_Game/Textures/InventoryButton.png"},
-    {"Background_LivingRoom", "../resources/_Game/Textures/LivingRoom/Background.png"},
-    {"Background_LivingRoomBlack", "../resources/_Game/Textures/LivingRoom/BackgroundBlack.png"},
-    {"Chest", "../resources/_Game/Textures/MiniGame_chest/chest.png"},
-    {"ArrowUp", "../resources/_Game/Textures/MiniGame_chest/arrowUp.png"},
-    {"ArrowDown", "../resources/_Game/Textures/MiniGame_chest/arrowDown.png"},
-    {"Bouton coffre", "../resources/_Game/Textures/MiniGame_chest/Bouton coffre.png"},
-};
-
-const std::vector<std::pair<int, const char*>> characterRows = {
-    {2, "../Resources/_Game/Textures/Charactere/Cendrillon.png"},
-    {3, "../Resources/_Game/Textures/Charactere/Slayer.png"},
-    {5, "../Resources/_Game/Textures/Charactere/GM_dent.png"},
-    {7, "../Resources/_Game/Textures/Charactere/GM_normal.png"},
-    {4, "../Resources/_Game/Textures/Charactere/GM_oreille.png"},
-    {6, "../Resources/_Game/Textures/Charactere/GM_yeux.png"},
-    {0, "../Resources/_Game/Textures/Charactere/hansel attaché.png"},
-    {8, "../Resources/_Game/Textures/Charactere/Chat_botte.png"},
-    {9, "../Resources/_Game/Textures/Charactere/Joueur de flute.png"},
-};
+using resource::Catalogue;
 
 // The pictures of a table decode one after the other into the same image, whose memory keeps the
 // size of the largest so far: the next picture reuses it instead of new pages. A file that does not
@@ -89,20 +28,20 @@ std::unique_ptr<sf::Texture> loadPicture(const char* path, sf::Image& decoded)
 
 // Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
 // built by an earlier menu or game keep showing valid textures and memory does not grow.
-void loadTable(TextureManager::TextureMap& map, const std::vector<Row>& rows, sf::Image& decoded)
+void loadTable(TextureManager::TextureMap& map, Catalogue catalogue, sf::Image& decoded)
 {
-    for (const auto& [key, path] : rows)
+    for (const resource::Resource& row : resource::rowsOf(catalogue))
     {
-        std::unique_ptr<sf::Texture>& entry = map[key];
+        std::unique_ptr<sf::Texture>& entry = map[std::string(row.key)];
         if (!entry)
-            entry = loadPicture(path, decoded);
+            entry = loadPicture(row.path, decoded);
     }
 }
 
-void loadTable(TextureManager::TextureMap& map, const std::vector<Row>& rows)
+void loadTable(TextureManager::TextureMap& map, Catalogue catalogue)
 {
     sf::Image decoded;
-    loadTable(map, rows, decoded);
+    loadTable(map, catalogue, decoded);
 }
 
 TextureManager::TextureMap& leakedMap()
@@ -162,17 +101,17 @@ sf::Texture* TextureManager::getTexture(std::string key, std::string mapName)
 
 void TextureManager::loadLoadingScreenTextures()
 {
-    loadTable(loadingScreenTextures(), loadingScreenRows);
+    loadTable(loadingScreenTextures(), Catalogue::loadingScreenTextures);
 }
 
 void TextureManager::loadIntroTextures()
 {
-    loadTable(introTextures(), introRows);
+    loadTable(introTextures(), Catalogue::introTextures);
 }
 
 void TextureManager::loadMenuTextures()
 {
-    loadTable(menuTextures(), menuRows);
+    loadTable(menuTextures(), Catalogue::menuTextures);
 }
 
 void TextureManager::loadGameTextures()
@@ -183,16 +122,17 @@ void TextureManager::loadGameTextures()
     keepLargeBuffersInTheHeap();
     {
         sf::Image decoded;
-        loadTable(gameTextures(), gameRows, decoded);
-        for (const auto& [number, path] : characterRows)
+        loadTable(gameTextures(), Catalogue::gameTextures, decoded);
+        for (int number = 0; number < speaker::count; ++number)
         {
-            if (!characters[number])
-                characters[number] = loadPicture(path, decoded);
+            const char* sheet = speaker::rows[static_cast<std::size_t>(number)].sheet;
+            if (sheet && !characters[number])
+                characters[number] = loadPicture(sheet, decoded);
         }
     }
     returnLargeBuffersToTheSystem();
     // Hansel's sister and the bears have no sheet; their numbers keep empty textures.
-    for (int number = 0; number <= 12; ++number)
+    for (int number = 0; number < speaker::count; ++number)
     {
         if (!characters[number])
             characters[number] = std::make_unique<sf::Texture>();
@@ -202,10 +142,9 @@ void TextureManager::loadGameTextures()
 std::vector<std::string> TextureManager::gamePicturePaths()
 {
     std::vector<std::string> paths;
-    for (const Row& row : gameRows)
-        paths.push_back(ResourcePath::resolve(row.second));
-    for (const auto& row : characterRows)
-        paths.push_back(ResourcePath::resolve(row.second));
+    for (const Catalogue catalogue : {Catalogue::gameTextures, Catalogue::characterSheets})
+        for (const resource::Resource& row : resource::rowsOf(catalogue))
+            paths.push_back(ResourcePath::resolve(row.path));
     return paths;
 }
 

@@ -3,8 +3,10 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
-#include "core/LightUniforms.h"
 #include "core/MgnController.h"
+#include "data/Ids.h"
+#include "data/LightUniforms.h"
+#include "data/Resources.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
 #include "resources/FontManager.h"
@@ -23,10 +25,6 @@ namespace lh = layout::house;
 
 namespace
 {
-constexpr int flashlight = 2;
-constexpr int key = 4;
-constexpr int receipt = 5;
-constexpr int firstCrossing = 3;
 // The light's height above the picture, in window pixels.
 constexpr float lightHeight = 10.f;
 
@@ -68,26 +66,26 @@ void centredSprite(sf::Sprite& sprite, const char* texture, float x, float y)
 } // namespace
 
 const std::array<Expo_livingRoom::Zone, 6> Expo_livingRoom::litZones{{
-    {{0, 255, 0, 255}, &Expo_livingRoom::receiptLies, &Expo_livingRoom::findReceipt},
-    {{0, 0, 255, 255}, &Expo_livingRoom::chestLocked, &Expo_livingRoom::openChest},
-    {{255, 0, 255, 255}, &Expo_livingRoom::always, &Expo_livingRoom::readArm},
-    {{255, 255, 255, 255}, &Expo_livingRoom::always, &Expo_livingRoom::lookAtParents},
-    {{0, 255, 255, 255}, &Expo_livingRoom::always, &Expo_livingRoom::lookAtSleepingAid},
-    {{255, 0, 0, 255}, &Expo_livingRoom::always, &Expo_livingRoom::tryDoor},
+    {maskColour(lh::receiptZone), &Expo_livingRoom::receiptLies, &Expo_livingRoom::findReceipt},
+    {maskColour(lh::chestZone), &Expo_livingRoom::chestLocked, &Expo_livingRoom::openChest},
+    {maskColour(lh::motherArmZone), &Expo_livingRoom::always, &Expo_livingRoom::readArm},
+    {maskColour(lh::parentsZone), &Expo_livingRoom::always, &Expo_livingRoom::lookAtParents},
+    {maskColour(lh::sleepingAidZone), &Expo_livingRoom::always, &Expo_livingRoom::lookAtSleepingAid},
+    {maskColour(lh::doorZone), &Expo_livingRoom::always, &Expo_livingRoom::tryDoor},
 }};
 
 const Expo_livingRoom::Zone Expo_livingRoom::flashlightZone{
-    {255, 255, 0, 255}, &Expo_livingRoom::always, &Expo_livingRoom::takeFlashlight};
+    maskColour(lh::flashlightZone), &Expo_livingRoom::always, &Expo_livingRoom::takeFlashlight};
 
 Expo_livingRoom::Expo_livingRoom()
 {
-    ResourceFile::load(collider, "../Resources/_Game/Textures/LivingRoom/collider.psd");
+    ResourceFile::load(collider, resource::file::livingRoomMask);
     buildChestView();
     if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
         background.setTexture(*lit);
     if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
         darkBackground.setTexture(*dark);
-    ResourceFile::load(lightShader, "../Resources/Shaders/LightShader.frag", sf::Shader::Fragment);
+    ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
     house::hanselSays(openingLine);
 }
 
@@ -184,14 +182,14 @@ void Expo_livingRoom::closeChestView()
 void Expo_livingRoom::takeFlashlight()
 {
     house::hanselSays(flashlightLine);
-    place(flashlight, lh::flashlight).launch();
+    place(item::flashlight).launch();
     lightOn = true;
 }
 
 void Expo_livingRoom::findReceipt()
 {
     SoundManager::getInstance()->playSound("PickReciept");
-    place(receipt, lh::receipt);
+    place(item::receipt);
     receiptFound = true;
     house::hanselSays(receiptLine);
 }
@@ -220,17 +218,17 @@ void Expo_livingRoom::lookAtSleepingAid()
 void Expo_livingRoom::tryDoor()
 {
     Inventory* inventory = Inventory::getInstance();
-    const A_InventoryObject* heldKey = inventory->findItem(key);
+    const A_InventoryObject* heldKey = inventory->findItem(item::key);
     if (!heldKey)
         house::hanselSays(noKeyLine);
-    else if (!inventory->findItem(receipt))
+    else if (!inventory->findItem(item::receipt))
         house::hanselSays(nowhereToGoLine);
     else if (!heldKey->selected)
         house::hanselSays(useKeyLine);
     else
     {
-        inventory->removeItem(key);
-        roomNumber = firstCrossing;
+        inventory->removeItem(item::key);
+        roomNumber = room::firstCrossing;
     }
 }
 
@@ -262,7 +260,7 @@ void Expo_livingRoom::checkCode()
     chestOpen = false;
     chestSolved = true;
     house::hanselSays(keyFoundLine);
-    place(key, lh::chestKey);
+    place(item::key);
 }
 
 void Expo_livingRoom::update()
@@ -280,7 +278,8 @@ void Expo_livingRoom::update()
 void Expo_livingRoom::announce()
 {
     Inventory* inventory = Inventory::getInstance();
-    if (announced || house::lineShowing() || !inventory->findItem(receipt) || !inventory->findItem(key))
+    if (announced || house::lineShowing() || !inventory->findItem(item::receipt) ||
+        !inventory->findItem(item::key))
         return;
     house::hanselSays(readyLine);
     announced = true;
@@ -301,10 +300,10 @@ void Expo_livingRoom::setLightUniforms()
     lightShader.setUniform(lightUniform::texture, sf::Shader::CurrentTexture);
 }
 
-Object& Expo_livingRoom::place(int itemId, lh::Point at)
+Object& Expo_livingRoom::place(int itemId)
 {
     auto object = std::make_unique<Object>(itemId);
-    object->sprite.setPosition(at.x, at.y);
+    object->placeWhereItLies();
     objects.push_back(std::move(object));
     return *objects.back();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
 
@@ -91,7 +91,8 @@ private:
     void lookAtSleepingAid();
     void tryDoor();
 
-    Object& place(int itemId, layout::house::Point at);
+    // A new object of the room, where its item lies.
+    Object& place(int itemId);
     // How far from the light's position, in the target's pixels, the shader still lights anything.
     float lightReach() const;
     void drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const;

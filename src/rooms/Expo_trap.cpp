@@ -1,7 +1,10 @@
 #include "rooms/Expo_trap.h"
 
 #include "core/FrameTimeManager.h"
-#include "core/Layout.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
 #include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
@@ -18,24 +21,12 @@ namespace lh = layout::house;
 
 namespace
 {
-constexpr int arm = 0;
-constexpr int rope = 1;
-constexpr int livingRoom = 2;
+namespace pose = lh::hanselPose;
+
 constexpr float stepTime = 0.3f;
-constexpr int lastTearingFrame = 5;
 
-const sf::Color armZone{255, 0, 0, 255};
-const sf::Color ropeZone{0, 0, 255, 255};
-
-// The room's states, in the order Hansel goes through them.
-namespace states
-{
-constexpr int gnawing = 1;
-constexpr int freed = 2;
-constexpr int tearingArmOff = 3;
-constexpr int armTornOff = 4;
-constexpr int boundUp = 5;
-} // namespace states
+const sf::Color armZone = maskColour(lh::armZone);
+const sf::Color ropeZone = maskColour(lh::ropeZone);
 
 const char* const openingLine = "Je dois trouver un moyen de sortir de là, pour sauver ma pauvre soeur !\n"
                                 "Comment puis-je faire pour me détacher ?";
@@ -54,13 +45,13 @@ Expo_trap::Expo_trap()
 {
     std::cout << "Expo trap constructor" << std::endl;
     SoundManager::getInstance()->playMusic("House");
-    if (const sf::Texture* sheet = TextureManager::characterTexture(0))
+    if (const sf::Texture* sheet = TextureManager::characterTexture(speaker::hansel))
         hanselSprite.setTexture(*sheet);
     showFrame();
     const sf::FloatRect bounds = hanselSprite.getGlobalBounds();
     hanselSprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
-    hanselSprite.setPosition(lh::hanselCentre.x, lh::hanselCentre.y);
-    ResourceFile::load(collider, "../Resources/_Game/Textures/Trap/collider.psd");
+    hanselSprite.setPosition(viewPoint(lh::hanselCentre));
+    ResourceFile::load(collider, resource::file::trapMask);
     house::hanselSays(openingLine);
 }
 
@@ -88,38 +79,36 @@ void Expo_trap::tiedUp()
         return;
     house::hover();
     if (house::takeClick())
-        state = *colour == armZone ? states::tearingArmOff : states::gnawing;
+        state = *colour == armZone ? States::tearingArmOff : States::gnawing;
 }
 
 void Expo_trap::gnawing()
 {
-    frameRow = 1;
+    frameRow = pose::gnawingRow;
     if (!stepDue())
         return;
     playSound("PlayerEating2");
-    if (frameColumn == 0)
+    if (frameColumn < pose::gnawingFrames - 1)
     {
-        frameColumn = 1;
+        ++frameColumn;
         return;
     }
-    frameRow = 0;
-    frameColumn = 0;
-    state = states::freed;
+    showCell(pose::tiedUp);
+    state = States::freed;
 }
 
 void Expo_trap::freed()
 {
-    frameColumn = 1;
-    frameRow = 0;
+    showCell(pose::freed);
     leaveOnClick();
 }
 
 void Expo_trap::tearingArmOff()
 {
-    frameRow = 2;
+    frameRow = pose::tearingRow;
     if (!stepDue())
         return;
-    if (frameColumn < lastTearingFrame)
+    if (frameColumn < pose::tearingFrames - 1)
         ++frameColumn;
     else
         armComesOff();
@@ -127,41 +116,38 @@ void Expo_trap::tearingArmOff()
 
 void Expo_trap::armComesOff()
 {
-    frameRow = 0;
-    frameColumn = 0;
-    auto fallen = std::make_unique<Object>(rope);
-    fallen->sprite.setPosition(lh::fallenRope.x, lh::fallenRope.y);
+    showCell(pose::tiedUp);
+    auto fallen = std::make_unique<Object>(item::rope);
+    fallen->placeWhereItLies();
     objects.push_back(std::move(fallen));
     house::hanselSays(bleedingLine);
-    Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(arm));
-    state = states::armTornOff;
+    Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::arm));
+    state = States::armTornOff;
 }
 
 void Expo_trap::armTornOff()
 {
-    frameColumn = 3;
-    frameRow = 0;
+    showCell(pose::armTornOff);
     for (const auto& object : objects)
     {
         object->handleInput();
         object->update();
     }
     Inventory* inventory = Inventory::getInstance();
-    const A_InventoryObject* held = inventory->findItem(rope);
+    const A_InventoryObject* held = inventory->findItem(item::rope);
     if (!held || !held->selected || !pointerOnHansel())
         return;
     house::hover();
     if (!house::takeClick())
         return;
-    inventory->removeItem(rope);
+    inventory->removeItem(item::rope);
     house::hanselSays(tourniquetLine);
-    state = states::boundUp;
+    state = States::boundUp;
 }
 
 void Expo_trap::boundUp()
 {
-    frameColumn = 2;
-    frameRow = 0;
+    showCell(pose::tourniquet);
     leaveOnClick();
 }
 
@@ -171,7 +157,7 @@ void Expo_trap::leaveOnClick()
         return;
     house::hover();
     if (house::takeClick())
-        roomNumber = livingRoom;
+        roomNumber = room::livingRoom;
 }
 
 bool Expo_trap::stepDue()
@@ -197,6 +183,12 @@ std::optional<sf::Color> Expo_trap::maskColourUnderPointer() const
         point.y >= static_cast<int>(size.y))
         return std::nullopt;
     return collider.getPixel(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+}
+
+void Expo_trap::showCell(layout::house::Cell cell)
+{
+    frameColumn = cell.column;
+    frameRow = cell.row;
 }
 
 void Expo_trap::showFrame()

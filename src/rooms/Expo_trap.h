@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Layout.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
 
@@ -15,6 +16,17 @@
 class Expo_trap : public GameScene
 {
 public:
+    // The room's states, in the order Hansel goes through them.
+    struct States
+    {
+        static constexpr int tiedUp = 0;
+        static constexpr int gnawing = 1;
+        static constexpr int freed = 2;
+        static constexpr int tearingArmOff = 3;
+        static constexpr int armTornOff = 4;
+        static constexpr int boundUp = 5;
+    };
+
     Expo_trap();
 
     // The click on a showing line.
@@ -30,7 +42,7 @@ public:
     int frameColumn = 0;
     int frameRow = 0;
     float frameTimer = 0.f;
-    int state = 0;
+    int state = States::tiedUp;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -50,5 +62,7 @@ private:
     // A click on Hansel leaves for the living room.
     void leaveOnClick();
     void armComesOff();
+    // Sets the cell of Hansel's sheet that the next frame shows.
+    void showCell(layout::house::Cell cell);
     void showFrame();
 };

@@ -3,20 +3,16 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MgnController.h"
+#include "data/Ids.h"
 #include "dialogue/MessageBox.h"
 #include "game/MouseManager.h"
 #include "items/Inventory.h"
 
 namespace house
 {
-namespace
-{
-constexpr int hanselIcon = 0;
-} // namespace
-
 void hanselSays(const std::string& line)
 {
-    MessageBox::getInstance()->showWithIcon(hanselIcon, line);
+    MessageBox::getInstance()->showWithIcon(speaker::hansel, line);
 }
 
 bool lineShowing()

@@ -2,6 +2,8 @@
 
 #include "characters/CharacterManager.h"
 #include "core/MgnController.h"
+#include "data/Ids.h"
+#include "data/Resources.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
@@ -11,21 +13,14 @@
 
 #include <iostream>
 
-namespace
-{
-constexpr int coachwoman = 2;
-constexpr int slayer = 3;
-constexpr int grandmothersStreet = 6;
-} // namespace
-
 Intersection_1::Intersection_1()
 {
     std::cout << "Intersection 1 constructor" << std::endl;
-    ResourceFile::load(backgroundTexture,
-                       "../Resources/_Game/Textures/Background/Intersection_1Background.png");
+    ResourceFile::load(backgroundTexture, resource::file::firstCrossing);
     background.setTexture(backgroundTexture);
-    MessageBox::getInstance()->showWithIcon(0, "J'ai beau savoir l'adresse, ça ne m'aide pas "
-                                               "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
+    MessageBox::getInstance()->showWithIcon(speaker::hansel,
+                                            "J'ai beau savoir l'adresse, ça ne m'aide pas "
+                                            "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
     // Coming back from the death scene, the street music may still be playing: it goes on.
     SoundManager::getInstance()->playMusicIfStopped("Street");
     CharacterManager::getInstance()->speakingId = 0;
@@ -51,10 +46,10 @@ void Intersection_1::update()
     CharacterManager* manager = CharacterManager::getInstance();
     if (!manager->answerPending)
     {
-        if (manager->mayTalk(coachwoman))
-            manager->updateCharacter(coachwoman, roomNumber);
-        if (manager->mayTalk(slayer))
-            manager->updateCharacter(slayer, roomNumber);
+        if (manager->mayTalk(speaker::coachwoman))
+            manager->updateCharacter(speaker::coachwoman, roomNumber);
+        if (manager->mayTalk(speaker::slayer))
+            manager->updateCharacter(speaker::slayer, roomNumber);
     }
     if (manager->answerPending)
         routeAnswer();
@@ -64,18 +59,18 @@ void Intersection_1::routeAnswer()
 {
     CharacterManager* manager = CharacterManager::getInstance();
     const int asker = manager->speakingId;
-    if (asker != coachwoman && asker != slayer)
+    if (asker != speaker::coachwoman && asker != speaker::slayer)
         return;
     const std::optional<bool> choice = manager->deliverAnswer();
     // Following Slayer leaves in the same frame.
-    if (asker == slayer && choice.value_or(false))
-        roomNumber = grandmothersStreet;
+    if (asker == speaker::slayer && choice.value_or(false))
+        roomNumber = room::grandmothersStreet;
 }
 
 void Intersection_1::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     CharacterManager* manager = CharacterManager::getInstance();
     target.draw(background, sf::RenderStates::Default);
-    target.draw(*manager->get(coachwoman), sf::RenderStates::Default);
-    target.draw(*manager->get(slayer), sf::RenderStates::Default);
+    target.draw(*manager->get(speaker::coachwoman), sf::RenderStates::Default);
+    target.draw(*manager->get(speaker::slayer), sf::RenderStates::Default);
 }

@@ -5,6 +5,9 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
@@ -16,19 +19,15 @@ namespace streets = layout::streets;
 
 namespace
 {
-constexpr int cat = 8;
-constexpr int piper = 9;
-constexpr int flute = 6;
-constexpr int cabaret = 10;
-
 CH_JoueurDeFlute& thePiper()
 {
-    return *CharacterManager::getInstance()->getAs<CH_JoueurDeFlute>(piper);
+    return *CharacterManager::getInstance()->getAs<CH_JoueurDeFlute>(speaker::piper);
 }
 
 sf::IntRect posterFrame(int n)
 {
-    return {n * streets::posterFrameWidth, 0, streets::posterFrameWidth, streets::posterFrameHeight};
+    const layout::SheetRow& strip = streets::posterStrip;
+    return {n * strip.frameWidth, strip.top, strip.frameWidth, strip.frameHeight};
 }
 
 bool dialogueShowing()
@@ -38,18 +37,16 @@ bool dialogueShowing()
 } // namespace
 
 Intersection_3::Intersection_3()
-    : fluteObject(flute)
+    : fluteObject(item::flute)
 {
-    ResourceFile::load(backgroundTexture,
-                       "../Resources/_Game/Textures/Background/Intersection_3Background.png");
+    ResourceFile::load(backgroundTexture, resource::file::thirdCrossing);
     background.setTexture(backgroundTexture);
     CharacterManager::getInstance()->speakingId = 0;
-    ResourceFile::load(posterTexture, "../Resources/_Game/Textures/Background/poster-flute.png");
+    ResourceFile::load(posterTexture, resource::file::flutePoster);
     poster.setTexture(posterTexture);
-    poster.setTextureRect(posterFrame(0));
-    const sf::Vector2f spot(static_cast<float>(streets::poster.x), static_cast<float>(streets::poster.y));
-    poster.setPosition(spot);
-    fluteObject.sprite.setPosition(spot);
+    poster.setTextureRect(posterFrame(streets::posterWithFlute));
+    poster.setPosition(viewPoint(streets::at(streets::poster)));
+    fluteObject.placeWhereItLies();
 }
 
 void Intersection_3::handleInput()
@@ -67,7 +64,7 @@ void Intersection_3::update()
             runCharacters();
         playPiper();
         if (thePiper().leaving)
-            roomNumber = cabaret;
+            roomNumber = room::cabaret;
         tearPoster();
     }
     fluteObject.update();
@@ -76,18 +73,18 @@ void Intersection_3::update()
 void Intersection_3::routeAnswer()
 {
     CharacterManager* manager = CharacterManager::getInstance();
-    if (manager->speakingId == cat)
+    if (manager->speakingId == speaker::cat)
         manager->deliverAnswer();
 }
 
 void Intersection_3::runCharacters()
 {
     CharacterManager* manager = CharacterManager::getInstance();
-    if (manager->mayTalk(cat))
-        manager->updateCharacter(cat, roomNumber);
+    if (manager->mayTalk(speaker::cat))
+        manager->updateCharacter(speaker::cat, roomNumber);
     // With the flute in hand a click is a gift, not a word to the piper.
-    if (manager->mayTalk(piper) && !Inventory::getInstance()->isInHand(flute))
-        manager->updateCharacter(piper, roomNumber);
+    if (manager->mayTalk(speaker::piper) && !Inventory::getInstance()->isInHand(item::flute))
+        manager->updateCharacter(speaker::piper, roomNumber);
     giveFlute();
 }
 
@@ -98,19 +95,19 @@ void Intersection_3::giveFlute()
     CharacterManager* manager = CharacterManager::getInstance();
     // Wherever the click lands: the piper sees his flute.
     if (!latches->freshLeftClick() || manager->speakingId != 0 || dialogueShowing() ||
-        !inventory->isInHand(flute))
+        !inventory->isInHand(item::flute))
         return;
     CH_JoueurDeFlute& player = thePiper();
     if (!player.fluteReceived)
     {
-        MessageBox::getInstance()->showWithIcon(piper, CH_JoueurDeFlute::thanks);
+        MessageBox::getInstance()->showWithIcon(speaker::piper, CH_JoueurDeFlute::thanks);
         player.fluteReceived = true;
         player.dialogueStep = CH_JoueurDeFlute::thankedStep;
-        manager->speakingId = piper;
+        manager->speakingId = speaker::piper;
         player.playing = true;
     }
     inventory->deselectAll();
-    inventory->removeItem(flute);
+    inventory->removeItem(item::flute);
     latches->latchLeftClick();
 }
 
@@ -128,7 +125,7 @@ void Intersection_3::playPiper()
     // The charmed rats stay where the music caught them.
     if (player.ratClock.getElapsedTime().asSeconds() >= 0.2f)
     {
-        const streets::SheetRow& row = streets::ratsCharmed;
+        const layout::SheetRow& row = streets::ratsCharmed;
         player.ratFrame = (player.ratFrame + 1) % row.frames;
         for (sf::Sprite& rat : player.rats)
             rat.setTextureRect({player.ratFrame * row.frameWidth, row.top, row.frameWidth, row.frameHeight});
@@ -142,7 +139,7 @@ void Intersection_3::tearPoster()
     if (dialogueShowing() || posterTorn || !MgnController::getInstance()->freshLeftClick() ||
         !poster.getGlobalBounds().contains(GameManager::getInstance()->window->pointer()))
         return;
-    poster.setTextureRect(posterFrame(1));
+    poster.setTextureRect(posterFrame(streets::posterTorn));
     posterTorn = true;
     fluteObject.launchOnce();
 }
@@ -151,8 +148,8 @@ void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     CharacterManager* manager = CharacterManager::getInstance();
     target.draw(background, sf::RenderStates::Default);
-    target.draw(*manager->get(cat), sf::RenderStates::Default);
-    target.draw(*manager->get(piper), sf::RenderStates::Default);
+    target.draw(*manager->get(speaker::cat), sf::RenderStates::Default);
+    target.draw(*manager->get(speaker::piper), sf::RenderStates::Default);
     target.draw(poster, sf::RenderStates::Default);
     if (posterTorn)
         target.draw(fluteObject, sf::RenderStates::Default);

@@ -2,8 +2,12 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
-#include "core/Layout.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
+#include "data/Characters.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
@@ -19,22 +23,6 @@
 namespace
 {
 namespace cabaret = layout::cabaret;
-
-constexpr int hanselIcon = 0;
-constexpr int grethelIcon = 1;
-
-constexpr int sleepingPillItem = 3;
-constexpr int motorbikeKeyItem = 7;
-constexpr int poisonItem = 8;
-constexpr int screwdriverItem = 9;
-constexpr int grethelItem = 10;
-constexpr int glueItem = 11;
-constexpr int armItem = 0;
-
-constexpr int deathRoom = 12;
-constexpr int victoryRoom = 13;
-constexpr int ridingAloneEnding = 1;
-constexpr int spottedEnding = 10;
 
 const std::string entranceNarration =
     "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
@@ -66,27 +54,28 @@ struct Bear
     int item;
     const char* useSound; // none for the chair
     const char* remarkSound;
-    const char* name;
+    int who;
     const char* remark;
 };
 
 const std::array<Bear, 3> bears = {{
-    {&Maison_close::whiskyZone, &Maison_close::whiskyDrugged, sleepingPillItem, "SleepingPill", "Bear1",
-     "Ours 1", "Ce whisky est bien serré comme je l'aime."},
-    {&Maison_close::chairZone, &Maison_close::chairUnscrewed, screwdriverItem, nullptr, "Bear2", "Ours 2",
-     "Cette chaise doit avoir un problème."},
-    {&Maison_close::soupZone, &Maison_close::soupPoisoned, poisonItem, "MakePoison", "Bear3", "Ours 3",
-     "Cette soupe est succulente ! Je m'en lèche les babines !"},
+    {&Maison_close::whiskyZone, &Maison_close::whiskyDrugged, item::sleepingPill, "SleepingPill", "Bear1",
+     speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
+    {&Maison_close::chairZone, &Maison_close::chairUnscrewed, item::screwdriver, nullptr, "Bear2",
+     speaker::secondBear, "Cette chaise doit avoir un problème."},
+    {&Maison_close::soupZone, &Maison_close::soupPoisoned, item::poison, "MakePoison", "Bear3",
+     speaker::thirdBear, "Cette soupe est succulente ! Je m'en lèche les babines !"},
 }};
+
+// The name shown above a speaker's lines where the box shows no icon.
+const char* nameOf(int number)
+{
+    return speaker::rows[static_cast<std::size_t>(number)].name;
+}
 
 sf::FloatRect rect(cabaret::Zone zone)
 {
     return {zone.left, zone.top, zone.width, zone.height};
-}
-
-sf::Vector2f at(cabaret::Point point)
-{
-    return {point.x, point.y};
 }
 
 // Pictures of this room are its own, loaded by path rather than taken from the catalogue.
@@ -131,11 +120,11 @@ void latchClick()
 } // namespace
 
 Maison_close::Maison_close()
-    : sleepingPillObject(sleepingPillItem)
-    , poisonObject(poisonItem)
-    , screwdriverObject(screwdriverItem)
-    , glueObject(glueItem)
-    , keyObject(motorbikeKeyItem)
+    : sleepingPillObject(item::sleepingPill)
+    , poisonObject(item::poison)
+    , screwdriverObject(item::screwdriver)
+    , glueObject(item::glue)
+    , keyObject(item::motorbikeKey)
     , doorZone(rect(cabaret::door))
     , motorbikeZone(rect(cabaret::motorbike))
     , exitZone(rect(cabaret::exitSign))
@@ -144,30 +133,25 @@ Maison_close::Maison_close()
     , chairZone(rect(cabaret::chair))
     , soupZone(rect(cabaret::soup))
 {
-    loadPicture(outsideTexture, outsidePicture,
-                "../Resources/_Game/Textures/Background/VILLE-MaisonClose.png");
-    loadPicture(insideTexture, insidePicture,
-                "../Resources/_Game/Textures/Background/CORVILLE-sans-items.png");
-    loadPicture(finalTexture, finalPicture, "../Resources/_Game/Textures/Background/CORVILLE-fin.png");
-    loadPicture(finalNoKeyTexture, finalPictureNoKey,
-                "../Resources/_Game/Textures/Background/CORVILLE-fin-sans-clef.png");
-    loadPicture(grethelTexture, grethelSprite, "../Resources/_Game/Textures/Charactere/Grethel.png",
-                at(cabaret::grethelSeat));
+    loadPicture(outsideTexture, outsidePicture, resource::file::cabaretStreet);
+    loadPicture(insideTexture, insidePicture, resource::file::bar);
+    loadPicture(finalTexture, finalPicture, resource::file::barAfterBears);
+    loadPicture(finalNoKeyTexture, finalPictureNoKey, resource::file::barAfterBearsNoKey);
+    loadPicture(grethelTexture, grethelSprite, resource::file::grethelOnBike,
+                viewPoint(cabaret::grethelSeat));
 
-    narration = std::make_unique<TextManager>(sf::Color::White, 30, true, 0.02f, sf::Vector2f(960, 540), "");
+    narration =
+        std::make_unique<TextManager>(sf::Color::White, 30, true, 0.02f, viewPoint(layout::viewCentre), "");
 
-    sleepingPillObject.sprite.setPosition(at(cabaret::sleepingPill));
-    poisonObject.sprite.setPosition(at(cabaret::poison));
-    screwdriverObject.sprite.setPosition(at(cabaret::screwdriver));
-    glueObject.sprite.setPosition(at(cabaret::glueFlight));
-    keyObject.sprite.setPosition(at(cabaret::motorbikeKey));
+    for (Object* object : {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
+        object->placeWhereItLies();
 
-    loadPicture(glueTexture, glueSprite, "../Resources/_Game/Textures/Items/glue.png", at(cabaret::glueTube));
+    loadPicture(glueTexture, glueSprite, resource::file::glueOnShelf, viewPoint(cabaret::glueTube));
 
-    ResourceFile::load(dancerTexture, "../Resources/_Game/Textures/Background/Sprite-twerk.png");
-    dancer =
-        std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
-                                    0.1f, cabaret::dancerFrameCount, at(cabaret::stage), sf::Vector2f(0, 0));
+    ResourceFile::load(dancerTexture, resource::file::dancer);
+    dancer = std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
+                                         0.1f, cabaret::dancerFrameCount, viewPoint(cabaret::stage),
+                                         sf::Vector2f(0, 0));
 }
 
 // The bar's music must not go on under the death scene or back in the streets.
@@ -192,7 +176,7 @@ void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
     }
     if (!bearsOut())
         target.draw(insidePicture, states);
-    else if (Inventory::getInstance()->findItem(motorbikeKeyItem))
+    else if (Inventory::getInstance()->findItem(item::motorbikeKey))
         target.draw(finalPictureNoKey, states);
     else
         target.draw(finalPicture, states);
@@ -302,17 +286,17 @@ void Maison_close::answerFirstQuestion(sf::Vector2f pointer)
         return;
     answers->visible = false;
     Inventory* bag = Inventory::getInstance();
-    if (bag->isInHand(motorbikeKeyItem))
+    if (bag->isInHand(item::motorbikeKey))
     {
         rideOff();
         latchClick();
     }
-    else if (bag->isInHand(grethelItem) && !grethelOnBike)
+    else if (bag->isInHand(item::grethel) && !grethelOnBike)
     {
         // Seating her takes no click of its own: the same press may still reach the motorbike.
         grethelOnBike = true;
         motorbikeState = MotorbikeState::idle;
-        bag->removeItem(grethelItem);
+        bag->removeItem(item::grethel);
     }
     else
     {
@@ -323,10 +307,10 @@ void Maison_close::answerFirstQuestion(sf::Vector2f pointer)
 
 void Maison_close::rideOff()
 {
-    if (Inventory::getInstance()->findItem(armItem))
+    if (Inventory::getInstance()->findItem(item::arm))
         remark(armRemark);
     else if (grethelOnBike)
-        roomNumber = victoryRoom;
+        roomNumber = room::victory;
     else
     {
         ask(secondQuestion, "Partir", "Rester");
@@ -338,8 +322,8 @@ void Maison_close::answerSecondQuestion(sf::Vector2f pointer)
 {
     if (onFirstAnswer(pointer))
     {
-        endingNumber = ridingAloneEnding;
-        roomNumber = deathRoom;
+        endingNumber = ending::ridingAlone;
+        roomNumber = room::death;
     }
     else
     {
@@ -364,7 +348,7 @@ void Maison_close::closeRemark()
 
 void Maison_close::remark(const std::string& line)
 {
-    MessageBox::getInstance()->showWithIcon(hanselIcon, line);
+    MessageBox::getInstance()->showWithIcon(speaker::hansel, line);
     motorbikeState = MotorbikeState::remark;
 }
 
@@ -430,8 +414,8 @@ void Maison_close::closeDoorBehind()
     // The first bear's shout ends with Hansel caught, however it is closed.
     if (alerted)
     {
-        endingNumber = spottedEnding;
-        roomNumber = deathRoom;
+        endingNumber = ending::spotted;
+        roomNumber = room::death;
     }
 }
 
@@ -442,7 +426,7 @@ void Maison_close::continueRescue(sf::Vector2f pointer)
     bool answeredNow = false;
     if (answers->visible && onFirstAnswer(pointer))
     {
-        box->showWithIcon(hanselIcon, rescueCall);
+        box->showWithIcon(speaker::hansel, rescueCall);
         rescueStep = 1;
         answers->visible = false;
         answeredNow = true;
@@ -455,12 +439,12 @@ void Maison_close::continueRescue(sf::Vector2f pointer)
     // The first two lines go on at the next click, finished or not; the last one waits.
     if (rescueStep == 1 && !answeredNow)
     {
-        box->showWithIcon(grethelIcon, grethelThanks);
+        box->showWithIcon(speaker::grethel, grethelThanks);
         rescueStep = 2;
     }
     else if (rescueStep == 2)
     {
-        box->showWithIcon(hanselIcon, leaveCall);
+        box->showWithIcon(speaker::hansel, leaveCall);
         rescueStep = 3;
     }
     else if (rescueStep != 1 && !answeredNow)
@@ -471,7 +455,7 @@ void Maison_close::continueRescue(sf::Vector2f pointer)
             if (rescueStep == 3)
             {
                 grethelFreed = true;
-                Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(grethelItem));
+                Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::grethel));
             }
         }
         else
@@ -484,7 +468,7 @@ void Maison_close::clickGrethel()
     if (!bearsOut())
     {
         alerted = true;
-        MessageBox::getInstance()->showWithName(shout, "Ours 1");
+        MessageBox::getInstance()->showWithName(shout, nameOf(speaker::firstBear));
     }
     else if (!grethelFreed && !rescueAsked)
     {
@@ -521,7 +505,7 @@ void Maison_close::clickBears(sf::Vector2f pointer)
         {
             // Left unlatched, the same click completes the remark at once: it shows whole.
             sounds->playSound(bear.remarkSound);
-            MessageBox::getInstance()->showWithName(bear.remark, bear.name);
+            MessageBox::getInstance()->showWithName(bear.remark, nameOf(bear.who));
         }
         return;
     }
@@ -538,7 +522,7 @@ void Maison_close::closeMessage()
     box->visible = false;
     if (alerted)
     {
-        endingNumber = spottedEnding;
-        roomNumber = deathRoom;
+        endingNumber = ending::spotted;
+        roomNumber = room::death;
     }
 }

@@ -77,7 +77,7 @@ public:
     bool alerted = false;
     bool keyRevealed = false;
     bool glueTaken = false;
-    // The ending the death scene tells when this room asks for it: 1 riding alone, 10 spotted.
+    // The ending the death scene tells when this room asks for it: riding alone or spotted.
     int endingNumber = 0;
 
 protected:

@@ -3,6 +3,8 @@
 #include "characters/CharacterManager.h"
 #include "characters/Grandmother.h"
 #include "core/MgnController.h"
+#include "data/Ids.h"
+#include "data/Resources.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
@@ -15,10 +17,8 @@
 namespace
 {
 // The grandmothers in the order they are run and drawn.
-constexpr int grandmothers[] = {5, 7, 4, 6};
-// The only one who knows the way.
-constexpr int normalGrandmother = 7;
-constexpr int thirdCrossing = 7;
+constexpr int grandmothers[] = {speaker::grandmotherTeeth, speaker::grandmotherNormal,
+                                speaker::grandmotherEars, speaker::grandmotherEyes};
 const char* const chorus = "Les mamies en choeur";
 
 // A line of the opening dialogue: said by Hansel, or by the grandmothers in chorus.
@@ -52,11 +52,10 @@ bool isGrandmother(int characterId)
 Petit_chaperon_rouge::Petit_chaperon_rouge()
 {
     std::cout << "petit chaperon rouge constructor" << std::endl;
-    ResourceFile::load(backgroundTexture,
-                       "../Resources/_Game/Textures/Background/Petit_chaperon_rougeBackground.png");
+    ResourceFile::load(backgroundTexture, resource::file::grandmothersStreet);
     background.setTexture(backgroundTexture);
     CharacterManager::getInstance()->speakingId = 0;
-    MessageBox::getInstance()->showWithIcon(0, "Bonsoir mesdames !");
+    MessageBox::getInstance()->showWithIcon(speaker::hansel, "Bonsoir mesdames !");
 }
 
 void Petit_chaperon_rouge::update()
@@ -90,7 +89,7 @@ void Petit_chaperon_rouge::playOpening()
         }
         else
         {
-            box->showWithIcon(0, line->second.text);
+            box->showWithIcon(speaker::hansel, line->second.text);
         }
         ++step;
     }
@@ -118,8 +117,8 @@ void Petit_chaperon_rouge::routeAnswer()
         return;
     const std::optional<bool> choice = manager->deliverAnswer();
     // Following the one who knows the way leaves in the same frame.
-    if (asker == normalGrandmother && choice.value_or(false))
-        roomNumber = thirdCrossing;
+    if (asker == speaker::grandmotherNormal && choice.value_or(false))
+        roomNumber = room::thirdCrossing;
 }
 
 void Petit_chaperon_rouge::draw(sf::RenderTarget& target, sf::RenderStates) const

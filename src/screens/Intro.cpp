@@ -1,6 +1,8 @@
 #include "screens/Intro.h"
 
 #include "core/InputDevice.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/SoundManager.h"
@@ -24,7 +26,7 @@ Intro::Intro()
         logo.setTexture(*texture);
     const sf::FloatRect bounds = logo.getGlobalBounds();
     logo.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
-    logo.setPosition(960.f, 540.f);
+    logo.setPosition(viewPoint(layout::viewCentre));
     logo.setScale(0.3f, 0.3f);
 }
 
@@ -66,7 +68,7 @@ void Intro::update()
         return;
     if (LoadingScreen::getInstance()->isActive())
         return;
-    screenNumber = 1;
+    screenNumber = screen::menu;
 }
 
 void Intro::draw(sf::RenderTarget& target, sf::RenderStates) const

@@ -3,17 +3,15 @@
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <thread>
-
-namespace
-{
-const sf::Vector2f buttonPlaces[] = {{200.f, 123.5f}, {200.f, 440.f}, {200.f, 756.5f}};
-} // namespace
 
 Menu::Menu()
 {
@@ -32,7 +30,7 @@ void Menu::load()
     SoundManager::loadMenuSounds();
     for (int slot = 0; slot < 3; ++slot)
     {
-        ownedButtons[slot] = std::make_unique<MenuButton>(slot, buttonPlaces[slot]);
+        ownedButtons[slot] = std::make_unique<MenuButton>(slot, viewPoint(layout::menu::buttonPlaces[slot]));
         buttons[slot].store(ownedButtons[slot].get(), std::memory_order_release);
     }
     if (const sf::Texture* texture = TextureManager::getTexture("Background", "map menu texture"))
@@ -77,10 +75,10 @@ void Menu::handleInput()
         switch (chosen)
         {
         case 0:
-            screenNumber = 2;
+            screenNumber = screen::game;
             SoundManager::stopMusic("MenuMusic", "map Menu Music array");
             break;
-        case 1: screenNumber = 3; break;
+        case 1: screenNumber = screen::options; break;
         case 2: window->open = false; break;
         default: break;
         }

@@ -1,15 +1,20 @@
 #include "screens/MenuButton.h"
 
+#include "core/ViewPoint.h"
+#include "data/Layout.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
-const sf::IntRect MenuButton::hiddenMark(0, 0, 0, 0);
-const sf::IntRect MenuButton::hoverMark(0, 0, 286, 293);
-const sf::IntRect MenuButton::pressedMark(286, 0, 286, 293);
-
 namespace
 {
+namespace lm = layout::menu;
+
+sf::IntRect markFrame(int frame)
+{
+    return {frame * lm::markFrameWidth, 0, lm::markFrameWidth, lm::markFrameHeight};
+}
+
 const char* const pictureKeys[] = {"PlayButton", "OptionsButton", "LeaveButton", "BackButton"};
 
 void giveTexture(sf::Sprite& sprite, const std::string& key)
@@ -19,16 +24,21 @@ void giveTexture(sf::Sprite& sprite, const std::string& key)
 }
 } // namespace
 
+const sf::IntRect MenuButton::hiddenMark(0, 0, 0, 0);
+const sf::IntRect MenuButton::hoverMark = markFrame(lm::markHoverFrame);
+const sf::IntRect MenuButton::pressedMark = markFrame(lm::markPressedFrame);
+
 MenuButton::MenuButton(int kind, sf::Vector2f position)
 {
     giveTexture(mark, "Validate");
-    mark.setPosition(position.x + 422.f, position.y - 100.f);
+    mark.setPosition(position + viewPoint(lm::markOffset));
     giveTexture(sprite, pictureKeys[kind]);
     if (kind == Back)
     {
-        sprite.setScale(0.5f, 0.5f);
-        mark.setScale(0.5f, 0.5f);
-        mark.setPosition(position.x + 211.f, position.y - 50.f);
+        const float scale = lm::backButtonScale;
+        sprite.setScale(scale, scale);
+        mark.setScale(scale, scale);
+        mark.setPosition(position + viewPoint(lm::markOffset) * scale);
     }
     sprite.setPosition(position);
 }

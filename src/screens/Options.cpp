@@ -5,6 +5,9 @@
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/Narrator.h"
 #include "dialogue/TextManager.h"
 #include "game/HUD.h"
@@ -19,6 +22,8 @@
 
 namespace
 {
+namespace lm = layout::menu;
+
 // One choice of a setting: the word kept in the settings file and what the player reads.
 struct Choice
 {
@@ -26,23 +31,8 @@ struct Choice
     const char* label;
 };
 
-// Where a setting stands below the sliders: its label's left edge, its choices' left edge and the
-// top of its line. Two lines under the sound slider's knob, which hangs down to y 960, in two
-// columns.
-struct Place
-{
-    float labelX;
-    float choicesX;
-    float top;
-};
-constexpr Place readAloudPlace{200.f, 500.f, 976.f};
-constexpr Place textSpeedPlace{1100.f, 1340.f, 976.f};
-constexpr Place hotspotsPlace{200.f, 500.f, 1024.f};
-// The line that says what Tab does, beside the Tab key's setting.
-const sf::Vector2f tabLinePosition(1100.f, 1024.f);
-
 // A setting the player chooses: its key in the settings file, its choices in the order of its own
-// enumeration, the number of the one chosen now and how a choice is made.
+// enumeration, the number of the one chosen now, how a choice is made, and where it stands.
 struct PlayerChoice
 {
     const char* key;
@@ -50,7 +40,7 @@ struct PlayerChoice
     std::vector<Choice> choices;
     int (*chosen)();
     void (*choose)(int);
-    Place place;
+    lm::ChoiceLine line;
 };
 
 const std::vector<PlayerChoice>& playerChoices()
@@ -61,19 +51,19 @@ const std::vector<PlayerChoice>& playerChoices()
          {{"true", "oui"}, {"false", "non"}},
          [] { return Narrator::getInstance()->isReadingAloud() ? 0 : 1; },
          [](int choice) { Narrator::getInstance()->setReadingAloud(choice == 0); },
-         readAloudPlace},
+         lm::readAloudLine},
         {"text_speed",
          "Vitesse du texte :",
          {{"slow", "lente"}, {"normal", "normale"}, {"instant", "instantanée"}},
          [] { return static_cast<int>(TextManager::speed); },
          [](int choice) { TextManager::speed = static_cast<TextManager::Speed>(choice); },
-         textSpeedPlace},
+         lm::textSpeedLine},
         {"hotspots",
          "Zones cliquables :",
          {{"hold", "en maintenant Tab"}, {"toggle", "Tab allume et éteint"}},
          [] { return static_cast<int>(HUD::hotspotsKey); },
          [](int choice) { HUD::hotspotsKey = static_cast<HUD::HotspotsKey>(choice); },
-         hotspotsPlace},
+         lm::hotspotsLine},
     };
     return table;
 }
@@ -127,29 +117,30 @@ void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
 Options::Options()
 {
     place(background, "Background", {0.f, 0.f});
-    place(musicTitle, "MusicTitle", {200.f, 100.f});
-    place(soundTitle, "SoundTitle", {200.f, 600.f});
-    place(musicBar, "SoundBar", {300.f, 350.f});
-    place(soundBar, "SoundBar", {300.f, 850.f});
+    place(musicTitle, "MusicTitle", viewPoint(lm::musicTitle));
+    place(soundTitle, "SoundTitle", viewPoint(lm::soundTitle));
+    place(musicBar, "SoundBar", viewPoint(lm::musicBar));
+    place(soundBar, "SoundBar", viewPoint(lm::soundBar));
     const SoundManager* sounds = SoundManager::getInstance();
     placeCursor(musicCursor, musicBar, sounds->musicVolume);
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
-    backButton = std::make_unique<MenuButton>(MenuButton::Back, sf::Vector2f(1552.f, 60.f));
+    backButton = std::make_unique<MenuButton>(MenuButton::Back, viewPoint(lm::backButtonPlace));
 
-    choicesPlate.setPosition(150.f, 966.f);
-    choicesPlate.setSize({1620.f, 106.f});
+    choicesPlate.setPosition(viewPoint(lm::choicesPlate));
+    choicesPlate.setSize({lm::choicesPlateWidth, lm::choicesPlateHeight});
     choicesPlate.setFillColor(sf::Color(18, 21, 42, 225));
     choicesPlate.setOutlineThickness(2.f);
     choicesPlate.setOutlineColor(chosenColour);
     for (const PlayerChoice& setting : playerChoices())
     {
         ChoiceRow row;
-        row.label = choiceText(setting.label, {setting.place.labelX, setting.place.top}, labelColour);
-        float x = setting.place.choicesX;
+        const sf::Vector2f label = viewPoint(setting.line.label);
+        row.label = choiceText(setting.label, label, labelColour);
+        float x = setting.line.choicesX;
         for (const Choice& choice : setting.choices)
         {
             const sf::Text& text =
-                row.choices.emplace_back(choiceText(choice.label, {x, setting.place.top}, dimColour));
+                row.choices.emplace_back(choiceText(choice.label, {x, label.y}, dimColour));
             sf::FloatRect zone = text.getGlobalBounds();
             zone.left -= clickMargin;
             zone.top -= clickMargin;
@@ -161,7 +152,7 @@ Options::Options()
         row.underline.setFillColor(chosenColour);
         choiceRows.push_back(std::move(row));
     }
-    tabLine = choiceText("Tab : montre tout ce qui peut être cliqué", tabLinePosition, labelColour);
+    tabLine = choiceText("Tab : montre tout ce qui peut être cliqué", viewPoint(lm::tabLine), labelColour);
     light();
 }
 
@@ -291,7 +282,7 @@ void Options::update()
     if (leaving)
     {
         if (clickClock.getElapsedTime().asSeconds() >= 0.1f)
-            screenNumber = 1;
+            screenNumber = screen::menu;
         return;
     }
     if (!backButton->clicked)

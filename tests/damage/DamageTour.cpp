@@ -7,13 +7,15 @@
 
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
 #include "items/A_InventoryObject.h"
+#include "items/HitMask.h"
 #include "items/Inventory.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
@@ -37,27 +39,28 @@ namespace
 namespace lh = layout::house;
 namespace ls = layout::streets;
 namespace lc = layout::cabaret;
+using TrapState = Expo_trap::States;
 
 // Timing rarely matters here: a twentieth of a second a frame still types one character of a
 // line a frame and shows every picture of a movie.
 constexpr float step = 0.05f;
 
 // A room with nothing in it, passed through to build a room again.
-constexpr int passage = 4;
-constexpr int trapRoom = 1;
-constexpr int livingRoom = 2;
-constexpr int firstCrossing = 3;
-constexpr int grandmothersStreet = 6;
-constexpr int thirdCrossing = 7;
-constexpr int cabaretStreet = 10;
-constexpr int deathRoom = 12;
-constexpr int victoryRoom = 13;
+constexpr int passage = room::cendrillon;
+constexpr int trapRoom = room::trap;
+constexpr int livingRoom = room::livingRoom;
+constexpr int firstCrossing = room::firstCrossing;
+constexpr int grandmothersStreet = room::grandmothersStreet;
+constexpr int thirdCrossing = room::thirdCrossing;
+constexpr int cabaretStreet = room::cabaret;
+constexpr int deathRoom = room::death;
+constexpr int victoryRoom = room::victory;
 
-constexpr int ropeItem = 1;
-constexpr int fluteItem = 6;
-constexpr int sleepingPillItem = 3;
+constexpr int ropeItem = item::rope;
+constexpr int fluteItem = item::flute;
+constexpr int sleepingPillItem = item::sleepingPill;
 
-sf::Vector2f middleOf(ls::Spot spot, const ls::SheetRow& row)
+sf::Vector2f middleOf(ls::Spot spot, const layout::SheetRow& row)
 {
     return {spot.x + row.frameWidth / 2.f, spot.y + row.frameHeight / 2.f};
 }
@@ -208,7 +211,7 @@ private:
 
     void intro()
     {
-        harness.showScreen(0);
+        harness.showScreen(screen::intro);
         harness.frames(5);
         harness.tapKey(sf::Keyboard::Space);
         if (!reach<Menu>(30.f))
@@ -218,7 +221,7 @@ private:
     Menu* loadedMenu()
     {
         if (!screenIs<Menu>())
-            harness.showScreen(1);
+            harness.showScreen(screen::menu);
         if (!reach<Menu>(30.f))
         {
             blocked("menu: it did not finish loading");
@@ -281,7 +284,7 @@ private:
         if (!within(2.f, [&] { return screenIs<Menu>() != nullptr; }))
         {
             blocked("options: the back button took no click");
-            harness.showScreen(1);
+            harness.showScreen(screen::menu);
         }
     }
 
@@ -291,7 +294,7 @@ private:
         if (screenIs<Menu>())
             pressMenuButton(0, 2);
         else
-            harness.showScreen(2);
+            harness.showScreen(screen::game);
         within(videoSeconds, [&] { return !game()->videoPlaying; });
         game()->videoPlaying = false;
         harness.frame();
@@ -311,7 +314,7 @@ private:
         if (screenIs<Menu>())
             pressMenuButton(0, 2);
         else
-            harness.showScreen(2);
+            harness.showScreen(screen::game);
         if (!within(30.f, [&] { return !game()->videoPlaying; }))
         {
             std::cerr << "tour: hang the opening video never ended" << std::endl;
@@ -366,7 +369,7 @@ private:
         arrive(trapRoom);
         Expo_trap* room = &harness.roomAs<Expo_trap>();
         closeLines("trap");
-        clickMask(room->collider, {255, 0, 0}, "trap arm");
+        clickMask(room->collider, maskColour(lh::armZone), "trap arm");
         if (room->state != 3)
             room->state = 3;
         within(5.f, [] { return box().visible; });
@@ -383,8 +386,8 @@ private:
         enter(trapRoom);
         room = &harness.roomAs<Expo_trap>();
         closeLines("trap");
-        clickMask(room->collider, {0, 0, 255}, "trap rope");
-        if (!within(5.f, [&] { return room->state == 2; }))
+        clickMask(room->collider, maskColour(lh::ropeZone), "trap rope");
+        if (!within(5.f, [&] { return room->state == TrapState::freed; }))
             blocked("trap: the rope was not gnawed through");
         click({lh::hanselCentre.x, lh::hanselCentre.y});
         expectRoom(livingRoom, "trap rope");
@@ -395,7 +398,7 @@ private:
         arrive(livingRoom);
         Expo_livingRoom& room = harness.roomAs<Expo_livingRoom>();
         closeLines("living");
-        clickMask(room.collider, {255, 255, 0}, "living flashlight");
+        clickMask(room.collider, maskColour(lh::flashlightZone), "living flashlight");
         closeLines("living");
         if (!room.lightOn)
         {
@@ -403,10 +406,10 @@ private:
             room.lightOn = true;
         }
         harness.frames(10);
-        clickMask(room.collider, {0, 255, 0}, "living receipt");
+        clickMask(room.collider, maskColour(lh::receiptZone), "living receipt");
         closeLines("living");
         click({lh::receipt.x, lh::receipt.y});
-        clickMask(room.collider, {0, 0, 255}, "living chest");
+        clickMask(room.collider, maskColour(lh::chestZone), "living chest");
         if (!room.chestOpen)
         {
             blocked("living: the chest view did not open");
@@ -501,7 +504,7 @@ private:
         }
         if (!within(30.f, [&] { return room.narrationDone; }))
             blocked("cabaret: the bar's narration never ended");
-        for (const lc::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
+        for (const layout::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
             click({p.x, p.y});
         within(5.f, [] { return bag().findItem(sleepingPillItem) != nullptr; });
         takeInHand(sleepingPillItem, "cabaret");

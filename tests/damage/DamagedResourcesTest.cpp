@@ -6,6 +6,10 @@
 #include "../support/ForgedFiles.h"
 
 #include "core/UsableCores.h"
+#include "data/Characters.h"
+#include "data/Items.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/ResourcePath.h"
 
 #include <gtest/gtest.h>
@@ -76,76 +80,125 @@ const Places grandmothers = {"grandmothers"};
 const Places thirdCrossing = {"piper", "death"};
 const Places cabaret = {"cabaret"};
 
-// The places that read a file, by the start of its path; the first match wins. A file no row
-// names is visited everywhere.
-const std::vector<std::pair<std::string, Places>> placesByPath = {
-    {"Fonts/", everywhere},
-    {"Shaders/", {"living"}},
-    {"_LoadingScreen/", {"intro", "menu"}},
-    {"_Intro/", {"intro"}},
+using resource::Catalogue;
+
+std::string keyed(Catalogue catalogue, const char* key)
+{
+    return resourceFile(catalogue, key);
+}
+
+std::string itemPicture(int item)
+{
+    return resourceFile(item::rows[static_cast<std::size_t>(item)].picture);
+}
+
+std::string sheetOf(int speaker)
+{
+    return resourceFile(speaker::rows[static_cast<std::size_t>(speaker)].sheet);
+}
+
+std::string iconOf(int speaker)
+{
+    return resourceFile(speaker::rows[static_cast<std::size_t>(speaker)].icon);
+}
+
+// The places that read each file, below the resource folder. A file no row names is visited
+// everywhere.
+std::map<std::string, Places> placesOfEachFile()
+{
+    std::map<std::string, Places> places;
+    const auto add = [&](const std::string& file, const Places& where) { places.emplace(file, where); };
+    const auto addCatalogue = [&](Catalogue catalogue, const Places& where)
+    {
+        for (const resource::Resource& row : resource::rowsOf(catalogue))
+            add(resourceFile(row.path), where);
+    };
+    // A file named twice keeps the places named first: the whole catalogues at the end give theirs to
+    // the files no row above names.
+    add(resourceFile(resource::file::lightShader), {"living"});
+    addCatalogue(Catalogue::fonts, everywhere);
+    addCatalogue(Catalogue::loadingScreenTextures, {"intro", "menu"});
+    addCatalogue(Catalogue::introTextures, {"intro"});
     // The menu's music plays until a game starts.
-    {"_Menu/Musics/", {"menu", "options", "opening"}},
-    {"_Menu/", {"menu", "options"}},
-    {"_Game/Sounds/Player_Map_Writing_01", {"menu", "opening"}},
-    {"_Game/Sounds/backButton", {"options"}},
-    {"_Game/Textures/curseur", {"menu", "trap"}},
+    addCatalogue(Catalogue::menuMusics, {"menu", "options", "opening"});
+    addCatalogue(Catalogue::menuTextures, {"menu", "options"});
+    add(keyed(Catalogue::menuSounds, "Click"), {"menu", "opening"});
+    add(keyed(Catalogue::menuSounds, "BackClick"), {"options"});
+    add(resourceFile(resource::file::normalCursor), {"menu", "trap"});
+    add(resourceFile(resource::file::magnifierCursor), {"menu", "trap"});
     // The films are played to their end: a damaged one must end too.
-    {"videos/debut", {"opening-whole"}},
-    {"videos/", {"credits-whole"}},
-    {"_Game/Textures/Charactere/hansel", {"trap"}},
-    {"_Game/Textures/Trap/", {"trap"}},
-    {"_Game/Textures/LivingRoom/", {"living"}},
-    {"_Game/Textures/MiniGame_chest/", {"living"}},
-    {"_Game/Musics/La maison", {"trap", "living"}},
-    {"_Game/Sounds/Player_Eating", {"trap"}},
-    {"_Game/Sounds/pick ticket", {"trap", "living"}},
-    {"_Game/Sounds/ouvre inventaire", {"trap", "living"}},
-    {"_Game/Sounds/clic boutons", {"living"}},
-    {"_Game/Sounds/ouverture coffre", {"living"}},
-    {"_Game/Textures/Items/Bras", {"trap"}},
-    {"_Game/Textures/Items/Corde", {"trap"}},
-    {"_Game/Textures/Items/Lampe", {"living"}},
-    {"_Game/Textures/Items/Facture", {"living"}},
-    {"_Game/Textures/Items/Clé de la moto", cabaret},
-    {"_Game/Textures/Items/Clé", {"living"}},
-    {"_Game/Textures/Items/Flûte", {"piper"}},
-    {"_Game/Textures/Items/", cabaret},
-    {"_Game/Textures/Icon/Hansel", houseFrame},
-    {"_Game/Textures/Icon/Bear", cabaret},
-    {"_Game/Textures/Icon/Gretel", cabaret},
-    {"_Game/Textures/Icon/Cendrillon", crossing},
-    {"_Game/Textures/Icon/Slayer", crossing},
-    {"_Game/Textures/Icon/Gm", grandmothers},
-    {"_Game/Textures/Icon/", thirdCrossing},
-    {"_Game/Textures/Background/VILLE", cabaret},
-    {"_Game/Textures/Background/CORVILLE", cabaret},
-    {"_Game/Textures/Background/Sprite-twerk", cabaret},
-    {"_Game/Textures/Charactere/Grethel", cabaret},
-    {"_Game/Textures/Background/Intersection_1", crossing},
-    {"_Game/Textures/Charactere/Cendrillon", crossing},
-    {"_Game/Textures/Charactere/Slayer", crossing},
-    {"_Game/Textures/Background/Petit_chaperon_rouge", grandmothers},
-    {"_Game/Textures/Charactere/GM_", grandmothers},
-    {"_Game/Textures/Background/", thirdCrossing},
-    {"_Game/Textures/Charactere/", thirdCrossing},
-    {"_Game/Musics/La rue", {"crossing", "piper"}},
-    {"_Game/Sounds/carosse", crossing},
-    {"_Game/Sounds/Slayer", crossing},
-    {"_Game/Sounds/miaulement chat", thirdCrossing},
-    {"_Game/Sounds/mort chat", thirdCrossing},
-    {"_Game/Sounds/crash voiture", {"death"}},
-    {"_Game/Musics/", cabaret},
-    {"_Game/Sounds/", cabaret},
+    add(resourceFile(resource::file::openingFilm), {"opening-whole"});
+    add(resourceFile(resource::file::creditsFilm), {"credits-whole"});
+    add(sheetOf(speaker::hansel), {"trap"});
+    add(resourceFile(resource::file::trapMask), {"trap"});
+    add(resourceFile(resource::file::livingRoomMask), {"living"});
+    for (const char* key : {"Background_LivingRoom", "Background_LivingRoomBlack", "Chest", "ArrowUp",
+                            "ArrowDown", "Bouton coffre"})
+        add(keyed(Catalogue::gameTextures, key), {"living"});
+    add(keyed(Catalogue::gameSounds, "TrunkClick"), {"living"});
+    add(keyed(Catalogue::gameSounds, "OpenTrunk"), {"living"});
+    add(keyed(Catalogue::gameMusics, "House"), {"trap", "living"});
+    add(keyed(Catalogue::gameSounds, "PlayerEating1"), {"trap"});
+    add(keyed(Catalogue::gameSounds, "PlayerEating2"), {"trap"});
+    add(keyed(Catalogue::gameSounds, "PickReciept"), {"trap", "living"});
+    add(keyed(Catalogue::gameSounds, "OpenInventory"), {"trap", "living"});
+    add(itemPicture(item::arm), {"trap"});
+    add(itemPicture(item::rope), {"trap"});
+    add(itemPicture(item::flashlight), {"living"});
+    add(itemPicture(item::receipt), {"living"});
+    add(itemPicture(item::key), {"living"});
+    add(itemPicture(item::flute), {"piper"});
+    for (const int item :
+         {item::sleepingPill, item::motorbikeKey, item::poison, item::screwdriver, item::grethel, item::glue})
+        add(itemPicture(item), cabaret);
+    add(resourceFile(resource::file::glueOnShelf), cabaret);
+    add(iconOf(speaker::hansel), houseFrame);
+    for (const int speaker : {speaker::grethel, speaker::firstBear, speaker::secondBear, speaker::thirdBear})
+        add(iconOf(speaker), cabaret);
+    for (const int speaker : {speaker::coachwoman, speaker::slayer})
+    {
+        add(iconOf(speaker), crossing);
+        add(sheetOf(speaker), crossing);
+    }
+    for (const int speaker : {speaker::grandmotherEars, speaker::grandmotherTeeth, speaker::grandmotherEyes,
+                              speaker::grandmotherNormal})
+    {
+        add(iconOf(speaker), grandmothers);
+        add(sheetOf(speaker), grandmothers);
+    }
+    for (const int speaker : {speaker::cat, speaker::piper})
+    {
+        add(iconOf(speaker), thirdCrossing);
+        add(sheetOf(speaker), thirdCrossing);
+    }
+    for (const char* file :
+         {resource::file::cabaretStreet, resource::file::bar, resource::file::barAfterBears,
+          resource::file::barAfterBearsNoKey, resource::file::dancer, resource::file::grethelOnBike})
+        add(resourceFile(file), cabaret);
+    add(resourceFile(resource::file::firstCrossing), crossing);
+    add(resourceFile(resource::file::grandmothersStreet), grandmothers);
+    for (const char* file :
+         {resource::file::thirdCrossing, resource::file::flutePoster, resource::file::rats})
+        add(resourceFile(file), thirdCrossing);
+    add(keyed(Catalogue::gameMusics, "Street"), {"crossing", "piper"});
+    add(keyed(Catalogue::gameSounds, "Carosse"), crossing);
+    add(keyed(Catalogue::gameSounds, "Slayer"), crossing);
+    add(keyed(Catalogue::gameSounds, "Cat"), thirdCrossing);
+    add(keyed(Catalogue::gameSounds, "CatDeath"), thirdCrossing);
+    add(keyed(Catalogue::gameSounds, "CarCrash"), {"death"});
+    // The cabaret's music and its sounds.
+    addCatalogue(Catalogue::gameMusics, cabaret);
+    addCatalogue(Catalogue::gameSounds, cabaret);
     // The frame of every room: the dialogue box, the bag and its button.
-    {"_Game/Textures/", houseFrame},
-};
+    addCatalogue(Catalogue::gameTextures, houseFrame);
+    return places;
+}
 
 const Places& placesOf(const std::string& path)
 {
-    for (const auto& [prefix, places] : placesByPath)
-        if (path.rfind(prefix, 0) == 0)
-            return places;
-    return everywhere;
+    static const std::map<std::string, Places> places = placesOfEachFile();
+    const auto found = places.find(path);
+    return found == places.end() ? everywhere : found->second;
 }
 
 // A sound, a music, a film or the light's shader that fails leaves the game silent but does not
@@ -492,36 +545,42 @@ TEST(DamagedResources, ForgedFilesCountAsMissing)
     using namespace forged;
     const auto length = [](std::int64_t samples)
     { return [samples](const Bytes& ogg) { return oggStatingLength(ogg, samples); }; };
+    using resource::Catalogue;
     const Places menu = {"intro", "menu"};
+    const std::string click = resourceFile(Catalogue::menuSounds, "Click");
+    const std::string menuMusic = resourceFile(Catalogue::menuMusics, "MenuMusic");
     const std::vector<Forgery> forgeries = {
-        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 2^40 samples",
-         length(std::int64_t{1} << 40)},
-        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 2^62 samples",
-         length(std::int64_t{1} << 62)},
-        {"_Game/Sounds/Player_Map_Writing_01.ogg", menu, "a length of 1.5e9 samples", length(1500000000)},
-        {"_Game/Sounds/backButton.ogg",
+        {click, menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
+        {click, menu, "a length of 2^62 samples", length(std::int64_t{1} << 62)},
+        {click, menu, "a length of 1.5e9 samples", length(1500000000)},
+        {resourceFile(Catalogue::menuSounds, "BackClick"),
          {"intro", "menu", "options"},
          "a rate of 2^31 Hz",
          [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
-        {"_Menu/Musics/menu.ogg", menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
-        {"_Menu/Musics/menu.ogg", menu, "a rate of 2^31 Hz",
+        {menuMusic, menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
+        {menuMusic, menu, "a rate of 2^31 Hz",
          [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
-        {"_Menu/Musics/Credit.ogg", menu, "a folder", nullptr, Forgery::Folder},
-        {"_LoadingScreen/Textures/Loading Screen.png", menu, "a named pipe", nullptr, Forgery::Pipe},
-        {"Fonts/Cardinal.ttf", menu, "a named pipe", nullptr, Forgery::Pipe},
-        {"videos/debut de partie.mp4", {"intro", "menu", "opening"}, "a named pipe", nullptr, Forgery::Pipe},
-        {"_Game/Textures/Trap/collider.psd",
+        {resourceFile(Catalogue::menuMusics, "Credit"), menu, "a folder", nullptr, Forgery::Folder},
+        {resourceFile(Catalogue::loadingScreenTextures, "Loading Screen.png"), menu, "a named pipe", nullptr,
+         Forgery::Pipe},
+        {resourceFile(Catalogue::fonts, "Cardinal"), menu, "a named pipe", nullptr, Forgery::Pipe},
+        {resourceFile(resource::file::openingFilm),
+         {"intro", "menu", "opening"},
+         "a named pipe",
+         nullptr,
+         Forgery::Pipe},
+        {resourceFile(resource::file::trapMask),
          {"intro", "menu", "opening", "trap"},
          "a 40-byte 23170 x 23170 PSD",
          [](const Bytes&) { return psdStating(23170, 23170); }},
-        {"_Game/Textures/LivingRoom/Background.png",
+        {resourceFile(Catalogue::gameTextures, "Background_LivingRoom"),
          {"intro", "menu", "opening", "trap", "living"},
          "a grey PNG of 16384 x 16384",
          [](const Bytes&) { return greyPng(16384, 16384); }},
-        {"_Game/Textures/LivingRoom/collider.psd",
+        {resourceFile(resource::file::livingRoomMask),
          {"intro", "menu", "opening", "trap", "living"},
          "a PSD a pixel wider than the view",
-         [](const Bytes&) { return psdStating(1921, 1080); }},
+         [](const Bytes&) { return psdStating(layout::viewWidth + 1, layout::viewHeight); }},
     };
 
     std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);

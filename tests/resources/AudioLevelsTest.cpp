@@ -27,7 +27,7 @@ struct Row
     double lufs;
 };
 
-const Row music = {"music", true, -25.0};
+const Row musicLevel = {"music", true, -25.0};
 const Row film = {"film", true, -31.0};
 const Row gesture = {"gesture", false, -17.0};
 const Row event = {"event", false, -15.0};
@@ -36,35 +36,47 @@ const Row shock = {"shock", false, -13.0};
 constexpr double tolerance = 1.0;
 constexpr double peakCeiling = -1.0;
 
+using resource::Catalogue;
+
+std::string music(const char* key)
+{
+    return resourceFile(Catalogue::gameMusics, key);
+}
+
+std::string effect(const char* key)
+{
+    return resourceFile(Catalogue::gameSounds, key);
+}
+
 const std::map<std::string, const Row*>& rows()
 {
     static const std::map<std::string, const Row*> table = {
-        {"_Menu/Musics/menu.ogg", &music},
-        {"_Menu/Musics/Credit.ogg", &music},
-        {"_Game/Musics/La maison.ogg", &music},
-        {"_Game/Musics/La rue.ogg", &music},
-        {"_Game/Musics/Le bar à Ptes.ogg", &music},
-        {"videos/debut de partie.mp4", &film},
-        {"videos/Crédits.mp4", &film},
-        {"_Game/Sounds/Player_Map_Writing_01.ogg", &gesture},
-        {"_Game/Sounds/backButton.ogg", &gesture},
-        {"_Game/Sounds/pick ticket caisse.ogg", &gesture},
-        {"_Game/Sounds/ouvre inventaire.ogg", &gesture},
-        {"_Game/Sounds/clic boutons de coffre.ogg", &gesture},
-        {"_Game/Sounds/Player_Eating_01.ogg", &event},
-        {"_Game/Sounds/Player_Eating_02.ogg", &event},
-        {"_Game/Sounds/ouverture coffre.ogg", &event},
-        {"_Game/Sounds/carosse.ogg", &event},
-        {"_Game/Sounds/miaulement chat.ogg", &event},
-        {"_Game/Sounds/ours1.ogg", &event},
-        {"_Game/Sounds/ours 2.ogg", &event},
-        {"_Game/Sounds/ours3.ogg", &event},
-        {"_Game/Sounds/poison verser.ogg", &event},
-        {"_Game/Sounds/somnifère.ogg", &event},
-        {"_Game/Sounds/moto qui démare.ogg", &event},
-        {"_Game/Sounds/Slayer.ogg", &shock},
-        {"_Game/Sounds/crash voiture.ogg", &shock},
-        {"_Game/Sounds/mort chat.ogg", &shock},
+        {resourceFile(Catalogue::menuMusics, "MenuMusic"), &musicLevel},
+        {resourceFile(Catalogue::menuMusics, "Credit"), &musicLevel},
+        {music("House"), &musicLevel},
+        {music("Street"), &musicLevel},
+        {music("Bar"), &musicLevel},
+        {resourceFile(resource::file::openingFilm), &film},
+        {resourceFile(resource::file::creditsFilm), &film},
+        {resourceFile(Catalogue::menuSounds, "Click"), &gesture},
+        {resourceFile(Catalogue::menuSounds, "BackClick"), &gesture},
+        {effect("PickReciept"), &gesture},
+        {effect("OpenInventory"), &gesture},
+        {effect("TrunkClick"), &gesture},
+        {effect("PlayerEating1"), &event},
+        {effect("PlayerEating2"), &event},
+        {effect("OpenTrunk"), &event},
+        {effect("Carosse"), &event},
+        {effect("Cat"), &event},
+        {effect("Bear1"), &event},
+        {effect("Bear2"), &event},
+        {effect("Bear3"), &event},
+        {effect("MakePoison"), &event},
+        {effect("SleepingPill"), &event},
+        {effect("MotoStart"), &event},
+        {effect("Slayer"), &shock},
+        {effect("CarCrash"), &shock},
+        {effect("CatDeath"), &shock},
     };
     return table;
 }
@@ -158,29 +170,31 @@ TEST(AudioLevels, EffectsStandOverTheMusicOfTheirPlace)
     const double clearlyOver = 5.0;
     struct Place
     {
-        const char* music;
-        std::vector<const char*> effects;
+        std::string music;
+        std::vector<std::string> effects;
     };
+    const std::string menuMusic = resourceFile(Catalogue::menuMusics, "MenuMusic");
     const std::vector<Place> places = {
-        {"_Menu/Musics/menu.ogg", {"Player_Map_Writing_01", "backButton"}},
-        {"_Game/Musics/La maison.ogg", {"Player_Eating_02", "pick ticket caisse"}},
-        {"_Game/Musics/La rue.ogg",
-         {"carosse", "Slayer", "miaulement chat", "crash voiture", "pick ticket caisse"}},
-        {"_Game/Musics/Le bar à Ptes.ogg",
-         {"ours1", "ours 2", "ours3", "poison verser", "somnifère", "pick ticket caisse"}},
+        {menuMusic,
+         {resourceFile(Catalogue::menuSounds, "Click"), resourceFile(Catalogue::menuSounds, "BackClick")}},
+        {music("House"), {effect("PlayerEating2"), effect("PickReciept")}},
+        {music("Street"),
+         {effect("Carosse"), effect("Slayer"), effect("Cat"), effect("CarCrash"), effect("PickReciept")}},
+        {music("Bar"),
+         {effect("Bear1"), effect("Bear2"), effect("Bear3"), effect("MakePoison"), effect("SleepingPill"),
+          effect("PickReciept")}},
     };
     for (const Place& place : places)
     {
         const double musicHeard = measure(place.music).integrated + atVolume50;
-        for (const char* name : place.effects)
+        for (const std::string& name : place.effects)
         {
-            SCOPED_TRACE(std::string(name) + " over " + place.music);
-            const double effectHeard =
-                measure(std::string("_Game/Sounds/") + name + ".ogg").loudestBlock + atVolume50 + centredMono;
+            SCOPED_TRACE(name + " over " + place.music);
+            const double effectHeard = measure(name).loudestBlock + atVolume50 + centredMono;
             EXPECT_GE(effectHeard - musicHeard, clearlyOver);
         }
     }
-    const double menuHeard = measure("_Menu/Musics/menu.ogg").integrated + atVolume50;
-    for (const char* name : {"videos/debut de partie.mp4", "videos/Crédits.mp4"})
-        EXPECT_NEAR(measure(name).integrated, menuHeard, tolerance) << name;
+    const double menuHeard = measure(menuMusic).integrated + atVolume50;
+    for (const char* name : {resource::file::openingFilm, resource::file::creditsFilm})
+        EXPECT_NEAR(measure(resourceFile(name)).integrated, menuHeard, tolerance) << name;
 }

@@ -1,4 +1,7 @@
-#include "core/Layout.h"
+#include "data/Characters.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
+#include "items/HitMask.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -15,12 +18,20 @@ namespace
 {
 namespace lh = layout::house;
 
-sf::Image load(const std::string& path)
+sf::Image load(const std::string& gamePath)
 {
     sf::Image image;
-    EXPECT_TRUE(image.loadFromFile(ResourcePath::binaryFolder() + "/../Resources/" + path)) << path;
+    EXPECT_TRUE(image.loadFromFile(ResourcePath::resolve(gamePath))) << gamePath;
     return image;
 }
+
+sf::Image gamePicture(const char* key)
+{
+    const resource::Resource* row = resource::find(resource::Catalogue::gameTextures, key);
+    return load(row ? row->path : key);
+}
+
+const sf::Vector2u view(layout::viewWidth, layout::viewHeight);
 
 // The pixels of one colour: how many, in how many separate pieces, and their bounding box.
 struct Area
@@ -72,7 +83,7 @@ Area areaOf(const sf::Image& mask, sf::Color colour)
 }
 
 // How far a point lies from the nearest pixel of a colour: 0 inside it.
-float distanceTo(const sf::Image& mask, sf::Color colour, lh::Point point)
+float distanceTo(const sf::Image& mask, sf::Color colour, layout::Point point)
 {
     float nearest = std::numeric_limits<float>::max();
     for (unsigned y = 0; y < mask.getSize().y; ++y)
@@ -103,24 +114,26 @@ struct Zone
     sf::Color colour;
 };
 
-const sf::Color red{255, 0, 0};
-const sf::Color green{0, 255, 0};
-const sf::Color blue{0, 0, 255};
-const sf::Color yellow{255, 255, 0};
-const sf::Color magenta{255, 0, 255};
-const sf::Color cyan{0, 255, 255};
-const sf::Color white{255, 255, 255};
+const sf::Color arm = maskColour(lh::armZone);
+const sf::Color rope = maskColour(lh::ropeZone);
+const sf::Color flashlight = maskColour(lh::flashlightZone);
+const sf::Color receipt = maskColour(lh::receiptZone);
+const sf::Color chestLid = maskColour(lh::chestZone);
+const sf::Color motherArm = maskColour(lh::motherArmZone);
+const sf::Color parents = maskColour(lh::parentsZone);
+const sf::Color sleepingAid = maskColour(lh::sleepingAidZone);
+const sf::Color door = maskColour(lh::doorZone);
 } // namespace
 
 TEST(HouseMasksTest, TheTrapMaskMarksHisLeftArmAndTheRopeWhereTheFirstFrameDrawsThem)
 {
-    const sf::Image mask = load("_Game/Textures/Trap/collider.psd");
-    const sf::Image sheet = load("_Game/Textures/Charactere/hansel attaché.png");
-    ASSERT_EQ(mask.getSize(), sf::Vector2u(1920, 1080));
-    EXPECT_TRUE(onlyFlatColours(mask, {red, blue}));
+    const sf::Image mask = load(resource::file::trapMask);
+    const sf::Image sheet = load(speaker::rows[speaker::hansel].sheet);
+    ASSERT_EQ(mask.getSize(), view);
+    EXPECT_TRUE(onlyFlatColours(mask, {arm, rope}));
     const sf::IntRect hansel(static_cast<int>(lh::hanselLeft), static_cast<int>(lh::hanselTop),
                              lh::hanselFrameWidth, lh::hanselFrameHeight);
-    for (const Zone& zone : {Zone{"arm", red}, Zone{"rope", blue}})
+    for (const Zone& zone : {Zone{"arm", arm}, Zone{"rope", rope}})
     {
         SCOPED_TRACE(zone.name);
         const Area area = areaOf(mask, zone.colour);
@@ -131,31 +144,32 @@ TEST(HouseMasksTest, TheTrapMaskMarksHisLeftArmAndTheRopeWhereTheFirstFrameDraws
                                     area.bounds.top + area.bounds.height - 1));
         // What the zone covers goes away in the frame the zone leads to: the arm once torn off,
         // the rope once gnawed through.
-        const sf::Vector2i gone = zone.colour == red ? sf::Vector2i(3, 0) : sf::Vector2i(1, 0);
+        const lh::Cell gone = zone.colour == arm ? lh::hanselPose::armTornOff : lh::hanselPose::freed;
         int changed = 0;
         for (int y = area.bounds.top; y < area.bounds.top + area.bounds.height; ++y)
             for (int x = area.bounds.left; x < area.bounds.left + area.bounds.width; ++x)
                 if (mask.getPixel(x, y) == zone.colour)
                 {
                     const sf::Vector2u frame(x - hansel.left, y - hansel.top);
-                    const sf::Vector2u after(frame.x + gone.x * lh::hanselFrameWidth,
-                                             frame.y + gone.y * lh::hanselFrameHeight);
+                    const sf::Vector2u after(frame.x + gone.column * lh::hanselFrameWidth,
+                                             frame.y + gone.row * lh::hanselFrameHeight);
                     changed += sheet.getPixel(frame.x, frame.y) != sheet.getPixel(after.x, after.y);
                 }
         EXPECT_GT(changed, area.pixels * 8 / 10);
     }
     // His left arm is on the viewer's right.
-    EXPECT_GT(areaOf(mask, red).bounds.left, 960);
+    EXPECT_GT(areaOf(mask, arm).bounds.left, layout::viewCentre.x);
 }
 
 TEST(HouseMasksTest, TheLivingRoomMaskHasOneAreaPerThingAndTheObjectsLieOnTheirs)
 {
-    const sf::Image mask = load("_Game/Textures/LivingRoom/collider.psd");
-    ASSERT_EQ(mask.getSize(), sf::Vector2u(1920, 1080));
-    EXPECT_TRUE(onlyFlatColours(mask, {red, green, blue, yellow, magenta, cyan, white}));
-    for (const Zone& zone : {Zone{"flashlight", yellow}, Zone{"receipt", green}, Zone{"chest", blue},
-                             Zone{"mother's arm", magenta}, Zone{"parents", white},
-                             Zone{"sleeping aid", cyan}, Zone{"door", red}})
+    const sf::Image mask = load(resource::file::livingRoomMask);
+    ASSERT_EQ(mask.getSize(), view);
+    EXPECT_TRUE(
+        onlyFlatColours(mask, {door, receipt, chestLid, flashlight, motherArm, sleepingAid, parents}));
+    for (const Zone& zone : {Zone{"flashlight", flashlight}, Zone{"receipt", receipt},
+                             Zone{"chest", chestLid}, Zone{"mother's arm", motherArm},
+                             Zone{"parents", parents}, Zone{"sleeping aid", sleepingAid}, Zone{"door", door}})
     {
         SCOPED_TRACE(zone.name);
         const Area area = areaOf(mask, zone.colour);
@@ -165,10 +179,11 @@ TEST(HouseMasksTest, TheLivingRoomMaskHasOneAreaPerThingAndTheObjectsLieOnTheirs
     const struct
     {
         const char* name;
-        lh::Point at;
+        layout::Point at;
         sf::Color zone;
-    } objects[] = {
-        {"flashlight", lh::flashlight, yellow}, {"receipt", lh::receipt, green}, {"key", lh::chestKey, blue}};
+    } objects[] = {{"flashlight", lh::flashlight, flashlight},
+                   {"receipt", lh::receipt, receipt},
+                   {"key", lh::chestKey, chestLid}};
     for (const auto& object : objects)
         EXPECT_LE(distanceTo(mask, object.zone, object.at), 20.f) << object.name;
 }
@@ -177,14 +192,14 @@ TEST(HouseMasksTest, TheLivingRoomMaskHasOneAreaPerThingAndTheObjectsLieOnTheirs
 // an arrow or the button.
 TEST(HouseMasksTest, NoZoneLiesUnderTheChestViewsArrowsAndButton)
 {
-    const sf::Image mask = load("_Game/Textures/LivingRoom/collider.psd");
-    const sf::Vector2u arrowUp = load("_Game/Textures/MiniGame_chest/arrowUp.png").getSize();
-    const sf::Vector2u arrowDown = load("_Game/Textures/MiniGame_chest/arrowDown.png").getSize();
-    const sf::Vector2u button = load("_Game/Textures/MiniGame_chest/Bouton coffre.png").getSize();
-    const sf::Vector2u chest = load("_Game/Textures/MiniGame_chest/chest.png").getSize();
+    const sf::Image mask = load(resource::file::livingRoomMask);
+    const sf::Vector2u arrowUp = gamePicture("ArrowUp").getSize();
+    const sf::Vector2u arrowDown = gamePicture("ArrowDown").getSize();
+    const sf::Vector2u button = gamePicture("Bouton coffre").getSize();
+    const sf::Vector2u chest = gamePicture("Chest").getSize();
     struct Place
     {
-        lh::Point centre;
+        layout::Point centre;
         sf::Vector2u size;
     };
     std::vector<Place> places{{lh::chestButton, button}};

@@ -1,185 +1,141 @@
 #include "ResourceManifest.h"
 
-#include "core/Layout.h"
+#include "data/Characters.h"
+#include "data/Items.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace
 {
 using K = ResourceEntry;
-constexpr unsigned full = 1920;
-constexpr unsigned tall = 1080;
-constexpr unsigned icon = layout::frame::iconSize;
+using resource::Catalogue;
 
-ResourceEntry picture(const char* path, unsigned w = 0, unsigned h = 0)
+bool endsWith(std::string_view path, std::string_view extension)
 {
-    return {path, K::Picture, w, h};
+    return path.ends_with(extension);
 }
 
-ResourceEntry grouped(const char* path, const char* group)
+K::Kind kindOf(const resource::Resource& row)
 {
-    return {path, K::Picture, 0, 0, group};
+    const std::string_view path = row.path;
+    if (row.catalogue == Catalogue::menuMusics || row.catalogue == Catalogue::gameMusics)
+        return K::Music;
+    if (row.catalogue == Catalogue::menuSounds || row.catalogue == Catalogue::gameSounds)
+        return K::Effect;
+    if (row.catalogue == Catalogue::fonts)
+        return K::Font;
+    if (endsWith(path, ".psd"))
+        return K::Mask;
+    if (endsWith(path, ".frag"))
+        return K::Shader;
+    if (endsWith(path, ".mp4"))
+        return K::Video;
+    return K::Picture;
 }
 
-ResourceEntry item(const char* name)
+bool isOneOf(std::string_view path, std::initializer_list<const char*> paths)
 {
-    return {std::string("_Game/Textures/Items/") + name + ".png", K::Picture, 0, 0, "", 170, 130};
+    return std::any_of(paths.begin(), paths.end(), [path](const char* other) { return path == other; });
 }
 
-ResourceEntry iconFile(const char* name)
+bool isItemPicture(std::string_view path)
 {
-    return {std::string("_Game/Textures/Icon/") + name + ".png", K::Picture, icon, icon, "icons"};
+    return std::any_of(item::rows.begin(), item::rows.end(),
+                       [path](const item::Row& row) { return path == row.picture; });
 }
 
-ResourceEntry sound(const char* name)
+bool isIcon(std::string_view path)
 {
-    return {std::string("_Game/Sounds/") + name + ".ogg", K::Effect};
+    return std::any_of(speaker::rows.begin(), speaker::rows.end(),
+                       [path](const speaker::Row& row) { return path == row.icon; });
+}
+
+ResourceEntry entryOf(const resource::Resource& row)
+{
+    ResourceEntry entry{resource::belowResourceFolder(row.path), kindOf(row)};
+    if (row.bound)
+    {
+        entry.width = row.bound->width;
+        entry.height = row.bound->height;
+    }
+    const std::string_view path = row.path;
+    // The bag shows every item in a slot; the cursor swaps its two pictures in place; the dialogue
+    // box shows every icon in the same frame.
+    if (isItemPicture(path))
+    {
+        entry.maxWidth = layout::frame::itemMaxWidth;
+        entry.maxHeight = layout::frame::itemMaxHeight;
+    }
+    if (isOneOf(path, {resource::file::normalCursor, resource::file::magnifierCursor}))
+        entry.sameSizeGroup = "cursors";
+    if (isIcon(path))
+        entry.sameSizeGroup = "icons";
+    // The HUD shows the top-left frame of the bag's button.
+    if (row.catalogue == Catalogue::gameTextures && row.key == "InventoryButton")
+    {
+        entry.minWidth = layout::frame::inventoryButtonWidth;
+        entry.minHeight = layout::frame::inventoryButtonHeight;
+    }
+    return entry;
 }
 } // namespace
 
+std::string resourceFile(const char* gamePath)
+{
+    return resource::belowResourceFolder(gamePath);
+}
+
+std::string resourceFile(resource::Catalogue catalogue, const char* key)
+{
+    const resource::Resource* row = resource::find(catalogue, key);
+    return row ? resourceFile(row->path) : std::string("(no file under the key) ") + key;
+}
+
 const std::vector<ResourceEntry>& resourceManifest()
 {
-    static const std::vector<ResourceEntry> entries = {
-        // Fonts and the shader.
-        {"Fonts/font.ttf", K::Font},
-        {"Fonts/Cardinal.ttf", K::Font},
-        {"Shaders/LightShader.frag", K::Shader},
-        // Front end.
-        picture("_LoadingScreen/Textures/Loading Screen.png"),
-        picture("_Intro/Textures/LogoVerk.png"),
-        picture("_Menu/Textures/Background.png", full, tall),
-        picture("_Menu/Textures/background.png", full, tall),
-        picture("_Menu/Textures/PlayButton.png"),
-        picture("_Menu/Textures/OptionsButton.png"),
-        picture("_Menu/Textures/LeaveButton.png"),
-        picture("_Menu/Textures/Validate clic.png", 2 * layout::menu::markFrameWidth,
-                layout::menu::markFrameHeight),
-        picture("_Menu/Textures/SoundBar.png"),
-        picture("_Menu/Textures/SoundCursor.png"),
-        picture("_Menu/Textures/MusicTitle.png"),
-        picture("_Menu/Textures/SoundTitle.png"),
-        picture("_Menu/Textures/BackButton.png"),
-        grouped("_Game/Textures/curseur normal.png", "cursors"),
-        grouped("_Game/Textures/curseur loupe.png", "cursors"),
-        {"_Menu/Musics/menu.ogg", K::Music},
-        {"_Menu/Musics/Credit.ogg", K::Music},
-        sound("Player_Map_Writing_01"),
-        sound("backButton"),
-        // In-game frame.
-        picture("_Game/Textures/DialogBox.png"),
-        picture("_Game/Textures/Inventory.png"),
-        picture("_Game/Textures/Description.png"),
-        {"_Game/Textures/InventoryButton.png", K::Picture, 0, 0, "", 0, 0,
-         layout::frame::inventoryButtonWidth, layout::frame::inventoryButtonHeight},
-        picture("_Game/Textures/BubbleBox.png"),
-        picture("_Game/Textures/BubbleBoxArrow.png"),
-        picture("_Game/Textures/PauseButton.png"),
-        item("Bras"),
-        item("Corde"),
-        item("Lampe torche"),
-        item("Somnifère"),
-        item("Clé"),
-        item("Facture"),
-        item("Flûte"),
-        item("Clé de la moto des 7 lieues"),
-        item("Poison"),
-        item("Tournevis"),
-        item("Grethel"),
-        item("Super Glue"),
-        iconFile("Hansel"),
-        iconFile("Gretel"),
-        iconFile("Cendrillon"),
-        iconFile("Slayer"),
-        iconFile("Gm"),
-        iconFile("Chat_botte"),
-        iconFile("Joueur_de_flute"),
-        iconFile("Bear 1"),
-        iconFile("Bear 2"),
-        iconFile("Bear 3"),
-        {"videos/debut de partie.mp4", K::Video},
-        {"videos/Crédits.mp4", K::Video},
-        // The house.
-        picture("_Game/Textures/Charactere/hansel attaché.png", 6 * 746, 3 * 528),
-        {"_Game/Textures/Trap/collider.psd", K::Mask},
-        picture("_Game/Textures/LivingRoom/Background.png", full, tall),
-        picture("_Game/Textures/LivingRoom/BackgroundBlack.png", full, tall),
-        {"_Game/Textures/LivingRoom/collider.psd", K::Mask, full, tall},
-        picture("_Game/Textures/MiniGame_chest/chest.png"),
-        picture("_Game/Textures/MiniGame_chest/arrowUp.png"),
-        picture("_Game/Textures/MiniGame_chest/arrowDown.png"),
-        picture("_Game/Textures/MiniGame_chest/Bouton coffre.png"),
-        {"_Game/Musics/La maison.ogg", K::Music},
-        sound("Player_Eating_01"),
-        sound("Player_Eating_02"),
-        sound("pick ticket caisse"),
-        sound("ouvre inventaire"),
-        sound("clic boutons de coffre"),
-        sound("ouverture coffre"),
-        // The streets.
-        picture("_Game/Textures/Background/Intersection_1Background.png", full, tall),
-        picture("_Game/Textures/Background/Petit_chaperon_rougeBackground.png", full, tall),
-        picture("_Game/Textures/Background/Intersection_3Background.png", full, tall),
-        picture("_Game/Textures/Background/poster-flute.png", 2 * 150, 180),
-        picture("_Game/Textures/Charactere/Cendrillon.png", 15 * 206, 2 * 346),
-        picture("_Game/Textures/Charactere/Slayer.png", 6 * 230, 554),
-        picture("_Game/Textures/Charactere/GM_normal.png", 2 * 141, 412),
-        picture("_Game/Textures/Charactere/GM_dent.png", 4 * 141, 412),
-        picture("_Game/Textures/Charactere/GM_oreille.png", 2 * 141, 412),
-        picture("_Game/Textures/Charactere/GM_yeux.png", 8 * 141, 412),
-        picture("_Game/Textures/Charactere/Chat_botte.png", 16 * 182, 248),
-        picture("_Game/Textures/Charactere/Joueur de flute.png", 8 * 427, 2 * 502),
-        picture("_Game/Textures/Charactere/rats.png", 4 * 193, 87),
-        {"_Game/Musics/La rue.ogg", K::Music},
-        sound("carosse"),
-        sound("Slayer"),
-        sound("miaulement chat"),
-        sound("mort chat"),
-        sound("crash voiture"),
-        // The cabaret.
-        picture("_Game/Textures/Background/VILLE-MaisonClose.png", full, tall),
-        picture("_Game/Textures/Charactere/Grethel.png"),
-        picture("_Game/Textures/Background/CORVILLE-sans-items.png", full, tall),
-        picture("_Game/Textures/Background/CORVILLE-fin.png", full, tall),
-        picture("_Game/Textures/Background/CORVILLE-fin-sans-clef.png", full, tall),
-        picture("_Game/Textures/Background/Sprite-twerk.png", 12 * 320, 391),
-        picture("_Game/Textures/Items/glue.png"),
-        {"_Game/Musics/Le bar à Ptes.ogg", K::Music},
-        sound("ours1"),
-        sound("ours 2"),
-        sound("ours3"),
-        sound("poison verser"),
-        sound("somnifère"),
-        sound("moto qui démare"),
-    };
+    static const std::vector<ResourceEntry> entries = []
+    {
+        std::vector<ResourceEntry> made;
+        for (const resource::Resource& row : resource::table())
+            if (row.catalogue != Catalogue::desktopIcons)
+                made.push_back(entryOf(row));
+        return made;
+    }();
     return entries;
 }
 
 const std::vector<SheetEntry>& sheetManifest()
 {
-    namespace lh = layout::house;
     namespace streets = layout::streets;
-    namespace menu = layout::menu;
-    using Row = streets::SheetRow;
-    constexpr int hw = lh::hanselFrameWidth, hh = lh::hanselFrameHeight, hc = lh::hanselColumns;
-    const Row coachwomanFirst{0, streets::coachwomanTalk.frameWidth, streets::coachwomanTalk.frameHeight,
-                              streets::coachwomanTalk.frames};
+    const auto sheetOf = [](int speaker)
+    { return resourceFile(speaker::rows[static_cast<std::size_t>(speaker)].sheet); };
+    const auto rowsOf = [](int speaker)
+    {
+        const std::span<const layout::SheetRow> rows =
+            speaker::rows[static_cast<std::size_t>(speaker)].sheetRows;
+        return std::vector<layout::SheetRow>(rows.begin(), rows.end());
+    };
+    // The coachwoman's first row repeats her talking row, so that any frame of the sheet shows her.
+    const layout::SheetRow& talk = streets::coachwomanTalk;
+    const layout::SheetRow coachwomanFirst{0, talk.frameWidth, talk.frameHeight, talk.frames};
     static const std::vector<SheetEntry> sheets = {
-        {"_Menu/Textures/Validate clic.png", {Row{0, menu::markFrameWidth, menu::markFrameHeight, 2}}},
-        {"_Game/Textures/Charactere/hansel attaché.png",
-         {Row{0, hw, hh, hc}, Row{hh, hw, hh, hc}, Row{2 * hh, hw, hh, hc}},
-         true},
-        {"_Game/Textures/Charactere/Cendrillon.png", {coachwomanFirst, streets::coachwomanTalk}},
-        {"_Game/Textures/Charactere/Slayer.png", {streets::slayerGrowl}},
-        {"_Game/Textures/Charactere/GM_normal.png", {streets::grandmotherNormalBlink}},
-        {"_Game/Textures/Charactere/GM_dent.png", {streets::grandmotherTeethGrin}},
-        {"_Game/Textures/Charactere/GM_oreille.png", {streets::grandmotherEarsFlap}},
-        {"_Game/Textures/Charactere/GM_yeux.png", {streets::grandmotherEyesRoll}},
-        {"_Game/Textures/Charactere/Chat_botte.png", {streets::catTalk}},
-        {"_Game/Textures/Charactere/Joueur de flute.png", {streets::piperIdle, streets::piperPlaying}},
-        {"_Game/Textures/Charactere/rats.png", {streets::ratsCharmed}},
-        {"_Game/Textures/Background/poster-flute.png",
-         {Row{0, streets::posterFrameWidth, streets::posterFrameHeight, 2}}},
-        {"_Game/Textures/Background/Sprite-twerk.png",
-         {Row{0, layout::cabaret::dancerFrameWidth, layout::cabaret::dancerFrameHeight,
-              layout::cabaret::dancerFrameCount}}},
+        {resourceFile(Catalogue::menuTextures, "Validate"), {layout::menu::markStrip}},
+        {sheetOf(speaker::hansel), rowsOf(speaker::hansel), true},
+        {sheetOf(speaker::coachwoman), {coachwomanFirst, talk}},
+        {sheetOf(speaker::slayer), rowsOf(speaker::slayer)},
+        {sheetOf(speaker::grandmotherNormal), rowsOf(speaker::grandmotherNormal)},
+        {sheetOf(speaker::grandmotherTeeth), rowsOf(speaker::grandmotherTeeth)},
+        {sheetOf(speaker::grandmotherEars), rowsOf(speaker::grandmotherEars)},
+        {sheetOf(speaker::grandmotherEyes), rowsOf(speaker::grandmotherEyes)},
+        {sheetOf(speaker::cat), rowsOf(speaker::cat)},
+        {sheetOf(speaker::piper), rowsOf(speaker::piper)},
+        {resourceFile(resource::file::rats), {streets::ratsCharmed}},
+        {resourceFile(resource::file::flutePoster), {streets::posterStrip}},
+        {resourceFile(resource::file::dancer), {layout::cabaret::dancerStrip}},
     };
     return sheets;
 }

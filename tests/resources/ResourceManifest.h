@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Layout.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
 
 #include <string>
 #include <vector>
@@ -36,11 +37,16 @@ struct ResourceEntry
 
 const std::vector<ResourceEntry>& resourceManifest();
 
+// Where a file of the game lies below the resource folder, by its game path or by its key in a
+// catalogue (a key no catalogue holds gives a path no file has).
+std::string resourceFile(const char* gamePath);
+std::string resourceFile(resource::Catalogue catalogue, const char* key);
+
 // A sprite sheet: its frames, row by row, and what lies around each drawing.
 struct SheetEntry
 {
     std::string path;
-    std::vector<layout::streets::SheetRow> rows;
+    std::vector<layout::SheetRow> rows;
     // The trap room's sheet is painted on the room's black; every other sheet on transparency.
     bool blackGround = false;
 };

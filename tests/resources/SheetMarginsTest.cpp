@@ -26,8 +26,7 @@ bool drawn(const sf::Color& pixel, bool blackGround)
 }
 
 // What of one frame lies within its margin: the sides it comes near and how near, or "".
-std::string marginFault(const sf::Image& sheet, const layout::streets::SheetRow& row, int frame,
-                        bool blackGround)
+std::string marginFault(const sf::Image& sheet, const layout::SheetRow& row, int frame, bool blackGround)
 {
     const int left = frame * row.frameWidth;
     // The nearest drawn pixel to each side: left, top, right, bottom.
@@ -68,7 +67,7 @@ TEST(SheetMargins, EveryFrameKeepsItsDrawingInsideItsCell)
             << entry.path;
         for (std::size_t r = 0; r < entry.rows.size(); ++r)
         {
-            const layout::streets::SheetRow& row = entry.rows[r];
+            const layout::SheetRow& row = entry.rows[r];
             ASSERT_GE(sheet.getSize().x, static_cast<unsigned>(row.frameWidth * row.frames)) << entry.path;
             ASSERT_GE(sheet.getSize().y, static_cast<unsigned>(row.top + row.frameHeight)) << entry.path;
             for (int f = 0; f < row.frames; ++f)

@@ -1,6 +1,8 @@
 #include "Harness.h"
 
-#include "core/Layout.h"
+#include "data/Characters.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -17,36 +19,39 @@ namespace streets = layout::streets;
 
 namespace
 {
-const std::string textures = "../Resources/_Game/Textures/";
-
-sf::Image picture(const std::string& path)
+sf::Image picture(const std::string& gamePath)
 {
     sf::Image image;
-    EXPECT_TRUE(image.loadFromFile(ResourcePath::resolve(textures + path))) << path;
+    EXPECT_TRUE(image.loadFromFile(ResourcePath::resolve(gamePath))) << gamePath;
     return image;
+}
+
+const char* sheetOf(int speaker)
+{
+    return speaker::rows[static_cast<std::size_t>(speaker)].sheet;
 }
 
 // One animation of a character: its sheet and the row the game plays.
 struct Animation
 {
     const char* sheet;
-    streets::SheetRow row;
+    layout::SheetRow row;
 };
 
 const Animation animations[] = {
-    {"Charactere/Cendrillon.png", streets::coachwomanTalk},
-    {"Charactere/Slayer.png", streets::slayerGrowl},
-    {"Charactere/GM_normal.png", streets::grandmotherNormalBlink},
-    {"Charactere/GM_dent.png", streets::grandmotherTeethGrin},
-    {"Charactere/GM_oreille.png", streets::grandmotherEarsFlap},
-    {"Charactere/GM_yeux.png", streets::grandmotherEyesRoll},
-    {"Charactere/Chat_botte.png", streets::catTalk},
-    {"Charactere/Joueur de flute.png", streets::piperIdle},
-    {"Charactere/Joueur de flute.png", streets::piperPlaying},
-    {"Charactere/rats.png", streets::ratsCharmed},
+    {sheetOf(speaker::coachwoman), streets::coachwomanTalk},
+    {sheetOf(speaker::slayer), streets::slayerGrowl},
+    {sheetOf(speaker::grandmotherNormal), streets::grandmotherNormalBlink},
+    {sheetOf(speaker::grandmotherTeeth), streets::grandmotherTeethGrin},
+    {sheetOf(speaker::grandmotherEars), streets::grandmotherEarsFlap},
+    {sheetOf(speaker::grandmotherEyes), streets::grandmotherEyesRoll},
+    {sheetOf(speaker::cat), streets::catTalk},
+    {sheetOf(speaker::piper), streets::piperIdle},
+    {sheetOf(speaker::piper), streets::piperPlaying},
+    {resource::file::rats, streets::ratsCharmed},
 };
 
-sf::IntRect frameRect(const streets::SheetRow& row, int frame)
+sf::IntRect frameRect(const layout::SheetRow& row, int frame)
 {
     return {frame * row.frameWidth, row.top, row.frameWidth, row.frameHeight};
 }
@@ -99,7 +104,7 @@ struct Street
     std::vector<Standing> people;
 };
 
-sf::IntRect firstFrame(const streets::SheetRow& row)
+sf::IntRect firstFrame(const layout::SheetRow& row)
 {
     return frameRect(row, 0);
 }
@@ -109,26 +114,28 @@ std::vector<Street> streetsAsFirstSeen()
     const sf::IntRect rat = firstFrame(streets::ratsRunning);
     return {
         {"streets-first-crossing",
-         "Background/Intersection_1Background.png",
-         {{"Charactere/Cendrillon.png", firstFrame(streets::coachwomanTalk), streets::coachwoman},
-          {"Charactere/Slayer.png", firstFrame(streets::slayerGrowl), streets::slayer}}},
+         resource::file::firstCrossing,
+         {{sheetOf(speaker::coachwoman), firstFrame(streets::coachwomanTalk), streets::coachwoman},
+          {sheetOf(speaker::slayer), firstFrame(streets::slayerGrowl), streets::slayer}}},
         {"streets-grandmothers",
-         "Background/Petit_chaperon_rougeBackground.png",
-         {{"Charactere/GM_dent.png", firstFrame(streets::grandmotherTeethGrin), streets::grandmotherTeeth},
-          {"Charactere/GM_normal.png", firstFrame(streets::grandmotherNormalBlink),
+         resource::file::grandmothersStreet,
+         {{sheetOf(speaker::grandmotherTeeth), firstFrame(streets::grandmotherTeethGrin),
+           streets::grandmotherTeeth},
+          {sheetOf(speaker::grandmotherNormal), firstFrame(streets::grandmotherNormalBlink),
            streets::grandmotherNormal},
-          {"Charactere/GM_oreille.png", firstFrame(streets::grandmotherEarsFlap), streets::grandmotherEars},
-          {"Charactere/GM_yeux.png", firstFrame(streets::grandmotherEyesRoll), streets::grandmotherEyes}}},
+          {sheetOf(speaker::grandmotherEars), firstFrame(streets::grandmotherEarsFlap),
+           streets::grandmotherEars},
+          {sheetOf(speaker::grandmotherEyes), firstFrame(streets::grandmotherEyesRoll),
+           streets::grandmotherEyes}}},
         {"streets-third-crossing",
-         "Background/Intersection_3Background.png",
-         {{"Charactere/Chat_botte.png", firstFrame(streets::catTalk), streets::cat},
-          {"Charactere/Joueur de flute.png", firstFrame(streets::piperIdle), streets::piper},
-          {"Charactere/rats.png", rat, streets::rats[0]},
+         resource::file::thirdCrossing,
+         {{sheetOf(speaker::cat), firstFrame(streets::catTalk), streets::cat},
+          {sheetOf(speaker::piper), firstFrame(streets::piperIdle), streets::piper},
+          {resource::file::rats, rat, streets::rats[0]},
           // A rat running right is mirrored about its centre, as the piper turns it.
-          {"Charactere/rats.png", rat, streets::rats[1], true},
-          {"Charactere/rats.png", rat, streets::rats[2]},
-          {"Background/poster-flute.png",
-           {0, 0, streets::posterFrameWidth, streets::posterFrameHeight},
+          {resource::file::rats, rat, streets::rats[1], true},
+          {resource::file::rats, rat, streets::rats[2]},
+          {resource::file::flutePoster, frameRect(streets::posterStrip, streets::posterWithFlute),
            streets::poster}}},
     };
 }
@@ -142,7 +149,7 @@ TEST(StreetScenes, PreviewsOfTheThreeStreets)
     {
         SCOPED_TRACE(scene.name);
         sf::Texture background;
-        ASSERT_TRUE(background.loadFromFile(ResourcePath::resolve(textures + scene.background)));
+        ASSERT_TRUE(background.loadFromFile(ResourcePath::resolve(scene.background)));
         ASSERT_EQ(background.getSize(), sf::Vector2u(layout::viewWidth, layout::viewHeight));
         const sf::Image backgroundImage = background.copyToImage();
         int holes = 0;
@@ -159,8 +166,7 @@ TEST(StreetScenes, PreviewsOfTheThreeStreets)
         for (std::size_t i = 0; i < scene.people.size(); ++i)
         {
             const Standing& person = scene.people[i];
-            ASSERT_TRUE(sheets[i].loadFromFile(ResourcePath::resolve(textures + person.sheet)))
-                << person.sheet;
+            ASSERT_TRUE(sheets[i].loadFromFile(ResourcePath::resolve(person.sheet))) << person.sheet;
             sf::Sprite sprite(sheets[i], person.frame);
             sprite.setPosition(static_cast<float>(person.spot.x), static_cast<float>(person.spot.y));
             if (person.mirrored)
@@ -185,7 +191,7 @@ TEST(StreetSheets, EveryFrameShowsTheCharacterStandingOnItsFeet)
     for (const Animation& animation : animations)
     {
         const sf::Image sheet = picture(animation.sheet);
-        const streets::SheetRow& row = animation.row;
+        const layout::SheetRow& row = animation.row;
         ASSERT_GE(sheet.getSize().x, static_cast<unsigned>(row.frameWidth * row.frames)) << animation.sheet;
         ASSERT_GE(sheet.getSize().y, static_cast<unsigned>(row.top + row.frameHeight)) << animation.sheet;
         for (int f = 0; f < row.frames; ++f)
@@ -208,7 +214,7 @@ TEST(StreetSheets, AnimationFramesDifferFromOneAnother)
     for (const Animation& animation : animations)
     {
         const sf::Image sheet = picture(animation.sheet);
-        const streets::SheetRow& row = animation.row;
+        const layout::SheetRow& row = animation.row;
         for (int f = 1; f < row.frames; ++f)
             EXPECT_GT(changedPixels(sheet, frameRect(row, f - 1), frameRect(row, f)), 60)
                 << animation.sheet << " frames " << f - 1 << " and " << f << " of the row at " << row.top;
@@ -219,9 +225,10 @@ TEST(StreetSheets, AnimationFramesDifferFromOneAnother)
 // wall, and the flute covers a good part of the first.
 TEST(StreetSheets, ThePosterLosesItsFlute)
 {
-    const sf::Image poster = picture("Background/poster-flute.png");
+    const sf::Image poster = picture(resource::file::flutePoster);
     const int w = streets::posterFrameWidth, h = streets::posterFrameHeight;
-    const sf::IntRect withFlute{0, 0, w, h}, without{w, 0, w, h};
+    const sf::IntRect withFlute = frameRect(streets::posterStrip, streets::posterWithFlute);
+    const sf::IntRect without = frameRect(streets::posterStrip, streets::posterTorn);
     for (const sf::IntRect& frame : {withFlute, without})
     {
         const sf::IntRect box = visibleBox(poster, frame);

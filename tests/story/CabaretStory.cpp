@@ -1,6 +1,8 @@
 #include "CabaretStory.h"
 
 #include "core/MgnController.h"
+#include "data/Ids.h"
+#include "data/Resources.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "resources/ResourcePath.h"
@@ -13,13 +15,13 @@ namespace
 namespace cabaret = layout::cabaret;
 using Motorbike = Maison_close::MotorbikeState;
 
-constexpr int arm = 0;
-constexpr int sleepingPill = 3;
-constexpr int motorbikeKey = 7;
-constexpr int poison = 8;
-constexpr int screwdriver = 9;
-constexpr int grethel = 10;
-constexpr int glue = 11;
+using item::arm;
+using item::glue;
+using item::grethel;
+using item::motorbikeKey;
+using item::poison;
+using item::screwdriver;
+using item::sleepingPill;
 
 const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
 const std::string armRemark =
@@ -36,7 +38,7 @@ protected:
     void SetUp() override
     {
         harness.startGame();
-        harness.goToRoom(10);
+        harness.goToRoom(room::cabaret);
         // Hansel arrives with the piper's last line closed: nothing else is showing.
         CabaretPlayer::box().visible = false;
         Inventory::getInstance()->clear();
@@ -430,7 +432,7 @@ TEST_F(CabaretStory, LeavingTheCabaretStopsTheBarMusic)
     {
         EXPECT_EQ(bar->getStatus(), sf::Music::Playing);
     }
-    harness.goToRoom(3);
+    harness.goToRoom(room::firstCrossing);
     EXPECT_EQ(bar->getStatus(), sf::Music::Stopped);
 }
 
@@ -439,11 +441,11 @@ TEST_F(CabaretStory, RoomElevenOnlyStartsTheBarMusic)
     sf::Music* bar = music("Bar");
     ASSERT_GT(bar->getDuration(), sf::Time::Zero);
     // From a street: leaving the cabaret itself would stop the bar's music behind it.
-    harness.goToRoom(3);
-    harness.goToRoom(11);
+    harness.goToRoom(room::firstCrossing);
+    harness.goToRoom(room::cabaretInside);
     EXPECT_EQ(bar->getStatus(), sf::Music::Playing);
     harness.frames(3);
-    EXPECT_EQ(harness.room().roomNumber, 11) << "it never asks to leave";
+    EXPECT_EQ(harness.room().roomNumber, room::cabaretInside) << "it never asks to leave";
 }
 
 TEST_F(CabaretStory, TheDancerDancesEvenOutside)
@@ -495,7 +497,8 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
         EXPECT_FALSE(room().*bear.out);
         player.clickNowhere();
         EXPECT_FALSE(CabaretPlayer::box().visible) << "one click closes it";
-        EXPECT_EQ(harness.room().roomNumber, 10) << "closing a remark is harmless while Hansel is unseen";
+        EXPECT_EQ(harness.room().roomNumber, room::cabaret)
+            << "closing a remark is harmless while Hansel is unseen";
     }
 
     player.select(bear.item);
@@ -541,7 +544,7 @@ TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
 
     player.clickNowhere();
     EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
-    EXPECT_EQ(harness.room().roomNumber, 10);
+    EXPECT_EQ(harness.room().roomNumber, room::cabaret);
     player.clickNowhere();
     ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
     EXPECT_EQ(deathNarration(harness.room()),
@@ -624,10 +627,8 @@ TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
     harness.frame();
     sf::Image withKey;
     sf::Image withoutKey;
-    ASSERT_TRUE(withKey.loadFromFile(
-        ResourcePath::resolve("../Resources/_Game/Textures/Background/CORVILLE-fin.png")));
-    ASSERT_TRUE(withoutKey.loadFromFile(
-        ResourcePath::resolve("../Resources/_Game/Textures/Background/CORVILLE-fin-sans-clef.png")));
+    ASSERT_TRUE(withKey.loadFromFile(ResourcePath::resolve(resource::file::barAfterBears)));
+    ASSERT_TRUE(withoutKey.loadFromFile(ResourcePath::resolve(resource::file::barAfterBearsNoKey)));
     const sf::Image seen = harness.capture();
     const auto x = static_cast<unsigned>(cabaret::motorbikeKey.x);
     const auto y = static_cast<unsigned>(cabaret::motorbikeKey.y);
@@ -716,7 +717,7 @@ TEST_F(CabaretStory, AHiddenPartirNeverRidesOff)
     player.clickSecondAnswer();
     player.leaveBar();
     player.clickAt(partir);
-    EXPECT_EQ(harness.room().roomNumber, 10) << "no ride with nothing on screen";
+    EXPECT_EQ(harness.room().roomNumber, room::cabaret) << "no ride with nothing on screen";
     EXPECT_FALSE(CabaretPlayer::answers().visible);
     EXPECT_FALSE(CabaretPlayer::box().visible);
 
@@ -756,7 +757,7 @@ TEST_F(CabaretStory, GluedFreedAndSeatedTheyRideAway)
 {
     CabaretPlayer::give(arm);
     player.enterBar();
-    for (const cabaret::Point p : {cabaret::sleepingPill, cabaret::poison, cabaret::screwdriver})
+    for (const layout::Point p : {cabaret::sleepingPill, cabaret::poison, cabaret::screwdriver})
         player.clickAt({p.x, p.y});
     player.clickAt(CabaretPlayer::centreOf(room().glueSprite.getGlobalBounds()));
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().items.size() == 5; }, 600));

@@ -2,7 +2,8 @@
 
 #include "Harness.h"
 
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/Victory.h"
@@ -65,8 +66,8 @@ public:
     void glueArm()
     {
         harness.tapKey(sf::Keyboard::I);
-        clickAt(bag().findItem(11)->sprite.getPosition());
-        clickAt(bag().findItem(0)->sprite.getPosition());
+        clickAt(bag().findItem(item::glue)->sprite.getPosition());
+        clickAt(bag().findItem(item::arm)->sprite.getPosition());
         harness.tapKey(sf::Keyboard::I);
     }
 
@@ -120,7 +121,7 @@ public:
     void takeKey()
     {
         clickNowhere();
-        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(7) != nullptr; }, 600));
+        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::motorbikeKey) != nullptr; }, 600));
     }
 
     void clickBagButton()
@@ -131,11 +132,11 @@ public:
     // Outside, with Grethel freed and the key in the bag: Grethel on the motorbike, then away.
     void seatGrethelAndRide()
     {
-        select(10);
+        select(item::grethel);
         askMotorbike();
         clickFirstAnswer();
         ASSERT_TRUE(cabaret().grethelOnBike);
-        select(7);
+        select(item::motorbikeKey);
         askMotorbike();
         clickFirstAnswer();
         ASSERT_TRUE(dynamic_cast<Victory*>(&harness.screen())) << "the good ending";

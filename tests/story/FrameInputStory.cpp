@@ -1,6 +1,7 @@
 #include "StreetStory.h"
 
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Intersection_1.h"
 
@@ -26,7 +27,7 @@ protected:
         closeLine();
         clickAt(onFlashlight);
         closeLine();
-        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(2) != nullptr; }, 600));
+        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::flashlight) != nullptr; }, 600));
     }
 };
 
@@ -48,7 +49,7 @@ TEST_F(FrameInputStory, APressLandingBetweenTheTwoReadsIsTheRoomsWithTheItemInHa
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
-        bag().addItem(std::make_unique<A_InventoryObject>(5));
+        bag().addItem(std::make_unique<A_InventoryObject>(item::receipt));
         harness.roomAs<Expo_livingRoom>().announced = true;
         takeInHand(row.item);
         harness.moveTo(row.at.x, row.at.y);

@@ -1,10 +1,12 @@
 #include "Harness.h"
 
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "items/Inventory.h"
 #include "screens/Menu.h"
+#include "screens/MenuButton.h"
 #include "screens/Options.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +49,22 @@ bool warm(sf::Color c)
     return c.r > 150 && c.r > c.b + 60;
 }
 
+// The top of a menu button, and the mark beside it, in whole pixels as the menu draws them.
+int topOf(layout::Point button)
+{
+    return static_cast<int>(button.y);
+}
+
+sf::IntRect markBeside(layout::Point button)
+{
+    const layout::Point offset = layout::menu::markOffset;
+    return {static_cast<int>(button.x + offset.x), static_cast<int>(button.y + offset.y),
+            layout::menu::markFrameWidth, layout::menu::markFrameHeight};
+}
+
 Menu& readyMenu(Harness& harness)
 {
-    harness.showScreen(1);
+    harness.showScreen(screen::menu);
     EXPECT_TRUE(harness.runUntil([&] { return !harness.screenAs<Menu>().isLoading(); }));
     harness.frame();
     return harness.screenAs<Menu>();
@@ -76,18 +91,22 @@ TEST(FrontEndScreensStory, TheMenuShowsItsNightSceneAndALanternBesideTheHoveredB
         EXPECT_GT(sky.b, sky.r) << point.x << ", " << point.y;
     }
     // Each button's light letters stand out of the calm sky around it.
-    for (const int top : {123, 440, 756})
+    for (const layout::Point button : layout::menu::buttonPlaces)
     {
+        const int top = topOf(button);
         EXPECT_GT(lightPixels(hovered, {210, top + 5, 380, 85}), 400) << "button at y " << top;
         EXPECT_LT(lightPixels(hovered, {210, top - 60, 380, 40}), 40) << "sky above the button at y " << top;
     }
     // The lantern beside "JOUER" lights up on hover, centred on the button's height, and only there.
-    const sf::IntRect playMark(622, 23, 286, 293);
+    const layout::Point play = layout::menu::buttonPlaces[MenuButton::Play];
+    const sf::IntRect playMark = markBeside(play);
+    const unsigned middle = topOf(play) + layout::menu::buttonHeight / 2;
     EXPECT_GT(meanBrightness(hovered, playMark), meanBrightness(calm, playMark) + 0.05f);
-    EXPECT_TRUE(warm(hovered.getPixel(622 + 125, 123 + 47)))
+    EXPECT_TRUE(warm(hovered.getPixel(playMark.left + 125, middle)))
         << "the lantern's pane beside the button's middle";
-    EXPECT_TRUE(warm(hovered.getPixel(622 + 50, 123 + 47))) << "its arrow points at the button's middle";
-    const sf::IntRect optionsMark(622, 340, 286, 293);
+    EXPECT_TRUE(warm(hovered.getPixel(playMark.left + 50, middle)))
+        << "its arrow points at the button's middle";
+    const sf::IntRect optionsMark = markBeside(layout::menu::buttonPlaces[MenuButton::Options]);
     EXPECT_NEAR(meanBrightness(hovered, optionsMark), meanBrightness(calm, optionsMark), 0.01f);
     // The pointer's tip is its top-left pixel: the arrow's pale body starts right at the mouse.
     EXPECT_GT(brightness(hovered.getPixel(406, 186)), 0.6f);
@@ -107,7 +126,7 @@ TEST(FrontEndScreensStory, TheMenuShowsItsNightSceneAndALanternBesideTheHoveredB
 TEST(FrontEndScreensStory, TheIntroShowsTheLogoCentredOnBlack)
 {
     Harness harness;
-    harness.showScreen(0);
+    harness.showScreen(screen::intro);
     harness.frame();
     const sf::Image picture = harness.capture();
     harness.screenshot("front-end-intro");
@@ -125,7 +144,7 @@ TEST(FrontEndScreensStory, TheOptionsShowTwoSlidersWithKnobsHangingFromTheirMidd
 {
     Harness harness;
     readyMenu(harness);
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     harness.moveTo(960, 560);
     harness.frames(2);
     const sf::Image options = harness.capture();
@@ -164,7 +183,9 @@ TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleRetur
     const sf::Image picture = harness.capture();
     harness.screenshot("front-end-inventory");
 
-    EXPECT_EQ(bag->panel.getGlobalBounds(), sf::FloatRect(410, 160, lf::inventoryWidth, lf::inventoryHeight));
+    EXPECT_EQ(bag->panel.getGlobalBounds(), sf::FloatRect(lf::inventoryCentreX - lf::inventoryWidth / 2,
+                                                          lf::inventoryCentreY - lf::inventoryHeight / 2,
+                                                          lf::inventoryWidth, lf::inventoryHeight));
     // Every item lies inside its pocket, which is a little smaller than its slot.
     const float pocketHalfWidth = (lf::slotStepX - 16) / 2, pocketHalfHeight = (lf::slotStepY - 14) / 2;
     for (const auto& item : bag->items)
@@ -180,7 +201,8 @@ TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleRetur
     // Between two pockets the leather shows, darker than an item's picture in its pocket.
     EXPECT_GT(meanBrightness(picture, {580, 300, 80, 56}), meanBrightness(picture, {713, 300, 6, 56}));
     // The "RETOUR" zone is a pale plate with the black word on it.
-    const sf::IntRect zone(1268, 764, 128, 68);
+    const sf::IntRect zone(static_cast<int>(lf::returnZoneLeft), static_cast<int>(lf::returnZoneTop),
+                           static_cast<int>(lf::returnZoneWidth), static_cast<int>(lf::returnZoneHeight));
     EXPECT_GT(meanBrightness(picture, zone), 0.55f);
     float darkest = 1;
     for (int x = 1290; x < 1380; ++x)
@@ -196,16 +218,18 @@ TEST(FrontEndScreensStory, ALineInTheDialogueBoxWithHanselsPortraitAboveItsCorne
     Harness harness;
     harness.startGame();
     MessageBox* box = MessageBox::getInstance();
-    box->showWithIcon(0, "Il faut que je retrouve Grethel avant le lever du jour.");
+    box->showWithIcon(speaker::hansel, "Il faut que je retrouve Grethel avant le lever du jour.");
     box->completeLine();
     harness.frame();
     const sf::Image picture = harness.capture();
     harness.screenshot("front-end-dialogue");
 
     const sf::FloatRect frame = box->box.getGlobalBounds();
-    EXPECT_EQ(frame, sf::FloatRect(110, 830, lf::dialogWidth, lf::dialogHeight));
+    const float left = layout::viewCentre.x - lf::dialogWidth / 2,
+                top = layout::viewHeight - lf::dialogHeight;
+    EXPECT_EQ(frame, sf::FloatRect(left, top, lf::dialogWidth, lf::dialogHeight));
     const sf::FloatRect icon = box->icon.getGlobalBounds();
-    EXPECT_EQ(icon, sf::FloatRect(110, 764, lf::iconSize, lf::iconSize));
+    EXPECT_EQ(icon, sf::FloatRect(left, top - lf::iconOverhang, lf::iconSize, lf::iconSize));
     // The brass frame of the portrait, and the warm face inside it.
     EXPECT_GT(brightness(picture.getPixel(115, 860)), 0.4f);
     EXPECT_TRUE(warm(picture.getPixel(210, 870))) << "Hansel's face";

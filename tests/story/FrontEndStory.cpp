@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/Narrator.h"
 #include "dialogue/TextManager.h"
 #include "game/HUD.h"
@@ -40,7 +42,7 @@ template <class Screen> void waitForLoading(const Screen& screen)
 
 Menu& readyMenu(Harness& harness)
 {
-    harness.showScreen(1);
+    harness.showScreen(screen::menu);
     waitForLoading(harness.screenAs<Menu>());
     harness.frame();
     return harness.screenAs<Menu>();
@@ -121,7 +123,7 @@ std::vector<std::string> litOnScreen(const Options& options, const sf::Image& pi
 TEST(IntroStory, TheLogoShowsForJustOverASecondThenTheMenu)
 {
     Harness harness;
-    harness.showScreen(0);
+    harness.showScreen(screen::intro);
     EXPECT_TRUE(harness.printed("[Intro]"));
     waitForLoading(harness.screenAs<Intro>());
     int frames = 0;
@@ -142,7 +144,7 @@ TEST(IntroStory, SpaceSkipsOnlyAfterBeingSeenReleased)
 {
     Harness harness;
     harness.holdKey(sf::Keyboard::Space);
-    harness.showScreen(0);
+    harness.showScreen(screen::intro);
     waitForLoading(harness.screenAs<Intro>());
     harness.frames(10);
     EXPECT_FALSE(harness.printed("[Skip] Intro")) << "held from before the start: no skip";
@@ -207,16 +209,17 @@ TEST(OptionsStory, TheMusicSliderFollowsTheDragAndSnaps)
 {
     Harness harness;
     readyMenu(harness);
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     Options& options = harness.screenAs<Options>();
     SoundManager* sounds = SoundManager::getInstance();
     const sf::FloatRect bar = options.musicBar.getGlobalBounds();
     ASSERT_GT(bar.width, 0.f);
+    const float barLeft = layout::menu::musicBar.x;
     const float knobY = options.musicCursor.getPosition().y + 10.f;
-    EXPECT_FLOAT_EQ(options.musicCursor.getPosition().x, 300.f + bar.width * 0.5f) << "starts at 50 %";
+    EXPECT_FLOAT_EQ(options.musicCursor.getPosition().x, barLeft + bar.width * 0.5f) << "starts at 50 %";
 
     // A click on the bar away from the knob does nothing.
-    harness.click(300.f + bar.width * 0.9f, knobY);
+    harness.click(barLeft + bar.width * 0.9f, knobY);
     EXPECT_FLOAT_EQ(sounds->musicVolume, 50.f);
 
     // Drag right in steps: the knob follows and the console gets two lines per frame.
@@ -224,7 +227,7 @@ TEST(OptionsStory, TheMusicSliderFollowsTheDragAndSnaps)
     harness.press();
     harness.frame();
     harness.consoleSinceLastCall();
-    const float target = 300.f + 0.75f * (bar.width - 3.f);
+    const float target = barLeft + 0.75f * (bar.width - 3.f);
     for (float x = options.musicCursor.getPosition().x; x < target; x += 10.f)
     {
         harness.moveTo(x, knobY);
@@ -239,7 +242,7 @@ TEST(OptionsStory, TheMusicSliderFollowsTheDragAndSnaps)
     EXPECT_NEAR(music->getVolume(), sounds->musicVolume, 0.01f);
 
     // On to the right end: the formula passes 100 before the bar's end and snaps there.
-    for (float x = target; x < 300.f + bar.width - 1.f; x += 10.f)
+    for (float x = target; x < barLeft + bar.width - 1.f; x += 10.f)
     {
         harness.moveTo(x, knobY);
         harness.frame();
@@ -262,7 +265,7 @@ TEST(OptionsStory, TheSoundSliderChangesNothingAudibleAndBackReturnsToTheMenu)
 {
     Harness harness;
     readyMenu(harness);
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     Options& options = harness.screenAs<Options>();
     SoundManager* sounds = SoundManager::getInstance();
     const float knobY = options.soundCursor.getPosition().y + 10.f;
@@ -317,7 +320,7 @@ TEST(OptionsStory, LeavingKeepsTheVolumesForTheNextRun)
         harness.release();
         harness.frame();
     };
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     drag(harness.screenAs<Options>().musicCursor, 30);
     drag(harness.screenAs<Options>().soundCursor, 50);
     const float music = sounds->musicVolume;
@@ -337,7 +340,7 @@ TEST(OptionsStory, LeavingKeepsTheVolumesForTheNextRun)
 
     // Back in the options, the game ends on them: the new music volume is kept too.
     waitForLoading(harness.screenAs<Menu>());
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     drag(harness.screenAs<Options>().musicCursor, 10);
     const float later = sounds->musicVolume;
     ASSERT_LT(later, music);

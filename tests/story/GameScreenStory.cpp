@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include "core/MgnController.h"
+#include "data/Ids.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/DeathScene.h"
@@ -72,19 +73,19 @@ TEST(GameScreenStory, ANewGameEmptiesTheBagPlaysTheVideoThenTheFirstRoom)
     Harness harness;
     TextureManager::loadGameTextures();
     Inventory* bag = Inventory::getInstance();
-    bag->addItem(std::make_unique<A_InventoryObject>(9));
+    bag->addItem(std::make_unique<A_InventoryObject>(item::screwdriver));
     bag->items[0]->selected = true;
     bag->holding = true;
     harness.consoleSinceLastCall();
 
-    harness.showScreen(2);
+    harness.showScreen(screen::game);
     Game& game = harness.screenAs<Game>();
     EXPECT_EQ(harness.consoleSinceLastCall(), "[Game]\nGame intro constructor\n");
     EXPECT_TRUE(bag->items.empty());
     EXPECT_FALSE(bag->holding);
     EXPECT_TRUE(game.videoPlaying);
     EXPECT_TRUE(dynamic_cast<GameIntro*>(game.room.get()));
-    EXPECT_EQ(game.room->roomNumber, 0);
+    EXPECT_EQ(game.room->roomNumber, room::gameIntro);
 
     // During the video the keys, the bag button and clicks do nothing, and no room runs.
     harness.holdKey(sf::Keyboard::I);
@@ -106,16 +107,16 @@ TEST(GameScreenStory, ANewGameEmptiesTheBagPlaysTheVideoThenTheFirstRoom)
     EXPECT_FALSE(harness.printed("Open inventory"));
     EXPECT_TRUE(bag->items.empty());
     EXPECT_FALSE(bag->open);
-    EXPECT_EQ(game.currentRoomNumber, 0) << "the frame the video ends runs no room";
+    EXPECT_EQ(game.currentRoomNumber, room::gameIntro) << "the frame the video ends runs no room";
     EXPECT_FALSE(bag->initialised);
 
     harness.releaseKey(sf::Keyboard::I);
     harness.releaseKey(sf::Keyboard::A);
     harness.release();
     harness.frame();
-    EXPECT_EQ(game.currentRoomNumber, 1);
+    EXPECT_EQ(game.currentRoomNumber, room::trap);
     EXPECT_TRUE(dynamic_cast<Expo_trap*>(game.room.get())) << "the intro room asks for the trap room at once";
-    EXPECT_EQ(game.room->roomNumber, 1);
+    EXPECT_EQ(game.room->roomNumber, room::trap);
     EXPECT_TRUE(harness.printed("Init inventory"));
 }
 
@@ -123,24 +124,24 @@ TEST(GameScreenStory, RoomsSwitchByNumber)
 {
     Harness harness;
     bool destroyed = false;
-    ProbeRoom& probe = gameInProbeRoom(harness, 1, &destroyed);
+    ProbeRoom& probe = gameInProbeRoom(harness, room::trap, &destroyed);
     Game& game = harness.screenAs<Game>();
     // A room that asks for itself stays.
-    probe.roomNumber = 1;
+    probe.roomNumber = room::trap;
     harness.frames(3);
     EXPECT_EQ(game.room.get(), &probe);
     EXPECT_EQ(probe.updates, 3);
     // The last number written before the switch wins.
-    probe.roomNumber = 7;
-    probe.roomNumber = 2;
+    probe.roomNumber = room::thirdCrossing;
+    probe.roomNumber = room::livingRoom;
     harness.frame();
     EXPECT_TRUE(destroyed);
-    EXPECT_EQ(game.currentRoomNumber, 2);
-    EXPECT_EQ(game.room->roomNumber, 2);
+    EXPECT_EQ(game.currentRoomNumber, room::livingRoom);
+    EXPECT_EQ(game.room->roomNumber, room::livingRoom);
     // A death from a room without an ending of its own goes nowhere.
-    game.room->roomNumber = 12;
+    game.room->roomNumber = room::death;
     harness.frame();
-    EXPECT_EQ(game.currentRoomNumber, 2);
+    EXPECT_EQ(game.currentRoomNumber, room::livingRoom);
 }
 
 TEST(GameScreenStory, EachDeadlyRoomTellsItsOwnEnding)
@@ -159,20 +160,20 @@ TEST(GameScreenStory, EachDeadlyRoomTellsItsOwnEnding)
     for (const Case& c : cases)
     {
         gameInProbeRoom(harness, c.room);
-        harness.room().roomNumber = 12;
+        harness.room().roomNumber = room::death;
         harness.frame();
         Game& game = harness.screenAs<Game>();
         ASSERT_TRUE(dynamic_cast<DeathScene*>(game.room.get())) << "from room " << c.room;
-        EXPECT_EQ(game.currentRoomNumber, 12);
+        EXPECT_EQ(game.currentRoomNumber, room::death);
         const std::string narration = narrationOf(*game.room);
         EXPECT_EQ(narration.rfind(c.beginning, 0), 0u) << "from room " << c.room << ": " << narration;
     }
 
     // The cabaret's ending is read at the switch.
-    harness.goToRoom(10);
+    harness.goToRoom(room::cabaret);
     auto& cabaret = harness.roomAs<Maison_close>();
-    cabaret.endingNumber = 1;
-    cabaret.roomNumber = 12;
+    cabaret.endingNumber = ending::ridingAlone;
+    cabaret.roomNumber = room::death;
     harness.frame();
     const std::string narration = narrationOf(harness.room());
     EXPECT_EQ(narration.rfind("Oops, ma soeur !", 0), 0u) << narration;
@@ -182,8 +183,8 @@ TEST(GameScreenStory, RoomThirteenWinsAndTheRoomGoesWithTheGame)
 {
     Harness harness;
     bool destroyed = false;
-    ProbeRoom& probe = gameInProbeRoom(harness, 10, &destroyed);
-    probe.roomNumber = 13;
+    ProbeRoom& probe = gameInProbeRoom(harness, room::cabaret, &destroyed);
+    probe.roomNumber = room::victory;
     harness.frame();
     EXPECT_TRUE(dynamic_cast<Victory*>(&harness.screen()));
     EXPECT_TRUE(destroyed) << "leaving the game destroys its room, so that its music stops with it";
@@ -220,9 +221,10 @@ TEST(GameScreenStory, TheIKeyAndTheBagButtonOpenAndCloseTheBag)
 
     harness.click(bagButton.x, bagButton.y);
     EXPECT_TRUE(bag->open);
-    harness.click(1845.f, 0.f);
+    const layout::Point corner = layout::frame::inventoryButton;
+    harness.click(corner.x, corner.y);
     EXPECT_FALSE(bag->open) << "the button's top-left corner is on it";
-    harness.click(1916.f, 20.f);
+    harness.click(corner.x + layout::frame::inventoryButtonWidth, 20.f);
     EXPECT_FALSE(bag->open) << "its right edge is not";
     EXPECT_EQ(harness.consoleSinceLastCall(), "Open inventory\nClose inventory\n");
 
@@ -275,18 +277,18 @@ TEST(GameScreenStory, AClickNobodyTakesDropsTheItemInHand)
     harness.tapKey(sf::Keyboard::I);
     const sf::Vector2f rope = bag->items[1]->sprite.getPosition();
     harness.click(rope.x, rope.y);
-    ASSERT_TRUE(bag->isInHand(1));
+    ASSERT_TRUE(bag->isInHand(item::rope));
     // The bag button takes its click: the rope stays in hand, and follows the pointer.
     harness.click(bagButton.x, bagButton.y);
     EXPECT_FALSE(bag->open);
-    EXPECT_TRUE(bag->isInHand(1));
+    EXPECT_TRUE(bag->isInHand(item::rope));
     harness.moveTo(700.f, 400.f);
     harness.frame();
     EXPECT_EQ(bag->heldPicture.getPosition(), sf::Vector2f(700.f, 400.f));
     // A click the room takes keeps it too.
     probe.takesClicks = true;
     harness.click(700.f, 400.f);
-    EXPECT_TRUE(bag->isInHand(1));
+    EXPECT_TRUE(bag->isInHand(item::rope));
     probe.takesClicks = false;
     harness.click(700.f, 400.f);
     EXPECT_FALSE(bag->holding);
@@ -309,7 +311,8 @@ TEST(GameScreenStory, WhatThePlayerSeesOfTheFrame)
 
     MessageBox* box = MessageBox::getInstance();
     harness.moveTo(960.f, 300.f);
-    box->showWithIcon(0, "Il faut que je retrouve Grethel.\nElle ne doit pas être bien loin...");
+    box->showWithIcon(speaker::hansel,
+                      "Il faut que je retrouve Grethel.\nElle ne doit pas être bien loin...");
     box->completeLine();
     harness.frame();
     harness.screenshot("frame-dialogue-icon");

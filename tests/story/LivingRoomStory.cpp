@@ -1,7 +1,8 @@
 #include "StreetStory.h"
 
 #include "core/GameManager.h"
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Intersection_1.h"
 
@@ -94,7 +95,7 @@ protected:
         ASSERT_TRUE(room().receiptFound);
         closeLine();
         click(onReceipt);
-        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(5) != nullptr; }, 600));
+        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::receipt) != nullptr; }, 600));
     }
 
     void dial(const std::array<int, 3>& code)
@@ -145,10 +146,10 @@ TEST_F(LivingRoomStory, InTheDarkOnlyTheFlashlightAnswers)
     EXPECT_TRUE(room().lightOn);
     EXPECT_EQ(line(), "ça fera l'affaire !");
     ASSERT_EQ(room().objects.size(), 1u);
-    EXPECT_EQ(room().objects[0]->itemId, 2);
+    EXPECT_EQ(room().objects[0]->itemId, item::flashlight);
     EXPECT_TRUE(room().objects[0]->flying);
-    EXPECT_FALSE(bag().findItem(2));
-    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(2) != nullptr; }, 600));
+    EXPECT_FALSE(bag().findItem(item::flashlight));
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(item::flashlight) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Lampe torche -> was added in inventory"));
 }
 
@@ -224,7 +225,7 @@ TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
     EXPECT_EQ(line(), receiptLine);
     ASSERT_EQ(room().objects.size(), 2u);
     const Object& receipt = *room().objects[1];
-    EXPECT_EQ(receipt.itemId, 5);
+    EXPECT_EQ(receipt.itemId, item::receipt);
     EXPECT_EQ(receipt.sprite.getPosition(), onReceipt);
     EXPECT_FALSE(receipt.flying);
     closeLine();
@@ -233,7 +234,7 @@ TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
     EXPECT_TRUE(receipt.flying);
     EXPECT_FALSE(box().visible);
     EXPECT_EQ(room().objects.size(), 2u);
-    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(5) != nullptr; }, 600));
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(item::receipt) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
 }
 
@@ -242,7 +243,7 @@ TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
 TEST_F(LivingRoomStory, NothingAnswersThroughTheOpenBag)
 {
     switchOnTheLight();
-    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(2) != nullptr; }, 600));
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::flashlight) != nullptr; }, 600));
     const sf::Vector2f pocketOverThePills{620, 484};
     const sf::Vector2f pocketOverTheReceipt{550, 650};
     harness.tapKey(sf::Keyboard::I);
@@ -266,7 +267,7 @@ TEST_F(LivingRoomStory, NothingAnswersThroughTheOpenBag)
     click(pocketOverTheReceipt);
     EXPECT_FALSE(room().objects.back()->flying);
     harness.frames(60);
-    EXPECT_FALSE(bag().findItem(5));
+    EXPECT_FALSE(bag().findItem(item::receipt));
 }
 
 TEST_F(LivingRoomStory, TheArmTheParentsAndThePillsSpeakAgainAndAgain)
@@ -340,9 +341,9 @@ TEST_F(LivingRoomStory, TheDoorWantsTheKeyInHandAndTheReceipt)
         SCOPED_TRACE(row.name);
         bag().clear();
         if (row.key)
-            bag().addItem(std::make_unique<A_InventoryObject>(4));
+            bag().addItem(std::make_unique<A_InventoryObject>(item::key));
         if (row.receipt)
-            bag().addItem(std::make_unique<A_InventoryObject>(5));
+            bag().addItem(std::make_unique<A_InventoryObject>(item::receipt));
         room().announced = true;
         if (row.keyInHand)
             takeInHand(4);
@@ -365,9 +366,9 @@ TEST_F(LivingRoomStory, TheDoorLooksOnlyAtTheFirstKey)
 {
     switchOnTheLight();
     room().announced = true;
-    bag().addItem(std::make_unique<A_InventoryObject>(4));
-    bag().addItem(std::make_unique<A_InventoryObject>(5));
-    bag().addItem(std::make_unique<A_InventoryObject>(4));
+    bag().addItem(std::make_unique<A_InventoryObject>(item::key));
+    bag().addItem(std::make_unique<A_InventoryObject>(item::receipt));
+    bag().addItem(std::make_unique<A_InventoryObject>(item::key));
     harness.tapKey(sf::Keyboard::I);
     clickAt(bag().items.back()->sprite.getPosition());
     harness.tapKey(sf::Keyboard::I);
@@ -431,7 +432,7 @@ TEST_F(LivingRoomStory, TheWheelsWrapAndOnlyTheMothersNumberOpensTheChest)
     EXPECT_TRUE(room().chestSolved);
     EXPECT_EQ(line(), keyFoundLine);
     const Object& key = *room().objects.back();
-    EXPECT_EQ(key.itemId, 4);
+    EXPECT_EQ(key.itemId, item::key);
     EXPECT_EQ(key.sprite.getPosition(), sf::Vector2f(lh::chestKey.x, lh::chestKey.y));
     EXPECT_FALSE(key.flying);
     closeLine();
@@ -455,9 +456,9 @@ TEST_F(LivingRoomStory, TheChestViewFreezesTheObjectsAndWaitsForALine)
     const sf::Vector2f stopped = receipt.sprite.getPosition();
     harness.frames(30);
     EXPECT_EQ(receipt.sprite.getPosition(), stopped);
-    EXPECT_FALSE(bag().findItem(5));
+    EXPECT_FALSE(bag().findItem(item::receipt));
     harness.click(onWall.x, onWall.y, sf::Mouse::Right);
-    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(5) != nullptr; }, 600));
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(item::receipt) != nullptr; }, 600));
 
     // A zone under the view still speaks; its line holds the wheels and takes the next click.
     click(onChest);
@@ -474,7 +475,7 @@ TEST_F(LivingRoomStory, TheChestViewFreezesTheObjectsAndWaitsForALine)
 TEST_F(LivingRoomStory, TheWholeRoomToTheFirstCrossing)
 {
     switchOnTheLight();
-    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(2) != nullptr; }, 600));
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::flashlight) != nullptr; }, 600));
     findAndTakeReceipt();
     click(onChest);
     dial(Expo_livingRoom::chestCode);
@@ -482,7 +483,7 @@ TEST_F(LivingRoomStory, TheWholeRoomToTheFirstCrossing)
     closeLine();
     EXPECT_FALSE(room().announced);
     click({lh::chestKey.x, lh::chestKey.y});
-    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(4) != nullptr; }, 600));
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::key) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Clé -> was added in inventory"));
     harness.frame();
     EXPECT_EQ(line(), readyLine);
@@ -506,9 +507,9 @@ TEST_F(LivingRoomStory, TheWholeRoomToTheFirstCrossing)
 TEST_F(LivingRoomStory, TheAnnouncementWaitsForTheLineShowing)
 {
     switchOnTheLight();
-    bag().addItem(std::make_unique<A_InventoryObject>(4));
+    bag().addItem(std::make_unique<A_InventoryObject>(item::key));
     click(onFather);
-    bag().addItem(std::make_unique<A_InventoryObject>(5));
+    bag().addItem(std::make_unique<A_InventoryObject>(item::receipt));
     harness.frames(3);
     EXPECT_EQ(line(), parentsLine);
     closeLine();

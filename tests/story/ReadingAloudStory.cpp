@@ -2,6 +2,7 @@
 #include "ErrorLines.h"
 #include "WaveFile.h"
 
+#include "data/Ids.h"
 #include "dialogue/Narrator.h"
 #include "endings/DeathScene.h"
 #include "resources/SoundManager.h"
@@ -51,7 +52,7 @@ protected:
     void SetUp() override
     {
         harness.startGame();
-        harness.goToRoom(10);
+        harness.goToRoom(room::cabaret);
         box().visible = false;
         Inventory::getInstance()->clear();
     }
@@ -112,8 +113,8 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
 TEST_F(ReadingAloudStory, TheBagsDescriptionsAreReadAsThePointerFindsThem)
 {
     narrator().setReadingAloud(true);
-    CabaretPlayer::give(3);
-    CabaretPlayer::give(8);
+    CabaretPlayer::give(item::sleepingPill);
+    CabaretPlayer::give(item::poison);
     const auto description = [](int item)
     { return utf8Text(CabaretPlayer::bag().findItem(item)->descriptionText->getString()); };
     harness.tapKey(sf::Keyboard::I);
@@ -138,8 +139,8 @@ TEST_F(ReadingAloudStory, TheBagsDescriptionsAreReadAsThePointerFindsThem)
 TEST_F(ReadingAloudStory, TheDeathSceneReadsItsEnding)
 {
     narrator().setReadingAloud(true);
-    CabaretPlayer::give(7);
-    player.select(7);
+    CabaretPlayer::give(item::motorbikeKey);
+    player.select(item::motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
     EXPECT_EQ(heard(), "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…\n"
@@ -173,8 +174,8 @@ TEST_F(ReadingAloudStory, WithReadingOffNothingIsRead)
     player.clickFirstAnswer();
     player.closeLine();
     player.enterBar();
-    CabaretPlayer::give(3);
-    player.select(3);
+    CabaretPlayer::give(item::sleepingPill);
+    player.select(item::sleepingPill);
     player.clickZone(layout::cabaret::grethel);
     harness.frames(10);
     EXPECT_FALSE(narrator().isReadingAloud());

@@ -4,6 +4,7 @@
 #include "characters/CH_Chat_Botte.h"
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/CH_Slayer.h"
+#include "data/Ids.h"
 #include "endings/DeathScene.h"
 #include "rooms/Intersection_1.h"
 #include "rooms/Intersection_3.h"
@@ -14,11 +15,11 @@
 
 namespace
 {
-constexpr int coachwoman = 2;
-constexpr int slayer = 3;
-constexpr int cat = 8;
-constexpr int piper = 9;
-constexpr int hansel = Character::hansel;
+using speaker::cat;
+using speaker::coachwoman;
+using speaker::hansel;
+using speaker::piper;
+using speaker::slayer;
 
 const Question ride{"Mais c'est là où je travaille! Viens dans mon carrosse, je t'y emmène !", "OUI", "NON"};
 const Question follow{"", "Le suivre", "Ne pas le suivre"};
@@ -152,7 +153,7 @@ TEST_F(ThirdCrossingStory, ThePiperComplainsThenTakesHisFluteAndShowsTheWay)
     EXPECT_EQ(cast().speakingId, piper);
     // The last click, far from him, leaves for the cabaret.
     clickBeside();
-    EXPECT_EQ(harness.screenAs<Game>().currentRoomNumber, 10);
+    EXPECT_EQ(harness.screenAs<Game>().currentRoomNumber, room::cabaret);
     EXPECT_FALSE(box().visible);
     EXPECT_EQ(cast().speakingId, 0);
 }

@@ -1,6 +1,7 @@
 #include "StreetStory.h"
 
 #include "characters/CH_JoueurDeFlute.h"
+#include "data/Ids.h"
 #include "endings/DeathScene.h"
 #include "resources/FontManager.h"
 #include "rooms/Intersection_1.h"
@@ -10,9 +11,9 @@
 
 namespace
 {
-constexpr int arm = 0;
-constexpr int rope = 1;
-constexpr int flute = 6;
+using item::arm;
+using item::flute;
+using item::rope;
 } // namespace
 
 class AStreetDeath;
@@ -93,7 +94,8 @@ TEST_P(AStreetDeath, IsToldAndHanselWakesAtTheFirstCrossingWithTheStartingBag)
         EXPECT_FALSE(item->selected);
     EXPECT_FALSE(scene.narration->fullText.empty());
 
-    ASSERT_TRUE(harness.runUntil([&] { return harness.screenAs<Game>().currentRoomNumber == 3; }, 60 * 60));
+    ASSERT_TRUE(harness.runUntil(
+        [&] { return harness.screenAs<Game>().currentRoomNumber == room::firstCrossing; }, 60 * 60));
     EXPECT_NO_THROW(harness.roomAs<Intersection_1>());
     EXPECT_EQ(carried(), bagAfter);
     EXPECT_FALSE(bag().holding);
@@ -227,7 +229,7 @@ TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
     }
     // The last step brings "FIN" to full and the first crossing back, in the same frame.
     gap = 0;
-    while (harness.screenAs<Game>().currentRoomNumber == 12 && gap < 100)
+    while (harness.screenAs<Game>().currentRoomNumber == room::death && gap < 100)
     {
         harness.frame();
         ++gap;
@@ -265,5 +267,5 @@ TEST_F(StreetStory, TheRouteRunsFromTheFirstCrossingToTheCabaret)
     for (int i = 0; i < 5; ++i)
         closeLine();
     EXPECT_NO_THROW(harness.roomAs<Maison_close>());
-    EXPECT_EQ(harness.screenAs<Game>().currentRoomNumber, 10);
+    EXPECT_EQ(harness.screenAs<Game>().currentRoomNumber, room::cabaret);
 }

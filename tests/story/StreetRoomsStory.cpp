@@ -3,6 +3,7 @@
 #include "characters/CH_Cendrillon.h"
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/Grandmother.h"
+#include "data/Ids.h"
 #include "game/MouseManager.h"
 #include "rooms/Intersection_1.h"
 #include "rooms/Intersection_3.h"
@@ -10,12 +11,13 @@
 
 namespace
 {
-constexpr int coachwoman = 2;
-constexpr int slayer = 3;
-constexpr int cat = 8;
-constexpr int piper = 9;
-constexpr int flute = 6;
-const int grandmothers[] = {4, 5, 6, 7};
+using item::flute;
+using speaker::cat;
+using speaker::coachwoman;
+using speaker::piper;
+using speaker::slayer;
+const int grandmothers[] = {speaker::grandmotherEars, speaker::grandmotherTeeth, speaker::grandmotherEyes,
+                            speaker::grandmotherNormal};
 
 const char* const openingLine =
     "J'ai beau savoir l'adresse, ça ne m'aide pas beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?";
@@ -35,7 +37,7 @@ TEST_F(StreetStory, TheFirstCrossingOpensOnHanselsLineAndTheStreetMusic)
     EXPECT_TRUE(harness.printed("Intersection 1 constructor"));
     EXPECT_EQ(cast().speakingId, 0) << "nobody speaks when the room opens";
     EXPECT_EQ(line(), openingLine);
-    EXPECT_TRUE(showsIcon(Character::hansel));
+    EXPECT_TRUE(showsIcon(speaker::hansel));
     readLine();
     harness.screenshot("street-crossing-1");
     ASSERT_EQ(streetMusic()->getStatus(), sf::Music::Playing);
@@ -142,7 +144,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
     enter(6);
     EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
     EXPECT_EQ(line(), "Bonsoir mesdames !");
-    EXPECT_TRUE(showsIcon(Character::hansel));
+    EXPECT_TRUE(showsIcon(speaker::hansel));
     harness.wait(3.f);
     harness.screenshot("street-grandmothers");
 
@@ -177,7 +179,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
         }
         else
         {
-            EXPECT_TRUE(showsIcon(Character::hansel));
+            EXPECT_TRUE(showsIcon(speaker::hansel));
         }
         for (const int id : grandmothers)
             EXPECT_EQ(character(id).frame, 0) << "nobody moves during the opening";

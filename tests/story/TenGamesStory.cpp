@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "data/Ids.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
 #include "resources/SoundManager.h"
@@ -45,9 +46,9 @@ void playOneGame(Harness& harness)
     ASSERT_TRUE(harness.runUntil([&] { return showing<Game>(harness); }, 10));
     harness.screenAs<Game>().videoPlaying = false;
     harness.frame();
-    harness.goToRoom(2);
-    harness.goToRoom(10);
-    harness.room().roomNumber = 13;
+    harness.goToRoom(room::livingRoom);
+    harness.goToRoom(room::cabaret);
+    harness.room().roomNumber = room::victory;
     harness.frame();
     ASSERT_TRUE(showing<Victory>(harness));
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 5000));
@@ -63,7 +64,7 @@ TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
     setenv("LP_NUM_THREADS", "0", 1);
     Harness harness(0.1f);
     harness.echoConsoleAtEnd = false;
-    harness.showScreen(1);
+    harness.showScreen(screen::menu);
     playOneGame(harness);
     [[maybe_unused]] const long afterFirst = residentBytes();
     for (int game = 2; game <= 10; ++game)

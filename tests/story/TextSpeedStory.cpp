@@ -1,6 +1,7 @@
 #include "Harness.h"
 
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/MessageBox.h"
 #include "dialogue/TextManager.h"
 #include "endings/DeathScene.h"
@@ -59,14 +60,14 @@ const Typed typedTexts[] = {
     {"the death scene's narration", "death",
      [](Harness& harness) -> const TextManager&
      {
-         harness.goToRoom(3);
-         return *dynamic_cast<DeathScene&>(harness.goToRoom(12)).narration;
+         harness.goToRoom(room::firstCrossing);
+         return *dynamic_cast<DeathScene&>(harness.goToRoom(room::death)).narration;
      },
      [](const TextManager& text) { return lettersAt(text, 0.05f); }, 0.05f},
     {"the cabaret's entrance", "cabaret",
      [](Harness& harness) -> const TextManager&
      {
-         auto& cabaret = dynamic_cast<Maison_close&>(harness.goToRoom(10));
+         auto& cabaret = dynamic_cast<Maison_close&>(harness.goToRoom(room::cabaret));
          const layout::cabaret::Zone door = layout::cabaret::door;
          harness.moveTo(door.left + door.width / 2, door.top + door.height / 2);
          harness.press();
@@ -79,7 +80,7 @@ const Typed typedTexts[] = {
     {"the good ending, hurried after its 156th character", "victory",
      [](Harness& harness) -> const TextManager&
      {
-         harness.showScreen(4);
+         harness.showScreen(screen::victory);
          return *harness.screenAs<Victory>().narration;
      },
      [](const TextManager& text) { return 156 * 0.1f + lettersAt(text, 0.05f) - 156 * 0.05f; }, 0.1f},

@@ -1,6 +1,7 @@
 #include "StreetStory.h"
 
-#include "core/Layout.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "game/MouseManager.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
@@ -8,6 +9,22 @@
 namespace
 {
 namespace lh = layout::house;
+namespace pose = lh::hanselPose;
+using TrapState = Expo_trap::States;
+
+sf::Vector2i cell(lh::Cell cell)
+{
+    return {cell.column, cell.row};
+}
+
+// The cells of a row of Hansel's sheet, from its first column.
+std::vector<sf::Vector2i> frames(int row, int count)
+{
+    std::vector<sf::Vector2i> cells;
+    for (int column = 0; column < count; ++column)
+        cells.push_back({column, row});
+    return cells;
+}
 
 // Where the first frame draws things, in the view.
 const sf::Vector2f onRope{960, 538};
@@ -57,9 +74,9 @@ protected:
     {
         wakeUp();
         click(onLeftArm);
-        ASSERT_EQ(trap().state, 3);
-        animateUntilStateLeaves(3);
-        ASSERT_EQ(trap().state, 4);
+        ASSERT_EQ(trap().state, TrapState::tearingArmOff);
+        animateUntilStateLeaves(TrapState::tearingArmOff);
+        ASSERT_EQ(trap().state, TrapState::armTornOff);
         closeLine();
     }
 
@@ -67,7 +84,7 @@ protected:
     {
         ASSERT_EQ(trap().objects.size(), 1u);
         click({lh::fallenRope.x, lh::fallenRope.y});
-        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(1) != nullptr; }, 600));
+        ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::rope) != nullptr; }, 600));
     }
 };
 
@@ -75,9 +92,10 @@ TEST_F(TrapRoomStory, WakesUpTiedWithTheHouseMusicAndTheOpeningLine)
 {
     EXPECT_TRUE(harness.printed("Expo trap constructor"));
     Expo_trap& room = trap();
-    EXPECT_EQ(room.state, 0);
-    EXPECT_EQ(room.hanselSprite.getGlobalBounds(), sf::FloatRect(587, 276, 746, 528));
-    EXPECT_EQ(room.collider.getSize(), sf::Vector2u(1920, 1080));
+    EXPECT_EQ(room.state, TrapState::tiedUp);
+    EXPECT_EQ(room.hanselSprite.getGlobalBounds(),
+              sf::FloatRect(lh::hanselLeft, lh::hanselTop, lh::hanselFrameWidth, lh::hanselFrameHeight));
+    EXPECT_EQ(room.collider.getSize(), sf::Vector2u(layout::viewWidth, layout::viewHeight));
     EXPECT_TRUE(box().visible);
     EXPECT_EQ(line(), openingLine);
     EXPECT_TRUE(showsIcon(0));
@@ -95,17 +113,17 @@ TEST_F(TrapRoomStory, TheOpeningLineTakesTheFirstClicksAndTheClosingClickStaysLa
     click(onRope);
     EXPECT_TRUE(box().isLineComplete());
     EXPECT_TRUE(box().visible);
-    EXPECT_EQ(trap().state, 0);
+    EXPECT_EQ(trap().state, TrapState::tiedUp);
     // The next click closes it; held on the rope, the same press does not free Hansel.
     harness.moveTo(onRope.x, onRope.y);
     harness.press();
     harness.frames(5);
     EXPECT_FALSE(box().visible);
-    EXPECT_EQ(trap().state, 0);
+    EXPECT_EQ(trap().state, TrapState::tiedUp);
     harness.release();
     harness.frame();
     click(onRope);
-    EXPECT_EQ(trap().state, 1);
+    EXPECT_EQ(trap().state, TrapState::gnawing);
 }
 
 TEST_F(TrapRoomStory, AClickOnHanselOutsideBothZonesIsLeftAlone)
@@ -117,7 +135,7 @@ TEST_F(TrapRoomStory, AClickOnHanselOutsideBothZonesIsLeftAlone)
         harness.press();
         harness.frame();
         EXPECT_FALSE(isLatched()) << point.x << ", " << point.y;
-        EXPECT_EQ(trap().state, 0);
+        EXPECT_EQ(trap().state, TrapState::tiedUp);
         harness.release();
         harness.frame();
     }
@@ -134,17 +152,17 @@ TEST_F(TrapRoomStory, GnawingTheRopeFreesHimAndHeLeavesForTheLivingRoom)
 {
     wakeUp();
     click(onRope);
-    ASSERT_EQ(trap().state, 1);
+    ASSERT_EQ(trap().state, TrapState::gnawing);
     stopSound("PlayerEating2");
     // Clicks do not hurry the gnawing: two steps of a little over 0.3 s, a bite at each.
     click(onRope);
     click(onFace);
-    const std::vector<sf::Vector2i> shown = animateUntilStateLeaves(1);
-    EXPECT_EQ(shown, (std::vector<sf::Vector2i>{{0, 1}, {1, 1}}));
+    const std::vector<sf::Vector2i> shown = animateUntilStateLeaves(TrapState::gnawing);
+    EXPECT_EQ(shown, frames(pose::gnawingRow, pose::gnawingFrames));
     EXPECT_TRUE(isPlaying("PlayerEating2"));
-    EXPECT_EQ(trap().state, 2);
+    EXPECT_EQ(trap().state, TrapState::freed);
     harness.frame();
-    EXPECT_EQ(frameShown(), sf::Vector2i(1, 0));
+    EXPECT_EQ(frameShown(), cell(pose::freed));
     harness.screenshot("trap-gnawed-free");
 
     click(onFace);
@@ -157,30 +175,30 @@ TEST_F(TrapRoomStory, TearingTheArmOffThenTheRopeAsATourniquet)
 {
     wakeUp();
     click(onLeftArm);
-    ASSERT_EQ(trap().state, 3);
+    ASSERT_EQ(trap().state, TrapState::tearingArmOff);
     click(onRope);
-    std::vector<sf::Vector2i> shown = animateUntilStateLeaves(3);
-    EXPECT_EQ(shown, (std::vector<sf::Vector2i>{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}));
+    std::vector<sf::Vector2i> shown = animateUntilStateLeaves(TrapState::tearingArmOff);
+    EXPECT_EQ(shown, frames(pose::tearingRow, pose::tearingFrames));
     // The arm comes off after six steps: about 1.9 s at 60 frames a second.
-    EXPECT_EQ(trap().state, 4);
+    EXPECT_EQ(trap().state, TrapState::armTornOff);
     EXPECT_TRUE(harness.printed("Bras -> was added in inventory"));
     EXPECT_TRUE(bag().armTaken);
     EXPECT_EQ(line(), bleedingLine);
     ASSERT_EQ(trap().objects.size(), 1u);
     const Object& rope = *trap().objects[0];
-    EXPECT_EQ(rope.itemId, 1);
+    EXPECT_EQ(rope.itemId, item::rope);
     EXPECT_EQ(rope.sprite.getPosition(), sf::Vector2f(lh::fallenRope.x, lh::fallenRope.y));
     EXPECT_FALSE(rope.flying);
     closeLine();
-    EXPECT_EQ(frameShown(), sf::Vector2i(3, 0));
+    EXPECT_EQ(frameShown(), cell(pose::armTornOff));
     harness.screenshot("trap-arm-torn-off");
 
     // Hansel with nothing in hand, or with the arm in hand, does not react.
     click(onFace);
-    EXPECT_EQ(trap().state, 4);
+    EXPECT_EQ(trap().state, TrapState::armTornOff);
     takeInHand(0);
     click(onFace);
-    EXPECT_EQ(trap().state, 4);
+    EXPECT_EQ(trap().state, TrapState::armTornOff);
 
     pickUpRope();
     EXPECT_TRUE(harness.printed("Corde -> was added in inventory"));
@@ -188,21 +206,21 @@ TEST_F(TrapRoomStory, TearingTheArmOffThenTheRopeAsATourniquet)
 
     // The rope in hand with the bag still open does nothing; closed, it binds the stump.
     harness.tapKey(sf::Keyboard::I);
-    clickAt(bag().findItem(1)->sprite.getPosition());
-    ASSERT_TRUE(bag().isInHand(1));
+    clickAt(bag().findItem(item::rope)->sprite.getPosition());
+    ASSERT_TRUE(bag().isInHand(item::rope));
     ASSERT_TRUE(bag().open);
     click(onHanselBesideTheBag);
-    EXPECT_EQ(trap().state, 4);
-    EXPECT_TRUE(bag().findItem(1)) << "the rope stays in the bag";
+    EXPECT_EQ(trap().state, TrapState::armTornOff);
+    EXPECT_TRUE(bag().findItem(item::rope)) << "the rope stays in the bag";
     harness.tapKey(sf::Keyboard::I);
     takeInHand(1);
     click(onFace);
-    EXPECT_EQ(trap().state, 5);
+    EXPECT_EQ(trap().state, TrapState::boundUp);
     EXPECT_TRUE(harness.printed("Corde was delete from inventory"));
     EXPECT_EQ(carried(), std::vector<std::string>{"Bras"});
     EXPECT_EQ(line(), tourniquetLine);
     closeLine();
-    EXPECT_EQ(frameShown(), sf::Vector2i(2, 0));
+    EXPECT_EQ(frameShown(), cell(pose::tourniquet));
     harness.screenshot("trap-tourniquet");
 
     click(onFace);
@@ -218,12 +236,12 @@ TEST_F(TrapRoomStory, NothingAnswersThroughTheOpenBag)
     for (const sf::Vector2f point : {onRope, onLeftArm})
     {
         click(point);
-        EXPECT_EQ(trap().state, 0) << point.x << ", " << point.y;
+        EXPECT_EQ(trap().state, TrapState::tiedUp) << point.x << ", " << point.y;
     }
     harness.tapKey(sf::Keyboard::I);
 
     click(onLeftArm);
-    animateUntilStateLeaves(3);
+    animateUntilStateLeaves(TrapState::tearingArmOff);
     closeLine();
     harness.tapKey(sf::Keyboard::I);
     click({lh::fallenRope.x, lh::fallenRope.y});
@@ -235,13 +253,13 @@ TEST_F(TrapRoomStory, OnlyTheFirstRopeInTheBagCounts)
     tearArmOff();
     pickUpRope();
     // A second rope behind the first: with the second in hand, Hansel does not react.
-    bag().addItem(std::make_unique<A_InventoryObject>(1));
+    bag().addItem(std::make_unique<A_InventoryObject>(item::rope));
     harness.tapKey(sf::Keyboard::I);
     clickAt(bag().items.back()->sprite.getPosition());
     harness.tapKey(sf::Keyboard::I);
     ASSERT_TRUE(bag().items.back()->selected);
     click(onFace);
-    EXPECT_EQ(trap().state, 4);
+    EXPECT_EQ(trap().state, TrapState::armTornOff);
 }
 
 TEST_F(TrapRoomStory, TheRopeMustReachTheBagBeforeItCanBeUsed)
@@ -249,9 +267,9 @@ TEST_F(TrapRoomStory, TheRopeMustReachTheBagBeforeItCanBeUsed)
     tearArmOff();
     click({lh::fallenRope.x, lh::fallenRope.y});
     EXPECT_TRUE(trap().objects[0]->flying);
-    EXPECT_FALSE(bag().findItem(1));
+    EXPECT_FALSE(bag().findItem(item::rope));
     // Nothing of the rope can be used while it flies; a click on Hansel is no tourniquet.
     click(onFace);
-    EXPECT_EQ(trap().state, 4);
-    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(1) != nullptr; }, 600));
+    EXPECT_EQ(trap().state, TrapState::armTornOff);
+    EXPECT_TRUE(harness.runUntil([] { return bag().findItem(item::rope) != nullptr; }, 600));
 }

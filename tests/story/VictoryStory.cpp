@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "endings/Victory.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
@@ -31,7 +33,7 @@ TEST(VictoryStory, TheEndingIsTypedFadedThenTheCreditsLeadToTheMenu)
     street->play();
     house->play();
 
-    harness.showScreen(4);
+    harness.showScreen(screen::victory);
     Victory& victory = harness.screenAs<Victory>();
     EXPECT_EQ(street->getStatus(), sf::Music::Stopped);
     if (house->getDuration() > sf::Time::Zero)
@@ -70,7 +72,7 @@ TEST(VictoryStory, TheEndingIsTypedFadedThenTheCreditsLeadToTheMenu)
     EXPECT_EQ(victory.phase, 1);
     EXPECT_EQ(victory.finalText.getFillColor().a, 255);
     EXPECT_EQ(victory.finalText.getString(), displayString(narration.fullText));
-    EXPECT_EQ(victory.finalText.getPosition(), sf::Vector2f(960.f, 440.f));
+    EXPECT_EQ(victory.finalText.getPosition(), sf::Vector2f(layout::viewCentre.x, 440.f));
     EXPECT_EQ(victory.finalText.getOrigin(), textCentre(victory.finalText));
     EXPECT_EQ(victory.finalText.getCharacterSize(), 50u);
 

@@ -2,8 +2,11 @@
 #include "StreetStory.h"
 
 #include "characters/CH_JoueurDeFlute.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
+#include "items/HitMask.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
 #include "rooms/Intersection_1.h"
@@ -17,21 +20,22 @@
 namespace
 {
 namespace lh = layout::house;
+using TrapState = Expo_trap::States;
 
-constexpr int arm = 0;
-constexpr int rope = 1;
-constexpr int flashlight = 2;
-constexpr int houseKey = 4;
-constexpr int receipt = 5;
-constexpr int flute = 6;
-constexpr int motorbikeKey = 7;
+using item::arm;
+using item::flashlight;
+using item::flute;
+using item::motorbikeKey;
+using item::receipt;
+using item::rope;
+constexpr int houseKey = item::key;
 
-const sf::Color armZone{255, 0, 0};
-const sf::Color ropeZone{0, 0, 255};
-const sf::Color flashlightZone{255, 255, 0};
-const sf::Color receiptZone{0, 255, 0};
-const sf::Color chestZone{0, 0, 255};
-const sf::Color doorZone{255, 0, 0};
+const sf::Color armZone = maskColour(lh::armZone);
+const sf::Color ropeZone = maskColour(lh::ropeZone);
+const sf::Color flashlightZone = maskColour(lh::flashlightZone);
+const sf::Color receiptZone = maskColour(lh::receiptZone);
+const sf::Color chestZone = maskColour(lh::chestZone);
+const sf::Color doorZone = maskColour(lh::doorZone);
 
 // Where a hit mask is painted in one colour: the painted pixel nearest the middle of the
 // painting, as a point of the view.
@@ -64,7 +68,8 @@ std::optional<sf::Vector2f> spotOf(const sf::Image& mask, sf::Color colour)
             best = p;
         }
     }
-    return sf::Vector2f(best.x * 1920.f / size.x + 0.5f, best.y * 1080.f / size.y + 0.5f);
+    return sf::Vector2f(best.x * static_cast<float>(layout::viewWidth) / size.x + 0.5f,
+                        best.y * static_cast<float>(layout::viewHeight) / size.y + 0.5f);
 }
 
 sf::Vector2f middleOf(const sf::Sprite& sprite)
@@ -103,24 +108,24 @@ protected:
         if (!tearTheArmOff)
         {
             clickMask(trap.collider, ropeZone);
-            ASSERT_TRUE(harness.runUntil([&] { return trap.state == 2; }, 300));
+            ASSERT_TRUE(harness.runUntil([&] { return trap.state == TrapState::freed; }, 300));
             clickAt(lh::hanselCentre.x, lh::hanselCentre.y);
-            ASSERT_EQ(currentRoom(), 2);
+            ASSERT_EQ(currentRoom(), room::livingRoom);
             return;
         }
         clickMask(trap.collider, armZone);
-        ASSERT_EQ(trap.state, 3);
+        ASSERT_EQ(trap.state, TrapState::tearingArmOff);
         ASSERT_TRUE(harness.runUntil([] { return box().visible; }, 300));
-        EXPECT_EQ(trap.state, 4);
+        EXPECT_EQ(trap.state, TrapState::armTornOff);
         closeLine();
         clickAt(lh::fallenRope.x, lh::fallenRope.y + 40);
         waitForItem(rope);
         takeInHand(rope);
         clickAt(lh::hanselCentre.x, lh::hanselCentre.y);
-        ASSERT_EQ(trap.state, 5);
+        ASSERT_EQ(trap.state, TrapState::boundUp);
         closeLine();
         clickAt(lh::hanselCentre.x, lh::hanselCentre.y);
-        ASSERT_EQ(currentRoom(), 2);
+        ASSERT_EQ(currentRoom(), room::livingRoom);
     }
 
     void clickAt(float x, float y) { harness.click(x, y); }
@@ -162,7 +167,7 @@ protected:
 
         takeInHand(houseKey);
         clickMask(living.collider, doorZone);
-        ASSERT_EQ(currentRoom(), 3);
+        ASSERT_EQ(currentRoom(), room::firstCrossing);
     }
 
     // The first crossing: Slayer's growl leads to the grandmothers.
@@ -173,7 +178,7 @@ protected:
         for (int i = 0; i < 5; ++i)
             closeLine();
         clickAnswer(true);
-        ASSERT_EQ(currentRoom(), 6);
+        ASSERT_EQ(currentRoom(), room::grandmothersStreet);
     }
 
     // The grandmothers' street: the one who knows the way leads to the third crossing.
@@ -183,7 +188,7 @@ protected:
             closeLine();
         clickOn(character(7));
         clickAnswer(true);
-        ASSERT_EQ(currentRoom(), 7);
+        ASSERT_EQ(currentRoom(), room::thirdCrossing);
     }
 
     // The third crossing: the flute off the poster for the piper, who leads to the cabaret.
@@ -196,7 +201,7 @@ protected:
         ASSERT_EQ(line(), CH_JoueurDeFlute::thanks);
         for (int i = 0; i < 5; ++i)
             closeLine();
-        ASSERT_EQ(currentRoom(), 10);
+        ASSERT_EQ(currentRoom(), room::cabaret);
     }
 
     void walkToTheCabaret(bool tearTheArmOff)
@@ -211,10 +216,10 @@ protected:
     // The death scene tells its ending, and Hansel wakes at the first crossing with the starting bag.
     void expectEnding(const std::string& beginning, bool armTaken)
     {
-        ASSERT_EQ(currentRoom(), 12);
+        ASSERT_EQ(currentRoom(), room::death);
         const DeathScene& scene = harness.roomAs<DeathScene>();
         EXPECT_EQ(scene.narration->fullText.rfind(beginning, 0), 0u) << scene.narration->fullText;
-        ASSERT_TRUE(harness.runUntil([&] { return currentRoom() == 3; }, 60 * 60));
+        ASSERT_TRUE(harness.runUntil([&] { return currentRoom() == room::firstCrossing; }, 60 * 60));
         EXPECT_NO_THROW(harness.roomAs<Intersection_1>());
         std::vector<std::string> starting = {"Lampe torche", "Facture"};
         if (armTaken)
@@ -239,7 +244,7 @@ protected:
 
 TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
 {
-    harness.showScreen(1);
+    harness.showScreen(screen::menu);
     auto* menu = &harness.screenAs<Menu>();
     while (menu->isLoading())
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -254,17 +259,21 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     EXPECT_TRUE(game.videoPlaying);
     ASSERT_TRUE(harness.runUntil([&] { return !game.videoPlaying; }, 60 * 40));
     harness.frame();
-    ASSERT_EQ(currentRoom(), 1);
+    ASSERT_EQ(currentRoom(), room::trap);
 
     walkToTheCabaret(true);
     CabaretPlayer player(harness);
     player.enterBar();
-    for (const layout::cabaret::Point p :
+    for (const layout::Point p :
          {layout::cabaret::sleepingPill, layout::cabaret::poison, layout::cabaret::screwdriver})
         clickAt(p.x, p.y);
     clickAt(CabaretPlayer::centreOf(player.cabaret().glueSprite.getGlobalBounds()));
     ASSERT_TRUE(harness.runUntil(
-        [] { return bag().findItem(11) && bag().findItem(3) && bag().findItem(8) && bag().findItem(9); },
+        []
+        {
+            return bag().findItem(item::glue) && bag().findItem(item::sleepingPill) &&
+                   bag().findItem(item::poison) && bag().findItem(item::screwdriver);
+        },
         600));
     player.glueArm();
     ASSERT_EQ(bag().findItem(arm), nullptr);
@@ -272,7 +281,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     player.freeGrethel();
     player.takeKey();
     player.leaveBar();
-    player.select(10);
+    player.select(item::grethel);
     player.askMotorbike();
     player.clickFirstAnswer();
     ASSERT_TRUE(player.cabaret().grethelOnBike);

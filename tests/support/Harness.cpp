@@ -4,6 +4,8 @@
 #include "core/FrameTimeManager.h"
 #include "core/GameManager.h"
 #include "core/MemoryPolicy.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "game/Game.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
@@ -40,12 +42,14 @@ Harness::Harness(float frameStep)
     InputDevice::install(std::move(scripted));
 
     realConsole = std::cout.rdbuf(captured.rdbuf());
-    gameWindow = std::make_unique<GameWindow>("Vessane", sf::VideoMode(1920, 1080));
+    // A desktop as large as the view: the window's pixels are the world's.
+    gameWindow =
+        std::make_unique<GameWindow>("Vessane", sf::VideoMode(layout::viewWidth, layout::viewHeight));
     // The manual clock sets the pace; the frame cap would only make the test wait.
     gameWindow->renderWindow.setFramerateLimit(0);
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
-    frameTarget->create(480, 270);
+    frameTarget->create(layout::viewWidth / 4, layout::viewHeight / 4);
     setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = gameWindow.get();
@@ -79,7 +83,7 @@ Scene& Harness::screen() const
 
 Game& Harness::startGame()
 {
-    showScreen(2);
+    showScreen(screen::game);
     Game& game = screenAs<Game>();
     game.videoPlaying = false;
     frame();
@@ -197,7 +201,7 @@ bool Harness::printed(const std::string& line) const
 sf::Image Harness::capture() const
 {
     sf::RenderTexture target;
-    target.create(1920, 1080);
+    target.create(layout::viewWidth, layout::viewHeight);
     target.clear(sf::Color::Black);
     GameManager::getInstance()->drawFrame(target);
     target.display();

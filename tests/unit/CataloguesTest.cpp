@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include "data/Ids.h"
 #include "resources/FontManager.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
@@ -35,7 +36,7 @@ TEST(Catalogues, EveryPhaseLoadsOnceAndKeepsItsObjects)
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
     sf::Texture* chest = TextureManager::getTexture("Chest", "map game texture");
-    sf::Texture* hansel = TextureManager::characterTexture(0);
+    sf::Texture* hansel = TextureManager::characterTexture(speaker::hansel);
     sf::Music* street = SoundManager::getMusic("Street", "map Game Music array");
     sf::Sound* cat = SoundManager::getSound("Cat", "map Game Sound array");
     ASSERT_TRUE(chest && hansel && street && cat);
@@ -43,7 +44,7 @@ TEST(Catalogues, EveryPhaseLoadsOnceAndKeepsItsObjects)
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
     EXPECT_EQ(TextureManager::getTexture("Chest", "map game texture"), chest);
-    EXPECT_EQ(TextureManager::characterTexture(0), hansel);
+    EXPECT_EQ(TextureManager::characterTexture(speaker::hansel), hansel);
     EXPECT_EQ(SoundManager::getMusic("Street", "map Game Music array"), street);
     EXPECT_EQ(SoundManager::getSound("Cat", "map Game Sound array"), cat);
     // Hansel's sister and the bears have no sheet but an empty texture.

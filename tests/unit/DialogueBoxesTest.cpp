@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "resources/TextureManager.h"
@@ -8,6 +10,10 @@
 
 namespace
 {
+// Both boxes stand on the bottom edge of the view, centred.
+constexpr float centre = layout::viewCentre.x;
+constexpr float bottom = layout::viewHeight;
+
 // The frame picture's size, from which both boxes lay themselves out.
 sf::Vector2f frameSize()
 {
@@ -23,13 +29,15 @@ TEST(MessageBox, LaysItselfOutOnTheFramePicture)
     const MessageBox* box = MessageBox::getInstance();
     const auto [w, h] = frameSize();
     EXPECT_FALSE(box->visible);
-    EXPECT_EQ(box->box.getPosition(), sf::Vector2f(960.f, 1080.f - h / 2.f));
+    const layout::Point name = layout::frame::nameOffset;
+    EXPECT_EQ(box->box.getPosition(), sf::Vector2f(centre, bottom - h / 2.f));
     EXPECT_EQ(box->box.getOrigin(), sf::Vector2f(w / 2.f, h / 2.f));
-    EXPECT_EQ(box->lineText->text.getPosition(), sf::Vector2f(960.f, 1080.f - h / 2.f));
+    EXPECT_EQ(box->lineText->text.getPosition(), sf::Vector2f(centre, bottom - h / 2.f));
     EXPECT_TRUE(box->lineText->centred);
     EXPECT_EQ(box->lineText->text.getCharacterSize(), 30u);
-    EXPECT_EQ(box->nameLabel.getPosition(), sf::Vector2f(960.f - w / 2.f + 50.f, 1080.f - h + 50.f));
-    EXPECT_EQ(box->icon.getPosition(), sf::Vector2f(960.f - w / 2.f, 1080.f - h - 66.f));
+    EXPECT_EQ(box->nameLabel.getPosition(), sf::Vector2f(centre - w / 2.f + name.x, bottom - h + name.y));
+    EXPECT_EQ(box->icon.getPosition(),
+              sf::Vector2f(centre - w / 2.f, bottom - h - static_cast<float>(layout::frame::iconOverhang)));
 }
 
 TEST(MessageBox, ShowsLinesWithAnIconOrAName)
@@ -38,15 +46,15 @@ TEST(MessageBox, ShowsLinesWithAnIconOrAName)
     TextureManager::loadGameTextures();
     MessageBox* box = MessageBox::getInstance();
     // The four grandmothers have separate copies of one portrait.
-    for (int id = 4; id < 7; ++id)
+    for (int id = speaker::grandmotherEars; id < speaker::grandmotherNormal; ++id)
     {
         EXPECT_NE(box->speakerIcons[id].get(), box->speakerIcons[id + 1].get());
-        EXPECT_EQ(box->speakerIcons[id]->getSize(), box->speakerIcons[7]->getSize());
+        EXPECT_EQ(box->speakerIcons[id]->getSize(), box->speakerIcons[speaker::grandmotherNormal]->getSize());
     }
 
-    box->showWithIcon(3, "Grrr...");
+    box->showWithIcon(speaker::slayer, "Grrr...");
     EXPECT_TRUE(box->visible);
-    EXPECT_EQ(box->icon.getTexture(), box->speakerIcons[3].get());
+    EXPECT_EQ(box->icon.getTexture(), box->speakerIcons[speaker::slayer].get());
     harness.time().advance(sf::seconds(0.1f));
     box->update();
     EXPECT_EQ(box->lineText->shownText, "G");
@@ -63,12 +71,12 @@ TEST(MessageBox, ShowsLinesWithAnIconOrAName)
     // No name: no label, and the last icon shown comes back.
     box->showWithName("...", "");
     EXPECT_TRUE(box->nameLabel.getString().isEmpty());
-    EXPECT_EQ(box->icon.getTexture(), box->speakerIcons[3].get());
+    EXPECT_EQ(box->icon.getTexture(), box->speakerIcons[speaker::slayer].get());
 
     // Later icons show through the rectangle the first one set.
     const sf::IntRect firstRectangle = box->icon.getTextureRect();
-    box->showWithIcon(8, "Miaou");
-    EXPECT_EQ(box->icon.getTexture(), box->speakerIcons[8].get());
+    box->showWithIcon(speaker::cat, "Miaou");
+    EXPECT_EQ(box->icon.getTexture(), box->speakerIcons[speaker::cat].get());
     EXPECT_EQ(box->icon.getTextureRect(), firstRectangle);
     EXPECT_TRUE(box->nameLabel.getString().isEmpty()) << "an icon line has no name";
 }
@@ -80,10 +88,10 @@ TEST(AnswerBox, LayoutAndQuestion)
     AnswerBox* box = AnswerBox::getInstance();
     const auto [w, h] = frameSize();
     EXPECT_FALSE(box->visible);
-    EXPECT_EQ(box->box.getPosition(), sf::Vector2f(960.f, 1080.f - h / 2.f));
-    EXPECT_EQ(box->question.getPosition(), sf::Vector2f(960.f, 1080.f - h + 5.f));
-    EXPECT_EQ(box->firstAnswer.getPosition(), sf::Vector2f(960.f - w / 4.f, 1080.f - h / 2.f - h / 6.f));
-    EXPECT_EQ(box->secondAnswer.getPosition(), sf::Vector2f(960.f - w / 4.f, 1080.f - h / 2.f + h / 6.f));
+    EXPECT_EQ(box->box.getPosition(), sf::Vector2f(centre, bottom - h / 2.f));
+    EXPECT_EQ(box->question.getPosition(), sf::Vector2f(centre, bottom - h + 5.f));
+    EXPECT_EQ(box->firstAnswer.getPosition(), sf::Vector2f(centre - w / 4.f, bottom - h / 2.f - h / 6.f));
+    EXPECT_EQ(box->secondAnswer.getPosition(), sf::Vector2f(centre - w / 4.f, bottom - h / 2.f + h / 6.f));
     for (const sf::Text* text : {&box->question, &box->firstAnswer, &box->secondAnswer})
         EXPECT_EQ(text->getCharacterSize(), 25u);
 

@@ -2,6 +2,8 @@
 #include "ItemPictures.h"
 
 #include "core/MgnController.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
 #include "items/Inventory.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 
 namespace
 {
+namespace lf = layout::frame;
+
 // A bag fresh from its first frame, with stand-in pictures where the art is missing.
 class InventoryTest : public ::testing::Test
 {
@@ -59,59 +63,66 @@ TEST_F(InventoryTest, InitBuildsThePanelOnce)
     EXPECT_TRUE(harness.printed("Init inventory"));
     bag->init();
     EXPECT_EQ(harness.console().find("Init inventory"), harness.console().rfind("Init inventory"));
-    EXPECT_EQ(bag->panel.getPosition(), sf::Vector2f(960.f, 540.f));
-    EXPECT_EQ(bag->descriptionPanel.getPosition(), sf::Vector2f(960.f, 980.f));
+    EXPECT_EQ(bag->panel.getPosition(), sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
+    EXPECT_EQ(bag->descriptionPanel.getPosition(),
+              sf::Vector2f(lf::descriptionCentre.x, lf::descriptionCentre.y));
     EXPECT_EQ(bag->returnLabel.getString(), sf::String("RETOUR"));
     EXPECT_EQ(bag->returnLabel.getFillColor(), sf::Color::Black);
-    EXPECT_EQ(bag->returnLabel.getPosition(), sf::Vector2f(1335.f, 800.f));
-    EXPECT_EQ(bag->returnZone.getGlobalBounds(), sf::FloatRect(1268.f, 764.f, 128.f, 68.f));
+    EXPECT_EQ(bag->returnLabel.getPosition(), sf::Vector2f(lf::returnLabelX, lf::returnLabelY));
+    EXPECT_EQ(bag->returnZone.getGlobalBounds(), sf::FloatRect(lf::returnZoneLeft, lf::returnZoneTop,
+                                                               lf::returnZoneWidth, lf::returnZoneHeight));
     EXPECT_FALSE(bag->open);
 }
 
 TEST_F(InventoryTest, SlotsInTwoBlocksAndTheThirteenthKeepsItsPlace)
 {
-    add({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 3});
-    const sf::Vector2f slots[] = {{620.f, 328.f},  {819.5f, 328.f},  {620.f, 484.f},  {819.5f, 484.f},
-                                  {620.f, 640.f},  {819.5f, 640.f},  {1100.f, 328.f}, {1299.5f, 328.f},
-                                  {1100.f, 484.f}, {1299.5f, 484.f}, {1100.f, 640.f}, {1299.5f, 640.f}};
-    for (std::size_t slot = 0; slot < 12; ++slot)
+    add({item::arm, item::rope, item::flashlight, item::sleepingPill, item::key, item::receipt, item::flute,
+         item::motorbikeKey, item::poison, item::screwdriver, item::grethel, item::glue, item::sleepingPill});
+    // Block by block, row by row, the left column first.
+    std::vector<sf::Vector2f> slots;
+    for (const double left : lf::slotBlockLeft)
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 2; ++column)
+                slots.emplace_back(left + column * lf::slotStepX, lf::slotTop + row * lf::slotStepY);
+    ASSERT_EQ(slots.size(), std::size_t{lf::slotCount});
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
         EXPECT_EQ(centreOf(slot), slots[slot]) << "slot " << slot;
-    EXPECT_EQ(centreOf(12), sf::Vector2f(0.f, 0.f));
+    EXPECT_EQ(centreOf(lf::slotCount), sf::Vector2f(0.f, 0.f));
     // The items move up when one before them leaves.
-    bag->removeItem(0);
+    bag->removeItem(item::arm);
     EXPECT_EQ(centreOf(0), slots[0]);
     EXPECT_EQ(bag->items[0]->name, "Corde");
-    EXPECT_EQ(centreOf(11), slots[11]) << "the thirteenth now has the last slot";
+    EXPECT_EQ(centreOf(lf::slotCount - 1), slots.back()) << "the thirteenth now has the last slot";
 }
 
 TEST_F(InventoryTest, AddFindAndRemoveActOnTheFirstOfDuplicates)
 {
-    add({5, 2, 5});
+    add({item::receipt, item::flashlight, item::receipt});
     EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
     EXPECT_TRUE(harness.printed("Lampe torche -> was added in inventory"));
     A_InventoryObject* first = bag->items[0].get();
     A_InventoryObject* second = bag->items[2].get();
-    EXPECT_EQ(bag->findItem(5), first);
-    EXPECT_EQ(bag->findItem(9), nullptr);
+    EXPECT_EQ(bag->findItem(item::receipt), first);
+    EXPECT_EQ(bag->findItem(item::screwdriver), nullptr);
     first->selected = true;
-    EXPECT_TRUE(bag->isInHand(5));
+    EXPECT_TRUE(bag->isInHand(item::receipt));
     second->selected = true;
     first->selected = false;
-    EXPECT_FALSE(bag->isInHand(5)) << "only the first of an id counts";
+    EXPECT_FALSE(bag->isInHand(item::receipt)) << "only the first of an id counts";
 
-    bag->removeItem(5);
+    bag->removeItem(item::receipt);
     EXPECT_TRUE(harness.printed("Facture was delete from inventory"));
     EXPECT_EQ(names(), (std::vector<std::string>{"Lampe torche", "Facture"}));
-    EXPECT_EQ(bag->findItem(5), second);
+    EXPECT_EQ(bag->findItem(item::receipt), second);
     EXPECT_FALSE(second->selected) << "a removal drops the item in hand";
     EXPECT_FALSE(bag->holding);
-    bag->removeItem(9);
+    bag->removeItem(item::screwdriver);
     EXPECT_EQ(bag->items.size(), 2u) << "an id that is not there changes nothing";
 }
 
 TEST_F(InventoryTest, HoverShowsTheDescriptionAndTheEarliestItemWins)
 {
-    add({0, 2});
+    add({item::arm, item::flashlight});
     bag->open = true;
     point(centreOf(1), false);
     EXPECT_EQ(bag->hoveredDescription, bag->items[1]->descriptionText.get());
@@ -121,7 +132,8 @@ TEST_F(InventoryTest, HoverShowsTheDescriptionAndTheEarliestItemWins)
     EXPECT_FALSE(bag->hovering);
 
     // A thirteenth item laid over the first slot: the first item takes the hover and the click.
-    add({3, 4, 5, 6, 7, 8, 9, 10, 11, 1, 5});
+    add({item::sleepingPill, item::key, item::receipt, item::flute, item::motorbikeKey, item::poison,
+         item::screwdriver, item::grethel, item::glue, item::rope, item::receipt});
     ASSERT_EQ(bag->items.size(), 13u);
     bag->items[12]->sprite.setPosition(centreOf(0));
     point(centreOf(0), true);
@@ -137,7 +149,7 @@ TEST_F(InventoryTest, HoverShowsTheDescriptionAndTheEarliestItemWins)
 
 TEST_F(InventoryTest, ClickTakesAnItemInHandAndReturnClosesThePanel)
 {
-    add({2, 5});
+    add({item::flashlight, item::receipt});
     bag->open = true;
     harness.consoleSinceLastCall();
     point(centreOf(1), true);
@@ -166,14 +178,14 @@ TEST_F(InventoryTest, ClickTakesAnItemInHandAndReturnClosesThePanel)
 
 TEST_F(InventoryTest, GlueInHandPutsTheArmBack)
 {
-    add({0, 11});
+    add({item::arm, item::glue});
     bag->open = true;
     // Glue in the bag but not in hand: the arm is just taken in hand.
     point(centreOf(0), true);
-    EXPECT_TRUE(bag->isInHand(0));
+    EXPECT_TRUE(bag->isInHand(item::arm));
     point(centreOf(1), false);
     point(centreOf(1), true);
-    ASSERT_TRUE(bag->isInHand(11));
+    ASSERT_TRUE(bag->isInHand(item::glue));
 
     harness.consoleSinceLastCall();
     point(centreOf(0), false);
@@ -190,7 +202,7 @@ TEST_F(InventoryTest, GlueInHandPutsTheArmBack)
 
 TEST_F(InventoryTest, RestoreAfterDeathAndANewGame)
 {
-    add({1, 4, 7});
+    add({item::rope, item::key, item::motorbikeKey});
     bag->items[0]->selected = true;
     bag->holding = true;
     harness.consoleSinceLastCall();
@@ -201,8 +213,8 @@ TEST_F(InventoryTest, RestoreAfterDeathAndANewGame)
         << "the old items go without a word";
     EXPECT_FALSE(bag->holding);
 
-    add({0});
-    bag->removeItem(0);
+    add({item::arm});
+    bag->removeItem(item::arm);
     bag->restoreAfterDeath();
     EXPECT_EQ(names(), (std::vector<std::string>{"Bras", "Lampe torche", "Facture"}))
         << "an arm once torn off comes back";
@@ -227,7 +239,7 @@ TEST(InventoryItem, TheTwelveItems)
                                  "Clé",    "Facture",   "Flûte",        "Clé de la moto des 7 lieues",
                                  "Poison", "Tournevis", "Grethel",      "Super Glue"};
     const std::set<std::string> twoLines = {"Bras", "Corde", "Somnifère", "Facture", "Flûte", "Super Glue"};
-    for (int id = 0; id < 12; ++id)
+    for (int id = 0; id < item::count; ++id)
     {
         const A_InventoryObject item(id);
         EXPECT_EQ(item.name, names[id]);
@@ -241,12 +253,14 @@ TEST(InventoryItem, TheTwelveItems)
         EXPECT_EQ(text.getString(), sf::String(item.description));
         const bool twoLine = item.description.find(L'\n') != std::wstring::npos;
         EXPECT_EQ(twoLine, twoLines.count(item.name) == 1) << item.name;
-        EXPECT_EQ(text.getPosition(), sf::Vector2f(960.f, twoLine ? 950.f : 980.f)) << item.name;
+        const layout::Point strip = lf::descriptionCentre;
+        EXPECT_EQ(text.getPosition(), sf::Vector2f(strip.x, twoLine ? lf::twoLineDescriptionY : strip.y))
+            << item.name;
         EXPECT_EQ(text.getCharacterSize(), 25u);
         EXPECT_FLOAT_EQ(text.getOutlineThickness(), 2.f);
         EXPECT_EQ(text.getOutlineColor(), sf::Color::Black);
         EXPECT_EQ(text.getOrigin(), textCentre(text));
     }
-    EXPECT_EQ(A_InventoryObject(7).description, L"C'est la clé de la moto de 7 lieues !");
-    EXPECT_EQ(A_InventoryObject(3).description.substr(0, 5), L"Ils m");
+    EXPECT_EQ(A_InventoryObject(item::motorbikeKey).description, L"C'est la clé de la moto de 7 lieues !");
+    EXPECT_EQ(A_InventoryObject(item::sleepingPill).description.substr(0, 5), L"Ils m");
 }

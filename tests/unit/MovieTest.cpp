@@ -3,6 +3,8 @@
 #include "Mp4Boxes.h"
 #include "WaveFile.h"
 
+#include "data/Layout.h"
+#include "data/Resources.h"
 #include "platform/sfe/AudioDecoder.h"
 #include "platform/sfe/Demuxer.h"
 #include "platform/sfe/Movie.h"
@@ -710,7 +712,7 @@ TEST(MovieSound, TheSoundIsHeardInTime)
     EXPECT_NEAR(crossings, 88, 6);
 }
 
-// Both films of the game open at 1920 x 1080, last as long as they should, move, and have sound.
+// Both films of the game open at the view's size, last as long as they should, move, and have sound.
 TEST_F(MovieTest, TheGamesVideosPlayThrough)
 {
     struct Case
@@ -720,8 +722,8 @@ TEST_F(MovieTest, TheGamesVideosPlayThrough)
         float longest;
     };
     const Case cases[] = {
-        {"../Resources/videos/debut de partie.mp4", 8.f, 12.f},
-        {"../Resources/videos/Crédits.mp4", 15.f, 25.f},
+        {resource::file::openingFilm, 8.f, 12.f},
+        {resource::file::creditsFilm, 15.f, 25.f},
     };
     for (const Case& c : cases)
     {
@@ -731,11 +733,12 @@ TEST_F(MovieTest, TheGamesVideosPlayThrough)
         ASSERT_TRUE(movie.openFromFile(file));
         movie.play();
         advance(movie, 1.f);
-        const sf::Image first = drawn(movie, 1920, 1080);
-        EXPECT_NE(first.getPixel(1919, 1079), sf::Color::Magenta);
-        EXPECT_EQ(first.getPixel(1920, 1079), sf::Color::Magenta);
+        constexpr unsigned w = layout::viewWidth, h = layout::viewHeight;
+        const sf::Image first = drawn(movie, w, h);
+        EXPECT_NE(first.getPixel(w - 1, h - 1), sf::Color::Magenta);
+        EXPECT_EQ(first.getPixel(w, h - 1), sf::Color::Magenta);
         advance(movie, 5.f);
-        EXPECT_GT(differingPixels(first, drawn(movie, 1920, 1080)), 1000);
+        EXPECT_GT(differingPixels(first, drawn(movie, w, h)), 1000);
         const float played = 6.f + playToEnd(movie, c.longest, 1.f / 25.f);
         EXPECT_GE(played, c.shortest);
         EXPECT_LE(played, c.longest);

@@ -2,6 +2,7 @@
 #include "ForgedFiles.h"
 #include "Harness.h"
 
+#include "data/Resources.h"
 #include "platform/sfe/Movie.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
@@ -40,6 +41,17 @@ fs::path freshFolder(const std::string& name)
 void write(const fs::path& file, const forged::Bytes& bytes)
 {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The menu's click and its music, as the game reads them.
+std::string menuSound()
+{
+    return resource::find(resource::Catalogue::menuSounds, "Click")->path;
+}
+
+std::string menuMusic()
+{
+    return resource::find(resource::Catalogue::menuMusics, "MenuMusic")->path;
 }
 
 forged::Bytes gameFile(const std::string& gamePath)
@@ -129,8 +141,8 @@ TEST(ResourceFile, HeadersStatingMoreThanTheFileCanHoldAreRefused)
 {
     using namespace forged;
     const fs::path folder = freshFolder("resource-file-headers");
-    const Bytes effect = gameFile("../Resources/_Game/Sounds/Player_Map_Writing_01.ogg");
-    const Bytes music = gameFile("../Resources/_Menu/Musics/menu.ogg");
+    const Bytes effect = gameFile(menuSound());
+    const Bytes music = gameFile(menuMusic());
     const Loader& picture = loaders[0].load;
     const Loader& texture = loaders[1].load;
     const Loader& sound = loaders[3].load;
@@ -172,8 +184,7 @@ TEST(ResourceFile, HeadersStatingMoreThanTheFileCanHoldAreRefused)
 TEST(ResourceFile, ARefusedEffectHoldsNoSamples)
 {
     const fs::path file = freshFolder("resource-file-effect") / "effect.ogg";
-    write(file, forged::oggStatingLength(gameFile("../Resources/_Game/Sounds/Player_Map_Writing_01.ogg"),
-                                         2 * 11025));
+    write(file, forged::oggStatingLength(gameFile(menuSound()), 2 * 11025));
     sf::SoundBuffer effect;
     const ErrorConsole console;
     EXPECT_FALSE(ResourceFile::load(effect, file.string()));
@@ -197,7 +208,7 @@ TEST(SoundDevice, WithoutOneTheGamePlaysSilently)
     EXPECT_STREQ(std::getenv("ALSOFT_DRIVERS"), "null");
 
     sf::Music music;
-    ASSERT_TRUE(ResourceFile::open(music, "../Resources/_Menu/Musics/menu.ogg"));
+    ASSERT_TRUE(ResourceFile::open(music, menuMusic()));
     music.play();
     sf::sleep(sf::milliseconds(300));
     EXPECT_EQ(music.getStatus(), sf::Music::Playing);

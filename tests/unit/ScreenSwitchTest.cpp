@@ -3,6 +3,7 @@
 #include "core/FrameTimeManager.h"
 #include "core/GameManager.h"
 #include "core/MgnController.h"
+#include "data/Ids.h"
 #include "screens/Options.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,16 @@
 TEST(ScreenSwitch, OnlyTheLastNumberWrittenBeforeTheSwitchCounts)
 {
     Harness harness;
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     Options* first = &harness.screenAs<Options>();
     // Its own number: no switch. Two writes: the last one counts, here its own again.
-    first->screenNumber = 3;
+    first->screenNumber = screen::options;
     harness.frame();
-    first->screenNumber = 1;
-    first->screenNumber = 3;
+    first->screenNumber = screen::menu;
+    first->screenNumber = screen::options;
     harness.frame();
     EXPECT_EQ(&harness.screen(), first);
-    EXPECT_EQ(GameManager::getInstance()->currentScreenNumber, 3);
+    EXPECT_EQ(GameManager::getInstance()->currentScreenNumber, screen::options);
 }
 
 TEST(ScreenSwitch, FirstFrameDeltaIsTheTimeSinceStartThenTheFrameTime)
@@ -40,11 +41,11 @@ TEST(ScreenSwitch, FirstFrameDeltaIsTheTimeSinceStartThenTheFrameTime)
 TEST(ScreenSwitch, AKeyHeldAcrossASwitchStaysLatched)
 {
     Harness harness;
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     MgnController* latches = MgnController::getInstance();
     harness.holdKey(sf::Keyboard::I);
     latches->latch(sf::Keyboard::I);
-    harness.showScreen(1);
+    harness.showScreen(screen::menu);
     harness.frames(3);
     EXPECT_FALSE(latches->isFresh(sf::Keyboard::I));
     harness.releaseKey(sf::Keyboard::I);

@@ -15,10 +15,9 @@ void copyFont(const char* source, const std::string& fullPath)
 
 void addFonts(Generator& generator)
 {
-    generator.add(folder::fonts, "font.ttf",
-                  [](const std::string& p)
+    generator.add(resource::file::textFont, [](const std::string& p)
                   { copyFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf", p); });
-    generator.add(folder::fonts, "Cardinal.ttf",
+    generator.add(resource::Catalogue::fonts, "Cardinal",
                   [](const std::string& p)
                   { copyFont("/usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf", p); });
 }

@@ -1,6 +1,6 @@
 #include "tree/Tree.h"
 
-#include "core/LightUniforms.h"
+#include "data/LightUniforms.h"
 
 #include <fstream>
 #include <iterator>
@@ -45,5 +45,5 @@ void writeLightShader(const std::string& path)
 
 void addLightShader(Generator& generator)
 {
-    generator.add(folder::shaders, "LightShader.frag", writeLightShader);
+    generator.add(resource::file::lightShader, writeLightShader);
 }

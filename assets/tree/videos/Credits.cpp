@@ -173,5 +173,5 @@ void writeCredits(const std::string& path)
 
 void addCreditsFilm(Generator& generator)
 {
-    generator.add(folder::videos, "Crédits.mp4", writeCredits);
+    generator.add(resource::file::creditsFilm, writeCredits);
 }

@@ -351,5 +351,5 @@ void writeOpening(const std::string& path)
 
 void addOpeningFilm(Generator& generator)
 {
-    generator.add(folder::videos, "debut de partie.mp4", writeOpening);
+    generator.add(resource::file::openingFilm, writeOpening);
 }

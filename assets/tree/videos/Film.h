@@ -3,7 +3,7 @@
 #include "kit/Audio.h"
 #include "kit/Paint.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 // What the two films share: their size and pace, their music, the sleeping town and the way a
 // picture eases in and out.

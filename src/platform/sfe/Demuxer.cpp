@@ -1,8 +1,9 @@
 #include "platform/sfe/Demuxer.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace
@@ -11,6 +12,9 @@ namespace
 // seen whole, and its texture alone could take gigabytes for a header's say-so.
 constexpr int widestPicture = layout::viewWidth;
 constexpr int tallestPicture = layout::viewHeight;
+// No block FFmpeg takes for one of the game's films comes near this: a picture of the view's size
+// is 8 MB. A forged box of a few bytes can state a table of gigabytes, which is then refused.
+constexpr std::size_t largestBlock = 64u << 20;
 
 bool knowsStart(const AVStream& stream)
 {
@@ -43,6 +47,7 @@ namespace sfe
 {
 bool Demuxer::open(const std::string& path)
 {
+    av_max_alloc(largestBlock);
     AVFormatContext* opened = nullptr;
     if (const int error = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); error < 0)
     {

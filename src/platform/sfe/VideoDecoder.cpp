@@ -1,7 +1,7 @@
 #include "platform/sfe/VideoDecoder.h"
 
-#include "core/Layout.h"
 #include "core/UsableCores.h"
+#include "data/Layout.h"
 
 extern "C"
 {

@@ -177,7 +177,8 @@ AudioClip bar()
 
 void addGameMusics(Generator& generator)
 {
-    generator.add(folder::gameMusics, "La maison.ogg", [](const std::string& p) { house().write(p); });
-    generator.add(folder::gameMusics, "La rue.ogg", [](const std::string& p) { street().write(p); });
-    generator.add(folder::gameMusics, "Le bar à Ptes.ogg", [](const std::string& p) { bar().write(p); });
+    using resource::Catalogue;
+    generator.add(Catalogue::gameMusics, "House", [](const std::string& p) { house().write(p); });
+    generator.add(Catalogue::gameMusics, "Street", [](const std::string& p) { street().write(p); });
+    generator.add(Catalogue::gameMusics, "Bar", [](const std::string& p) { bar().write(p); });
 }

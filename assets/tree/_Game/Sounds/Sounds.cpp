@@ -626,39 +626,43 @@ Signal motorbikeStart()
 
 struct Effect
 {
-    const char* name;
+    resource::Catalogue catalogue;
+    const char* key;
     Signal (*make)();
     // The row of the level table the effect is mastered to.
     const Level& level;
 };
 
+constexpr resource::Catalogue menu = resource::Catalogue::menuSounds;
+constexpr resource::Catalogue game = resource::Catalogue::gameSounds;
+
 const std::array<Effect, 19> effects = {{
-    {"Player_Map_Writing_01", quillScratch, level::gesture},
-    {"backButton", softClick, level::gesture},
-    {"Player_Eating_01", gnawing, level::event},
-    {"Player_Eating_02", chewing, level::event},
-    {"pick ticket caisse", paperRustle, level::gesture},
-    {"ouvre inventaire", bagOpening, level::gesture},
-    {"clic boutons de coffre", wheelClick, level::gesture},
-    {"ouverture coffre", lidCreak, level::event},
-    {"carosse", carriage, level::event},
-    {"Slayer", growl, level::shock},
-    {"miaulement chat", meow, level::event},
-    {"mort chat", screech, level::shock},
-    {"crash voiture", carCrash, level::shock},
-    {"ours1", bearHumph, level::event},
-    {"ours 2", bearHrumph, level::event},
-    {"ours3", bearSavouring, level::event},
-    {"poison verser", pouring, level::event},
-    {"somnifère", pillsInGlass, level::event},
-    {"moto qui démare", motorbikeStart, level::event},
+    {menu, "Click", quillScratch, level::gesture},
+    {menu, "BackClick", softClick, level::gesture},
+    {game, "PlayerEating1", gnawing, level::event},
+    {game, "PlayerEating2", chewing, level::event},
+    {game, "PickReciept", paperRustle, level::gesture},
+    {game, "OpenInventory", bagOpening, level::gesture},
+    {game, "TrunkClick", wheelClick, level::gesture},
+    {game, "OpenTrunk", lidCreak, level::event},
+    {game, "Carosse", carriage, level::event},
+    {game, "Slayer", growl, level::shock},
+    {game, "Cat", meow, level::event},
+    {game, "CatDeath", screech, level::shock},
+    {game, "CarCrash", carCrash, level::shock},
+    {game, "Bear1", bearHumph, level::event},
+    {game, "Bear2", bearHrumph, level::event},
+    {game, "Bear3", bearSavouring, level::event},
+    {game, "MakePoison", pouring, level::event},
+    {game, "SleepingPill", pillsInGlass, level::event},
+    {game, "MotoStart", motorbikeStart, level::event},
 }};
 } // namespace
 
 void addSounds(Generator& generator)
 {
     for (const Effect& effect : effects)
-        generator.add(folder::gameSounds, std::string(effect.name) + ".ogg",
+        generator.add(effect.catalogue, effect.key,
                       [effect](const std::string& full)
                       {
                           Signal sound = effect.make();

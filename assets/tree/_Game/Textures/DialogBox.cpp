@@ -3,7 +3,7 @@
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -113,10 +113,11 @@ void bubbleTail(const Canvas& c)
 
 void addDialogueBoxes(Generator& generator)
 {
-    generator.add(folder::gameTextures, "DialogBox.png", writeDialogBox);
-    generator.add(folder::gameTextures, "Description.png", writeDescription);
-    generator.add(folder::gameTextures, "BubbleBox.png",
+    using resource::Catalogue;
+    generator.add(Catalogue::gameTextures, "DialogBox", writeDialogBox);
+    generator.add(Catalogue::gameTextures, "Description", writeDescription);
+    generator.add(Catalogue::gameTextures, "BubbleDialog",
                   [](const std::string& p) { writePicture(p, 520, 200, bubble); });
-    generator.add(folder::gameTextures, "BubbleBoxArrow.png",
+    generator.add(Catalogue::gameTextures, "BubbleDialogArrow",
                   [](const std::string& p) { writePicture(p, 60, 56, bubbleTail); });
 }

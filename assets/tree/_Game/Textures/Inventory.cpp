@@ -3,7 +3,7 @@
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -74,9 +74,11 @@ void writeInventory(const std::string& path)
                       2 * lf::slotStepX + 12, 3 * lf::slotStepY + 12, 20);
         c.colour(black, 0.22);
         cairo_fill(c.cr());
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 2; ++column)
-                slotFrame(c, blockLeft + column * lf::slotStepX, blockTop + row * lf::slotStepY);
+        for (int slot = block * lf::slotCount / 2; slot < (block + 1) * lf::slotCount / 2; ++slot)
+        {
+            const layout::Point centre = lf::slotCentre(slot);
+            slotFrame(c, centre.x - left, centre.y - top);
+        }
     }
     // The "RETOUR" plate: pale paper so that the black word reads on it.
     const double zoneX = lf::returnZoneLeft - left, zoneY = lf::returnZoneTop - top;
@@ -112,6 +114,6 @@ void writeInventoryButton(const std::string& path)
 
 void addInventory(Generator& generator)
 {
-    generator.add(folder::gameTextures, "Inventory.png", writeInventory);
-    generator.add(folder::gameTextures, "InventoryButton.png", writeInventoryButton);
+    generator.add(resource::Catalogue::gameTextures, "Inventory", writeInventory);
+    generator.add(resource::Catalogue::gameTextures, "InventoryButton", writeInventoryButton);
 }

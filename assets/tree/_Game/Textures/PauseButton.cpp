@@ -3,7 +3,7 @@
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ void pauseButton(const Canvas& c)
 
 void addPauseButton(Generator& generator)
 {
-    generator.add(folder::gameTextures, "PauseButton.png",
+    generator.add(resource::Catalogue::gameTextures, "PauseButton",
                   [](const std::string& p)
                   { writePicture(p, lf::inventoryButtonWidth, lf::inventoryButtonHeight, pauseButton); });
 }

@@ -3,7 +3,7 @@
 #include "kit/Canvas.h"
 #include "kit/Paint.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -66,8 +66,7 @@ void writePointer(const std::string& path, void (*drawPointer)(const Canvas&))
 
 void addPointers(Generator& generator)
 {
-    generator.add(folder::gameTextures, "curseur normal.png",
-                  [](const std::string& p) { writePointer(p, pointerArrow); });
-    generator.add(folder::gameTextures, "curseur loupe.png",
+    generator.add(resource::file::normalCursor, [](const std::string& p) { writePointer(p, pointerArrow); });
+    generator.add(resource::file::magnifierCursor,
                   [](const std::string& p) { writePointer(p, pointerMagnifier); });
 }

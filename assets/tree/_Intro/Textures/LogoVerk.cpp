@@ -3,7 +3,7 @@
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -81,5 +81,5 @@ void writeLogo(const std::string& path)
 
 void addLogo(Generator& generator)
 {
-    generator.add(folder::intro, "LogoVerk.png", writeLogo);
+    generator.add(resource::Catalogue::introTextures, "LogoVerk.png", writeLogo);
 }

@@ -115,6 +115,7 @@ AudioClip credits()
 
 void addMenuMusics(Generator& generator)
 {
-    generator.add(folder::menuMusics, "menu.ogg", [](const std::string& p) { menuTheme().write(p); });
-    generator.add(folder::menuMusics, "Credit.ogg", [](const std::string& p) { credits().write(p); });
+    using resource::Catalogue;
+    generator.add(Catalogue::menuMusics, "MenuMusic", [](const std::string& p) { menuTheme().write(p); });
+    generator.add(Catalogue::menuMusics, "Credit", [](const std::string& p) { credits().write(p); });
 }

@@ -4,7 +4,7 @@
 #include "kit/Paint.h"
 #include "painters/NightSky.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -294,6 +294,6 @@ void writePlainBackground(const std::string& path)
 
 void addMenuBackgrounds(Generator& generator)
 {
-    generator.add(folder::menuTextures, "Background.png", writeMenuBackground);
-    generator.add(folder::menuTextures, "background.png", writePlainBackground);
+    generator.add(resource::Catalogue::menuTextures, "Background", writeMenuBackground);
+    generator.add(resource::Catalogue::menuTextures, "background.png", writePlainBackground);
 }

@@ -2,7 +2,7 @@
 
 #include "kit/Plate.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -26,15 +26,14 @@ void addMenuButtons(Generator& generator)
 {
     const struct
     {
-        const char* file;
+        const char* key;
         const char* word;
-    } buttons[] = {
-        {"PlayButton.png", "JOUER"}, {"OptionsButton.png", "OPTIONS"}, {"LeaveButton.png", "QUITTER"}};
+    } buttons[] = {{"PlayButton", "JOUER"}, {"OptionsButton", "OPTIONS"}, {"LeaveButton", "QUITTER"}};
     for (const auto& button : buttons)
-        generator.add(folder::menuTextures, button.file,
+        generator.add(resource::Catalogue::menuTextures, button.key,
                       [word = button.word](const std::string& p)
                       { writeButton(p, word, lm::buttonWidth, lm::buttonHeight, 52); });
-    generator.add(folder::menuTextures, "BackButton.png",
+    generator.add(resource::Catalogue::menuTextures, "BackButton",
                   [](const std::string& p)
                   { writeButton(p, "RETOUR", lm::backButtonWidth, lm::backButtonHeight, 96); });
 }

@@ -3,7 +3,7 @@
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -99,10 +99,11 @@ void writeSliderTitle(const std::string& path, const char* word)
 
 void addMenuSliders(Generator& generator)
 {
-    generator.add(folder::menuTextures, "SoundBar.png", writeSoundBar);
-    generator.add(folder::menuTextures, "SoundCursor.png", writeSoundCursor);
-    generator.add(folder::menuTextures, "MusicTitle.png",
+    using resource::Catalogue;
+    generator.add(Catalogue::menuTextures, "SoundBar", writeSoundBar);
+    generator.add(Catalogue::menuTextures, "SoundCursor", writeSoundCursor);
+    generator.add(Catalogue::menuTextures, "MusicTitle",
                   [](const std::string& p) { writeSliderTitle(p, "MUSIQUE"); });
-    generator.add(folder::menuTextures, "SoundTitle.png",
+    generator.add(Catalogue::menuTextures, "SoundTitle",
                   [](const std::string& p) { writeSliderTitle(p, "EFFETS SONORES"); });
 }

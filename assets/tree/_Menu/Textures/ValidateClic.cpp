@@ -2,7 +2,7 @@
 
 #include "kit/Canvas.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -87,11 +87,11 @@ void lantern(const Canvas& c, double x0, bool pressed)
 
 void writeMark(const std::string& path)
 {
-    const Canvas c(2 * lm::markFrameWidth, lm::markFrameHeight);
+    const Canvas c(lm::markStrip.frames * lm::markFrameWidth, lm::markFrameHeight);
     // Each frame is clipped to its own rectangle so that no glow shows through the other one.
     for (const bool pressed : {false, true})
     {
-        const double x0 = pressed ? lm::markFrameWidth : 0;
+        const double x0 = (pressed ? lm::markPressedFrame : lm::markHoverFrame) * lm::markFrameWidth;
         cairo_save(c.cr());
         cairo_rectangle(c.cr(), x0, 0, lm::markFrameWidth, lm::markFrameHeight);
         cairo_clip(c.cr());
@@ -104,5 +104,5 @@ void writeMark(const std::string& path)
 
 void addMenuMark(Generator& generator)
 {
-    generator.add(folder::menuTextures, "Validate clic.png", writeMark);
+    generator.add(resource::Catalogue::menuTextures, "Validate", writeMark);
 }

@@ -41,10 +41,10 @@ void paintAppIcon(const Canvas& c)
 
 void addAppIcon(Generator& generator)
 {
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+    for (const resource::Resource& icon : resource::rowsOf(resource::Catalogue::desktopIcons))
     {
-        const std::string dimensions = std::to_string(size) + "x" + std::to_string(size);
-        generator.add(std::string(folder::desktopIcons) + dimensions + "/apps/" + appId + ".png",
+        const int size = static_cast<int>(icon.bound->width);
+        generator.add(icon.path,
                       [size](const std::string& path) { writePicture(path, size, size, paintAppIcon); });
     }
 }

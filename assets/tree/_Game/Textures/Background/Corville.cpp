@@ -6,7 +6,7 @@
 #include "painters/Bears.h"
 #include "painters/Grethel.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -202,12 +202,12 @@ void addBar(Generator& generator)
         bool bearsOut;
         bool keyOnFloor;
     } bars[] = {
-        {"CORVILLE-sans-items.png", false, false},
-        {"CORVILLE-fin.png", true, true},
-        {"CORVILLE-fin-sans-clef.png", true, false},
+        {resource::file::bar, false, false},
+        {resource::file::barAfterBears, true, true},
+        {resource::file::barAfterBearsNoKey, true, false},
     };
     for (const auto& bar : bars)
-        generator.add(folder::backgrounds, bar.file,
+        generator.add(bar.file,
                       [bar](const std::string& p)
                       {
                           writePicture(p, layout::viewWidth, layout::viewHeight,

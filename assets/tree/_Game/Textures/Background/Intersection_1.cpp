@@ -4,7 +4,7 @@
 #include "painters/NightSky.h"
 #include "tree/_Game/Textures/Background/Street.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -176,7 +176,6 @@ void paintFirstCrossing(const Canvas& canvas)
 
 void addFirstCrossing(Generator& generator)
 {
-    generator.add(folder::backgrounds, "Intersection_1Background.png",
-                  [](const std::string& p)
+    generator.add(resource::file::firstCrossing, [](const std::string& p)
                   { writePicture(p, layout::viewWidth, layout::viewHeight, paintFirstCrossing); });
 }

@@ -4,7 +4,7 @@
 #include "painters/NightSky.h"
 #include "tree/_Game/Textures/Background/Street.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 #include <vector>
@@ -152,7 +152,6 @@ void paintThirdCrossing(const Canvas& canvas)
 
 void addThirdCrossing(Generator& generator)
 {
-    generator.add(folder::backgrounds, "Intersection_3Background.png",
-                  [](const std::string& p)
+    generator.add(resource::file::thirdCrossing, [](const std::string& p)
                   { writePicture(p, layout::viewWidth, layout::viewHeight, paintThirdCrossing); });
 }

@@ -4,7 +4,7 @@
 #include "painters/NightSky.h"
 #include "tree/_Game/Textures/Background/Street.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -167,7 +167,6 @@ void paintGrandmothersStreet(const Canvas& canvas)
 
 void addGrandmothersStreet(Generator& generator)
 {
-    generator.add(folder::backgrounds, "Petit_chaperon_rougeBackground.png",
-                  [](const std::string& p)
+    generator.add(resource::file::grandmothersStreet, [](const std::string& p)
                   { writePicture(p, layout::viewWidth, layout::viewHeight, paintGrandmothersStreet); });
 }

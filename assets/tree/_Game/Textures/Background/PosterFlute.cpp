@@ -3,7 +3,7 @@
 #include "kit/Paint.h"
 #include "kit/Sheet.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -98,10 +98,11 @@ void paintPoster(const Canvas& canvas, bool withFlute)
 
 void addFlutePoster(Generator& generator)
 {
-    generator.add(folder::backgrounds, "poster-flute.png",
+    generator.add(resource::file::flutePoster,
                   [](const std::string& p)
                   {
-                      writeSheet(p, {SheetRow{0, streets::posterFrameWidth, streets::posterFrameHeight, 2}},
-                                 [](const Canvas& c, std::size_t, int f) { paintPoster(c, f == 0); });
+                      writeSheet(p, {streets::posterStrip},
+                                 [](const Canvas& c, std::size_t, int f)
+                                 { paintPoster(c, f == streets::posterWithFlute); });
                   });
 }

@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Dancer.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -12,12 +12,9 @@ namespace cabaret = layout::cabaret;
 
 void addDancerSheet(Generator& generator)
 {
-    generator.add(folder::backgrounds, "Sprite-twerk.png",
-                  [](const std::string& p)
-                  {
-                      writeSheet(p,
-                                 {SheetRow{0, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
-                                           cabaret::dancerFrameCount}},
+    generator.add(resource::file::dancer,
+                  [](const std::string& p) {
+                      writeSheet(p, {cabaret::dancerStrip},
                                  [](const Canvas& c, std::size_t, int f) { paintDancer(c, f); });
                   });
 }

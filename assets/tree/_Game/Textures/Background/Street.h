@@ -2,7 +2,7 @@
 
 #include "kit/Paint.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 // The furniture the three night streets share.
 

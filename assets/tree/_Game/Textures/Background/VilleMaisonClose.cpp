@@ -5,7 +5,7 @@
 #include "kit/Paint.h"
 #include "painters/NightSky.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -402,7 +402,6 @@ void drawStreet(const Canvas& c)
 
 void addCabaretStreet(Generator& generator)
 {
-    generator.add(folder::backgrounds, "VILLE-MaisonClose.png",
-                  [](const std::string& p)
+    generator.add(resource::file::cabaretStreet, [](const std::string& p)
                   { writePicture(p, layout::viewWidth, layout::viewHeight, drawStreet); });
 }

@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Coachwoman.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -27,7 +27,7 @@ CoachwomanPose coachwomanTalking(int frame)
 
 void addCoachwomanSheet(Generator& generator)
 {
-    generator.add(folder::characters, "Cendrillon.png",
+    generator.add(speaker::rows[speaker::coachwoman].sheet,
                   [](const std::string& p)
                   {
                       // The first row repeats the talking row, so any frame of the sheet shows her.

@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Cat.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -32,5 +32,5 @@ void writeCat(const std::string& path)
 
 void addCatSheet(Generator& generator)
 {
-    generator.add(folder::characters, "Chat_botte.png", writeCat);
+    generator.add(speaker::rows[speaker::cat].sheet, writeCat);
 }

@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Grandmothers.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -34,16 +34,16 @@ void addGrandmotherSheets(Generator& generator)
 {
     const struct
     {
-        const char* file;
+        int number;
         Grandmother who;
         SheetRow row;
     } sheets[] = {
-        {"GM_normal.png", Grandmother::Kind, streets::grandmotherNormalBlink},
-        {"GM_dent.png", Grandmother::Teeth, streets::grandmotherTeethGrin},
-        {"GM_oreille.png", Grandmother::Ears, streets::grandmotherEarsFlap},
-        {"GM_yeux.png", Grandmother::Eyes, streets::grandmotherEyesRoll},
+        {speaker::grandmotherNormal, Grandmother::Kind, streets::grandmotherNormalBlink},
+        {speaker::grandmotherTeeth, Grandmother::Teeth, streets::grandmotherTeethGrin},
+        {speaker::grandmotherEars, Grandmother::Ears, streets::grandmotherEarsFlap},
+        {speaker::grandmotherEyes, Grandmother::Eyes, streets::grandmotherEyesRoll},
     };
     for (const auto& sheet : sheets)
-        generator.add(folder::characters, sheet.file,
+        generator.add(speaker::rows[static_cast<std::size_t>(sheet.number)].sheet,
                       [sheet](const std::string& p) { writeGrandmother(p, sheet.who, sheet.row); });
 }

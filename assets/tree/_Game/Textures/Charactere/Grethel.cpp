@@ -2,7 +2,7 @@
 
 #include "painters/Grethel.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace cabaret = layout::cabaret;
 
 void addGrethelOnBike(Generator& generator)
 {
-    generator.add(folder::characters, "Grethel.png",
+    generator.add(resource::file::grethelOnBike,
                   [](const std::string& p)
                   {
                       writePicture(p, static_cast<int>(cabaret::motorbike.width),

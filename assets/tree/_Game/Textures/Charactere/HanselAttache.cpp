@@ -3,10 +3,11 @@
 #include "kit/Sheet.h"
 #include "painters/Hansel.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using palette::black;
 
@@ -14,6 +15,7 @@ using palette::black;
 namespace
 {
 namespace lh = layout::house;
+namespace pose = lh::hanselPose;
 
 void writeHanselSheet(const std::string& path)
 {
@@ -21,23 +23,20 @@ void writeHanselSheet(const std::string& path)
     constexpr int h = lh::hanselFrameHeight;
     Canvas c(w * lh::hanselColumns, h * lh::hanselRows);
     c.fillAll(black);
-    // Which cell shows which picture: (column, row).
-    const std::pair<std::pair<int, int>, Painter> cells[] = {
-        {{0, 0}, paintHanselTiedUp},
-        {{1, 0}, paintHanselFreed},
-        {{2, 0}, paintHanselTourniquet},
-        {{3, 0}, paintHanselArmTornOff},
-        {{0, 1}, [](const Canvas& k) { paintHanselGnawing(k, false); }},
-        {{1, 1}, [](const Canvas& k) { paintHanselGnawing(k, true); }},
-        {{0, 2}, [](const Canvas& k) { paintHanselTearing(k, 0); }},
-        {{1, 2}, [](const Canvas& k) { paintHanselTearing(k, 1); }},
-        {{2, 2}, [](const Canvas& k) { paintHanselTearing(k, 2); }},
-        {{3, 2}, [](const Canvas& k) { paintHanselTearing(k, 3); }},
-        {{4, 2}, [](const Canvas& k) { paintHanselTearing(k, 4); }},
-        {{5, 2}, [](const Canvas& k) { paintHanselTearing(k, 5); }},
+    std::vector<std::pair<lh::Cell, Painter>> cells = {
+        {pose::tiedUp, paintHanselTiedUp},
+        {pose::freed, paintHanselFreed},
+        {pose::tourniquet, paintHanselTourniquet},
+        {pose::armTornOff, paintHanselArmTornOff},
     };
+    for (int frame = 0; frame < pose::gnawingFrames; ++frame)
+        cells.push_back(
+            {{frame, pose::gnawingRow}, [frame](const Canvas& k) { paintHanselGnawing(k, frame == 1); }});
+    for (int frame = 0; frame < pose::tearingFrames; ++frame)
+        cells.push_back(
+            {{frame, pose::tearingRow}, [frame](const Canvas& k) { paintHanselTearing(k, frame); }});
     for (const auto& [cell, paint] : cells)
-        paintCell(c, cell.first * w, cell.second * h, w, h, paint);
+        paintCell(c, cell.column * w, cell.row * h, w, h, paint);
     c.grain(5, 0.03);
     c.writePng(path);
 }
@@ -45,5 +44,5 @@ void writeHanselSheet(const std::string& path)
 
 void addHanselSheet(Generator& generator)
 {
-    generator.add(folder::characters, "hansel attaché.png", writeHanselSheet);
+    generator.add(speaker::rows[speaker::hansel].sheet, writeHanselSheet);
 }

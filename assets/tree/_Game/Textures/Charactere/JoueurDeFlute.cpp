@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Piper.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -47,5 +47,5 @@ void writePiper(const std::string& path)
 
 void addPiperSheet(Generator& generator)
 {
-    generator.add(folder::characters, "Joueur de flute.png", writePiper);
+    generator.add(speaker::rows[speaker::piper].sheet, writePiper);
 }

@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Rats.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace streets = layout::streets;
 
 void addRatsSheet(Generator& generator)
 {
-    generator.add(folder::characters, "rats.png",
+    generator.add(resource::file::rats,
                   [](const std::string& p) {
                       writeSheet(p, {streets::ratsCharmed},
                                  [](const Canvas& c, std::size_t, int f) { paintRat(c, f); });

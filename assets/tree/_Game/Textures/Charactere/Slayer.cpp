@@ -3,7 +3,7 @@
 #include "kit/Sheet.h"
 #include "painters/Slayer.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace streets = layout::streets;
 
 void addSlayerSheet(Generator& generator)
 {
-    generator.add(folder::characters, "Slayer.png",
+    generator.add(speaker::rows[speaker::slayer].sheet,
                   [](const std::string& p)
                   {
                       static constexpr double growl[] = {0, 0.4, 0.75, 1, 0.85, 0.45};

@@ -10,20 +10,27 @@
 #include "painters/Piper.h"
 #include "painters/Slayer.h"
 
+#include <map>
 #include <string>
-#include <utility>
 
 // The speakers' icons of the dialogue box, each drawn by the speaker's painter into the brass frame.
 
 void addIcons(Generator& generator)
 {
-    const std::pair<const char*, SpeakerIcon> icons[] = {
-        {"Hansel.png", hanselIcon()},         {"Gretel.png", grethelIcon()},
-        {"Cendrillon.png", coachwomanIcon()}, {"Slayer.png", slayerIcon()},
-        {"Gm.png", grandmotherIcon()},        {"Chat_botte.png", catIcon()},
-        {"Joueur_de_flute.png", piperIcon()}, {"Bear 1.png", bearIcon(0)},
-        {"Bear 2.png", bearIcon(1)},          {"Bear 3.png", bearIcon(2)},
+    // By speaker; the first of the four grandmothers paints the portrait they share.
+    const std::map<int, SpeakerIcon> icons = {
+        {speaker::hansel, hanselIcon()},
+        {speaker::grethel, grethelIcon()},
+        {speaker::coachwoman, coachwomanIcon()},
+        {speaker::slayer, slayerIcon()},
+        {speaker::grandmotherEars, grandmotherIcon()},
+        {speaker::cat, catIcon()},
+        {speaker::piper, piperIcon()},
+        {speaker::firstBear, bearIcon(0)},
+        {speaker::secondBear, bearIcon(1)},
+        {speaker::thirdBear, bearIcon(2)},
     };
-    for (const auto& [file, icon] : icons)
-        generator.add(folder::icons, file, [icon](const std::string& p) { writePortrait(p, icon); });
+    for (const auto& [number, icon] : icons)
+        generator.add(speaker::rows[static_cast<std::size_t>(number)].icon,
+                      [icon](const std::string& p) { writePortrait(p, icon); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 // The item pictures' sizes, and where the things the bar's shelves carry rest: the bar paints its
 // shelves and crate where these pictures, centred on their places, end.

@@ -6,7 +6,8 @@
 #include "painters/Grethel.h"
 #include "painters/Hansel.h"
 
-#include "core/Layout.h"
+#include "data/Items.h"
+#include "data/Layout.h"
 
 #include <cmath>
 #include <string>
@@ -327,33 +328,33 @@ void drawGlue(const Canvas& c)
 
 struct ItemPicture
 {
-    const char* file;
+    int item;
     void (*paint)(const Canvas&);
     int width = itemWidth;
 };
 
 const ItemPicture itemPictures[] = {
-    {"Bras.png", paintHanselArm},
-    {"Corde.png", rope},
-    {"Lampe torche.png", flashlight},
-    {"Somnifère.png", pillBottle},
-    {"Clé.png", houseKey},
-    {"Facture.png", receipt},
-    {"Flûte.png", flute},
-    {"Clé de la moto des 7 lieues.png", bootFob},
-    {"Poison.png", poison, itemRests.poisonWidth},
-    {"Tournevis.png", screwdriver, itemRests.screwdriverWidth},
-    {"Grethel.png", paintGrethelItem},
-    {"Super Glue.png", glueTube},
+    {item::arm, paintHanselArm},
+    {item::rope, rope},
+    {item::flashlight, flashlight},
+    {item::sleepingPill, pillBottle},
+    {item::key, houseKey},
+    {item::receipt, receipt},
+    {item::flute, flute},
+    {item::motorbikeKey, bootFob},
+    {item::poison, poison, itemRests.poisonWidth},
+    {item::screwdriver, screwdriver, itemRests.screwdriverWidth},
+    {item::grethel, paintGrethelItem},
+    {item::glue, glueTube},
 };
 } // namespace
 
 void addItems(Generator& generator)
 {
-    for (const ItemPicture& item : itemPictures)
-        generator.add(folder::items, item.file,
-                      [item](const std::string& p) { writePicture(p, item.width, itemHeight, item.paint); });
-    generator.add(folder::items, "glue.png",
-                  [](const std::string& p)
+    for (const ItemPicture& picture : itemPictures)
+        generator.add(item::rows[static_cast<std::size_t>(picture.item)].picture,
+                      [picture](const std::string& p)
+                      { writePicture(p, picture.width, itemHeight, picture.paint); });
+    generator.add(resource::file::glueOnShelf, [](const std::string& p)
                   { writePicture(p, itemRests.glueWidth, itemRests.glueHeight, drawGlue); });
 }

@@ -4,7 +4,7 @@
 #include "kit/Psd.h"
 #include "painters/Parents.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 #include <tuple>
@@ -26,13 +26,6 @@ using palette::ink;
 using palette::ivory;
 using palette::labelInk;
 using palette::lensLight;
-using palette::maskBlue;
-using palette::maskCyan;
-using palette::maskGreen;
-using palette::maskMagenta;
-using palette::maskRed;
-using palette::maskWhite;
-using palette::maskYellow;
 using palette::moonHalo;
 using palette::moonWhite;
 using palette::oak;
@@ -447,20 +440,20 @@ void writeLivingRoomMask(const std::string& path)
         cairo_fill_preserve(cr);
         maskStroke(c, colour, margin);
     };
-    zone(doorPath, maskRed, 8);
-    zone(receiptPath, maskGreen, 16);
-    zone(parentsPath, maskWhite, 8);
-    zone(motherArmPath, maskMagenta, 8);
-    zone(chestPath, maskBlue, 10);
-    zone(sleepingAidPath, maskCyan, 6);
-    zone(flashlightPath, maskYellow, 16);
+    zone(doorPath, rgb(lh::doorZone), 8);
+    zone(receiptPath, rgb(lh::receiptZone), 16);
+    zone(parentsPath, rgb(lh::parentsZone), 8);
+    zone(motherArmPath, rgb(lh::motherArmZone), 8);
+    zone(chestPath, rgb(lh::chestZone), 10);
+    zone(sleepingAidPath, rgb(lh::sleepingAidZone), 6);
+    zone(flashlightPath, rgb(lh::flashlightZone), 16);
     writePsd(c, path);
 }
 } // namespace
 
 void addLivingRoom(Generator& generator)
 {
-    generator.add(folder::livingRoom, "Background.png", writeLitLivingRoom);
-    generator.add(folder::livingRoom, "BackgroundBlack.png", writeDarkLivingRoom);
-    generator.add(folder::livingRoom, "collider.psd", writeLivingRoomMask);
+    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoom", writeLitLivingRoom);
+    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoomBlack", writeDarkLivingRoom);
+    generator.add(resource::file::livingRoomMask, writeLivingRoomMask);
 }

@@ -2,7 +2,7 @@
 
 #include "kit/Paint.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 #include <utility>
@@ -158,8 +158,9 @@ void writeChestButton(const std::string& path)
 
 void addChest(Generator& generator)
 {
-    generator.add(folder::chest, "chest.png", writeChest);
-    generator.add(folder::chest, "arrowUp.png", [](const std::string& p) { writeArrow(p, true); });
-    generator.add(folder::chest, "arrowDown.png", [](const std::string& p) { writeArrow(p, false); });
-    generator.add(folder::chest, "Bouton coffre.png", writeChestButton);
+    using resource::Catalogue;
+    generator.add(Catalogue::gameTextures, "Chest", writeChest);
+    generator.add(Catalogue::gameTextures, "ArrowUp", [](const std::string& p) { writeArrow(p, true); });
+    generator.add(Catalogue::gameTextures, "ArrowDown", [](const std::string& p) { writeArrow(p, false); });
+    generator.add(Catalogue::gameTextures, "Bouton coffre", writeChestButton);
 }

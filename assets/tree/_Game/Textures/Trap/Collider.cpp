@@ -4,7 +4,7 @@
 #include "kit/Psd.h"
 #include "painters/Hansel.h"
 
-#include "core/Layout.h"
+#include "data/Layout.h"
 
 #include <string>
 
@@ -14,13 +14,13 @@ namespace lh = layout::house;
 
 void addTrapMask(Generator& generator)
 {
-    generator.add(folder::trap, "collider.psd",
+    generator.add(resource::file::trapMask,
                   [](const std::string& path)
                   {
                       const Canvas c(layout::viewWidth, layout::viewHeight);
                       prepareMask(c);
                       cairo_translate(c.cr(), lh::hanselLeft, lh::hanselTop);
-                      paintHanselTrapZones(c, palette::maskRed, palette::maskBlue);
+                      paintHanselTrapZones(c, rgb(lh::armZone), rgb(lh::ropeZone));
                       writePsd(c, path);
                   });
 }

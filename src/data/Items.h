@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/Ids.h"
+#include "data/Layout.h"
+
+#include <array>
+#include <optional>
+
+// What the game knows of each item, by item number.
+namespace item
+{
+struct Row
+{
+    // Also the key of its picture in the game's catalogue.
+    const char* name;
+    const wchar_t* description;
+    // Where the description stands on the strip under the bag.
+    float descriptionY;
+    const char* picture;
+    // Where it lies in its room before it is picked up (its picture's centre); nothing for the
+    // items that go straight into the bag.
+    std::optional<layout::Point> lies;
+};
+
+extern const std::array<Row, count> rows;
+} // namespace item

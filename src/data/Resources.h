@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every file the game reads: where it lies, which catalogue loads it under which key, and the
+// size the game's code relies on; and the few files installed with it for the desktop. The catalogues, the
+// resource generator and the tests all read this table; a file is added to the game by adding its row.
+namespace resource
+{
+enum class Catalogue
+{
+    loadingScreenTextures,
+    introTextures,
+    menuTextures,
+    gameTextures,
+    // The characters' sheets, by speaker number (Characters.h).
+    characterSheets,
+    menuMusics,
+    menuSounds,
+    gameMusics,
+    gameSounds,
+    fonts,
+    // Loaded by whoever needs it, by its path.
+    none,
+    // The game's icon at the desktop's usual sizes: installed beside the game for the desktop's
+    // menus, never read by the game. Its rows' bounds are the icon's sizes.
+    desktopIcons,
+};
+
+// The size of a picture, in pixels.
+struct Size
+{
+    unsigned width;
+    unsigned height;
+    bool operator==(const Size&) const = default;
+};
+
+struct Resource
+{
+    Catalogue catalogue;
+    // The key in its catalogue; empty for a file loaded by path.
+    std::string_view key;
+    // The game path, relative to the folder that holds the game binary.
+    const char* path;
+    // The largest picture the game's code can use here: frames cut from a sheet, pictures drawn at
+    // their own size over the whole view, masks stretched over it. Nothing for a picture whose
+    // size the game takes from the file.
+    std::optional<Size> bound = std::nullopt;
+};
+
+// The files loaded by path.
+namespace file
+{
+// The dialogue face, also its key in the font catalogue.
+constexpr const char* textFont = "../Resources/Fonts/font.ttf";
+constexpr const char* lightShader = "../Resources/Shaders/LightShader.frag";
+constexpr const char* openingFilm = "../Resources/videos/debut de partie.mp4";
+constexpr const char* creditsFilm = "../Resources/videos/Crédits.mp4";
+constexpr const char* normalCursor = "../Resources/_Game/Textures/curseur normal.png";
+constexpr const char* magnifierCursor = "../Resources/_Game/Textures/curseur loupe.png";
+constexpr const char* trapMask = "../Resources/_Game/Textures/Trap/collider.psd";
+constexpr const char* livingRoomMask = "../Resources/_Game/Textures/LivingRoom/collider.psd";
+constexpr const char* firstCrossing = "../Resources/_Game/Textures/Background/Intersection_1Background.png";
+constexpr const char* grandmothersStreet =
+    "../Resources/_Game/Textures/Background/Petit_chaperon_rougeBackground.png";
+constexpr const char* thirdCrossing = "../Resources/_Game/Textures/Background/Intersection_3Background.png";
+constexpr const char* flutePoster = "../Resources/_Game/Textures/Background/poster-flute.png";
+constexpr const char* rats = "../Resources/_Game/Textures/Charactere/rats.png";
+constexpr const char* cabaretStreet = "../Resources/_Game/Textures/Background/VILLE-MaisonClose.png";
+constexpr const char* bar = "../Resources/_Game/Textures/Background/CORVILLE-sans-items.png";
+constexpr const char* barAfterBears = "../Resources/_Game/Textures/Background/CORVILLE-fin.png";
+constexpr const char* barAfterBearsNoKey =
+    "../Resources/_Game/Textures/Background/CORVILLE-fin-sans-clef.png";
+constexpr const char* grethelOnBike = "../Resources/_Game/Textures/Charactere/Grethel.png";
+constexpr const char* glueOnShelf = "../Resources/_Game/Textures/Items/glue.png";
+constexpr const char* dancer = "../Resources/_Game/Textures/Background/Sprite-twerk.png";
+} // namespace file
+
+// The game's name on the desktop, also the name of its icon there.
+constexpr const char* appId = "io.github.vessane";
+
+// Every file of the resource tree, each once: the catalogues in the order they load their files
+// (the items' pictures and the characters' sheets and icons come from their own rows), the files
+// loaded by path, then the desktop's icons.
+const std::vector<Resource>& table();
+// The rows of one catalogue, in the order it loads them.
+std::vector<Resource> rowsOf(Catalogue catalogue);
+// The row of a key of a catalogue, or null.
+const Resource* find(Catalogue catalogue, std::string_view key);
+// The row of a game path, or null.
+const Resource* find(std::string_view gamePath);
+// The path below the resource folder: "../Resources/Fonts/font.ttf" gives "Fonts/font.ttf".
+std::string belowResourceFolder(std::string_view gamePath);
+} // namespace resource
