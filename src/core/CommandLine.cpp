@@ -13,7 +13,8 @@ const char* const usage = "Usage: vessane [--fullscreen | --windowed]\n"
                           "  --version     show the version and end\n"
                           "\n"
                           "In the game: F5 switches between fullscreen and a window, Escape quits.\n"
-                          "The volumes chosen in OPTIONS are kept in $XDG_CONFIG_HOME/vessane/settings.ini\n"
+                          "The volumes and choices made in OPTIONS are kept in\n"
+                          "$XDG_CONFIG_HOME/vessane/settings.ini\n"
                           "(~/.config/vessane/settings.ini when XDG_CONFIG_HOME is not set).\n";
 } // namespace
 
