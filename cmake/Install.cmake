@@ -1,9 +1,10 @@
 # Installing the game as a Linux game, in Debian's games layout under any prefix, and packaging it:
-#   cmake --install build --prefix PREFIX      the game in PREFIX/games, its data in
+#   cmake --install build --prefix PREFIX      the game in PREFIX/games, its film module in
+#                                              PREFIX/lib/games/vessane, its data in
 #                                              PREFIX/share/games/vessane, the desktop files,
 #                                              the man page and the licences
 #   cpack --config build/CPackConfig.cmake     a Debian package (.deb) of the same
-# Only the game, its data, its licences and its desktop files are installed: no tests, benchmarks or
+# Only the game, its film module, its data, its licences and its desktop files are installed: no tests, benchmarks or
 # generator.
 
 # Debian keeps games apart from other programs: /usr/games, /usr/share/games.
@@ -23,6 +24,16 @@ file(RELATIVE_PATH VESSANE_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR}
 target_compile_definitions(layer_core PRIVATE VESSANE_VERSION="${PROJECT_VERSION}")
 target_compile_definitions(layer_resources PRIVATE VESSANE_INSTALLED_DATA="${VESSANE_INSTALLED_DATA}")
 
+# The film module is a private library of the game, where Debian keeps a game's own: lib/games/vessane.
+# The game finds it from its own folder by one relative path, which the build tree keeps too: the
+# module is built where that path leads from bin/.
+set(VESSANE_MODULEDIR lib/games/vessane)
+file(RELATIVE_PATH VESSANE_MODULE_FROM_BINARY ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${VESSANE_MODULEDIR})
+target_compile_definitions(layer_sfe PRIVATE VESSANE_FILM_MODULE="${VESSANE_MODULE_FROM_BINARY}/film.so")
+cmake_path(ABSOLUTE_PATH VESSANE_MODULE_FROM_BINARY BASE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} NORMALIZE
+           OUTPUT_VARIABLE VESSANE_MODULE_BUILT)
+set_target_properties(vessane_film PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${VESSANE_MODULE_BUILT})
+
 # The man page carries the version; Debian installs man pages compressed.
 set(VESSANE_DESKTOP_BUILD ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/data/vessane.6.in ${VESSANE_DESKTOP_BUILD}/vessane.6 @ONLY)
@@ -40,6 +51,7 @@ add_custom_target(vessane_manual ALL DEPENDS ${VESSANE_DESKTOP_BUILD}/vessane.6.
                                              ${VESSANE_DESKTOP_BUILD}/changelog.gz)
 
 install(TARGETS vessane_game RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vessane_film LIBRARY DESTINATION ${VESSANE_MODULEDIR})
 # The resource tree but the generator's stamp and the desktop's icons, which go to the icon theme.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Resources DESTINATION ${VESSANE_DATADIR}
         PATTERN .generated EXCLUDE

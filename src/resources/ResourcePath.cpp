@@ -1,5 +1,7 @@
 #include "resources/ResourcePath.h"
 
+#include "core/BinaryFolder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -57,11 +59,7 @@ fs::path treeHolder(const fs::path& binary)
 
 std::string ResourcePath::binaryFolder()
 {
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (error)
-        return fs::current_path(error).string();
-    return exe.parent_path().string();
+    return ::binaryFolder();
 }
 
 std::vector<std::string> ResourcePath::treeFolders()

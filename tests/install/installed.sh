@@ -14,11 +14,13 @@ cmake --install "$build" --prefix "$prefix" >"$out/install.log" 2>&1 || fail "cm
 game="$prefix/games/vessane"
 id=io.github.vessane
 
-# Every file in its place, and nothing else: the game alone in games/, its data the build's
-# resource tree less the generator's stamp and the icons, which are in the icon theme.
+# Every file in its place, and nothing else: the game alone in games/, its film module in its
+# private library folder, its data the build's resource tree less the generator's stamp and the
+# icons, which are in the icon theme.
 expected="$out/expected.txt"
 {
   echo ./games/vessane
+  echo ./lib/games/vessane/film.so
   printf '%s\n' ./share/applications/$id.desktop ./share/metainfo/$id.metainfo.xml \
     ./share/man/man6/vessane.6.gz ./share/doc/vessane/copyright ./share/doc/vessane/NOTICE.md \
     ./share/doc/vessane/changelog.gz
@@ -187,6 +189,20 @@ echo "$geometry" | grep -q "Geometry:1728x972" || fail "--windowed: not the 1728
 wait_for_line "Remove a loader" 2 60
 press_key Escape
 wait_exit 20 || fail "the windowed game ended with an error"
+
+# Without its film module the installed game says so in one line, and a new game goes on past
+# its opening film, counted as missing, to the first room.
+mv "$prefix/lib/games/vessane/film.so" "$out/film.so"
+start_game "$game" "$out/no-film.txt" /
+wait_for_line "Remove a loader" 2 60
+click 400 170
+wait_for_line "Init inventory" 1 60
+press_key Escape
+wait_exit 20 || fail "the game without its film module ended with an error"
+mv "$out/film.so" "$prefix/lib/games/vessane/film.so"
+[ "$(grep -c "Films cannot be played" "$out/no-film.txt.err")" -eq 1 ] &&
+  grep -qF "$prefix/lib/games/vessane/film.so" "$out/no-film.txt.err" ||
+  fail "without its film module: $(cat "$out/no-film.txt.err")"
 
 # Without its data the installed game says where it looked, in both layouts, and ends.
 mv "$prefix/share/games/vessane/Resources" "$out/moved"

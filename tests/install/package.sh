@@ -39,6 +39,15 @@ menu_drawn() {
   done
 }
 eventually 30 menu_drawn || fail "the packaged game's menu misses a button (see $out/menu.png)"
+# The opening film plays from the film module the package carries: it shows before the first room.
+click 400 170
+wait_for_line "Game intro constructor" 1 30
+film_shown() {
+  screenshot "$out/film.png"
+  ! grep -qxF "Init inventory" "$console" && brighter "$out/film.png" 0.02
+}
+eventually 30 film_shown ||
+  fail "the packaged game shows no opening film: $(cat "$console.err") (see $out/film.png)"
 press_key Escape
 wait_exit 20 || fail "the packaged game ended with an error"
 echo "package: OK"

@@ -7,6 +7,7 @@
 #include "data/Resources.h"
 #include "platform/sfe/AudioDecoder.h"
 #include "platform/sfe/Demuxer.h"
+#include "platform/sfe/FilmModule.h"
 #include "platform/sfe/Movie.h"
 #include "platform/sfe/MovieSound.h"
 #include "platform/sfe/PictureTexture.h"
@@ -421,6 +422,42 @@ TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
     }
 }
 
+// A game drawing 60 frames a second over a film of 25 pictures a second redraws the film only when
+// it says its picture changed: it says so in the updates that show a new picture, and in no other.
+TEST_F(MovieTest, SaysInWhichUpdatesItsPictureChanged)
+{
+    sfe::Movie movie;
+    EXPECT_FALSE(movie.covers({1.f, 1.f})) << "nothing opened, nothing drawn";
+    ASSERT_TRUE(
+        movie.openFromFile(clips.make("shades.mp4", "-f lavfi -i color=c=black:size=64x48:rate=25:duration=1",
+                                      "-vf geq=lum='16+N*8':cb=128:cr=128")));
+    EXPECT_FALSE(movie.covers({64.f, 48.f})) << "no picture up before play";
+    movie.play();
+    EXPECT_TRUE(movie.pictureChanged()) << "play puts up the first picture";
+    EXPECT_TRUE(movie.covers({64.f, 48.f}));
+    EXPECT_FALSE(movie.covers({65.f, 48.f}));
+    EXPECT_FALSE(movie.covers({64.f, 49.f}));
+    movie.update();
+    EXPECT_FALSE(movie.pictureChanged()) << "the clock did not move";
+    auto shade = [&] { return static_cast<int>(drawn(movie, 64, 48).getPixel(32, 24).g); };
+    int previous = shade();
+    int changes = 0;
+    for (int frame = 0; frame < 54; ++frame)
+    {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        clock->advance(sf::microseconds(16667));
+        movie.update();
+        const int now = shade();
+        EXPECT_EQ(movie.pictureChanged(), now != previous);
+        changes += movie.pictureChanged();
+        previous = now;
+    }
+    EXPECT_EQ(changes, 22) << "the pictures due from 40 ms to 0.88 s";
+    playToEnd(movie, 1.f);
+    movie.update();
+    EXPECT_FALSE(movie.pictureChanged()) << "an ended film shows nothing new";
+}
+
 // A clock that jumped ahead is caught up over later frames, a picture or two per update, not all at once.
 TEST_F(MovieTest, CatchesUpOverLaterFramesAfterAClockJump)
 {
@@ -710,6 +747,47 @@ TEST(MovieSound, TheSoundIsHeardInTime)
     for (std::size_t i = onset; i < onset + 10 * window && i + 1 < heldUntil; ++i)
         crossings += (sample(i) < 0.f) != (sample(i + 1) < 0.f);
     EXPECT_NEAR(crossings, 88, 6);
+}
+
+// The film module is loaded from beside the game's binary; anything else at its place is refused
+// with the loader's own reason, and the films then count as missing.
+TEST_F(MovieTest, OnlyTheFilmModuleMakesPlayers)
+{
+    const std::string text = clips.file("film.so");
+    // Longer than an ELF header, so that the loader reads it and finds it is none.
+    std::ofstream(text) << std::string(16, '-') << " this is not a library, whatever its name says "
+                        << std::string(16, '-') << "\n";
+    const struct
+    {
+        const char* what;
+        std::string path;
+        const char* reason;
+    } refused[] = {
+        {"missing", clips.file("missing.so"), "No such file"},
+        {"not a library", text, "invalid ELF header"},
+        {"a library without the entry", "libm.so.6", "undefined symbol: vessane_film_player_maker"},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        EXPECT_EQ(sfe::FilmModule::load(c.path, why), nullptr);
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
+
+    std::string why;
+    const sfe::PlayerMaker maker = sfe::FilmModule::load(sfe::FilmModule::path(), why);
+    ASSERT_NE(maker, nullptr) << why;
+    const std::unique_ptr<sfe::MoviePlayer> player = maker();
+    ASSERT_TRUE(player->open(clips.testPicture()));
+    player->play();
+    EXPECT_EQ(player->status(), sfe::Playing);
+    EXPECT_EQ(player->picturesShown(), 1u);
+    // The film's time handed in picture by picture: each of the 50 pictures is shown, then it ends.
+    for (int picture = 1; picture <= 60 && player->status() == sfe::Playing; ++picture)
+        player->update(picture * 0.04);
+    EXPECT_EQ(player->status(), sfe::Stopped);
+    EXPECT_EQ(player->picturesShown(), 50u);
 }
 
 // Both films of the game open at the view's size, last as long as they should, move, and have sound.

@@ -1,308 +1,71 @@
 #include "platform/sfe/Movie.h"
 
-#include "core/Clock.h"
-#include "platform/sfe/AudioDecoder.h"
-#include "platform/sfe/Demuxer.h"
-#include "platform/sfe/MovieSound.h"
-#include "platform/sfe/PictureTexture.h"
-#include "platform/sfe/VideoDecoder.h"
+#include "platform/sfe/FilmModule.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
 
 #include <algorithm>
-#include <deque>
-#include <iostream>
-#include <limits>
-#include <vector>
-
-namespace
-{
-// How far ahead of the picture the sound is decoded, so that SFML's streaming thread always
-// finds the samples it is about to play.
-constexpr double soundLead = 0.5;
-// Picture packets kept ready for the decoder's threads, and the most that reading ahead for the
-// sound may pile up.
-constexpr std::size_t readyPictures = 8;
-constexpr std::size_t mostQueuedPictures = 64;
-// A second picture is decoded in the same frame only when the first was already due: a game
-// running slower than the film still keeps up, and a clock that jumped ahead is caught up over
-// later frames.
-constexpr int mostDecodesPerUpdate = 2;
-// A bound on the file reading done in one frame, packets of streams the movie does not play
-// included: a file may hold any number of them.
-constexpr int mostReadsPerUpdate = 96;
-// The clock counts microseconds, and a picture's time is a fraction of the stream's time base: a
-// picture due within a microsecond is due now, or a clock moved in exact picture steps would show
-// each picture one frame late and skip every one that a late one overtook.
-constexpr double clockGrain = 1e-6;
-
-bool due(double time, double now)
-{
-    return time <= now + clockGrain;
-}
-
-// A movie whose timestamps are damaged still ends this long after its stated duration.
-constexpr double endGrace = 1.0;
-} // namespace
 
 namespace sfe
 {
-// The decoding state of one movie: everything happens on the game's thread, in update, except
-// the sound, which SFML's streaming thread takes from MovieSound.
-class Movie::Player
-{
-public:
-    bool open(const std::string& path);
-    void setVolume(float value);
-    void play();
-    void update();
-    Status status() const { return state; }
-    void draw(sf::RenderTarget& target, sf::RenderStates states) const;
-
-private:
-    bool refuse(const std::string& why) const;
-    void readAhead(double now);
-    bool needsPackets(double now) const;
-    // Decodes a picture (up to mostDecodes when late), and shows the latest picture that is due.
-    void advancePicture(double now, int mostDecodes);
-    void upload();
-    bool finished(double now) const;
-    void stop();
-    void reportMendedTimestamps();
-
-    Demuxer demuxer;
-    VideoDecoder video;
-    AudioDecoder audio;
-    std::unique_ptr<MovieSound> sound;
-    std::deque<PacketHandle> videoPackets;
-    std::vector<std::uint8_t> pixels;
-    PictureTexture picture;
-    Clock clock;
-    std::string path;
-    Status state = Stopped;
-    float volume = 100.f;
-    bool opened = false;
-    bool started = false;
-    bool fileEnded = false;
-    bool videoEnded = false;
-    bool pictureWaiting = false;
-    bool hasPicture = false;
-    bool mendingReported = false;
-    double lastPictureEnd = 0.0;
-    double latestEnd = std::numeric_limits<double>::infinity();
-};
-
-bool Movie::Player::open(const std::string& file)
-{
-    if (opened)
-        return false;
-    path = file;
-    if (!demuxer.open(path))
-        return refuse(demuxer.failure());
-    const double start = demuxer.startSeconds();
-    if (!video.open(*demuxer.videoStream(), start))
-        return refuse("its pictures cannot be decoded");
-    if (!picture.create(video.width(), video.height()))
-        return refuse("no texture holds its pictures");
-    const AVStream* soundStream = demuxer.audioStream();
-    if (soundStream && audio.open(*soundStream, start))
-    {
-        sound = std::make_unique<MovieSound>(audio.channels(), audio.sampleRate());
-        sound->setVolume(volume);
-    }
-    else if (soundStream)
-    {
-        std::cerr << "Video \"" << path << "\" plays silent: its sound cannot be decoded" << std::endl;
-    }
-    if (demuxer.durationSeconds() > 0.0)
-        latestEnd = demuxer.durationSeconds() + endGrace;
-    opened = true;
-    // The first picture is decoded on the decoder's threads from here on, while the game loads the
-    // rest of its screen; play then mostly finds it done.
-    readAhead(0.0);
-    video.startDecoding(videoPackets);
-    return true;
-}
-
-// The movie then stays stopped, as if its file were missing, and says so once.
-bool Movie::Player::refuse(const std::string& why) const
-{
-    std::cerr << "Failed to open video \"" << path << "\". Reason: " << why << std::endl;
-    return false;
-}
-
-void Movie::Player::setVolume(float value)
-{
-    volume = std::clamp(value, 0.f, 100.f);
-    if (sound)
-        sound->setVolume(volume);
-}
-
-void Movie::Player::play()
-{
-    // A movie plays once, and one that failed to open stays stopped.
-    if (!opened || started)
-        return;
-    started = true;
-    state = Playing;
-    clock.restart();
-    readAhead(0.0);
-    // Only the first picture: waiting here for the second would hold up the screen's construction.
-    advancePicture(0.0, 1);
-    if (sound)
-        sound->play();
-}
-
-void Movie::Player::update()
-{
-    if (state != Playing)
-        return;
-    const double now = static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6;
-    // The sound learns the new time once the samples for it are queued: told first, it could skip
-    // ahead onto samples not yet decoded and play silence in their place.
-    readAhead(now);
-    if (sound)
-        sound->setClock(static_cast<std::int64_t>(now * audio.sampleRate()));
-    advancePicture(now, mostDecodesPerUpdate);
-    reportMendedTimestamps();
-    if (finished(now))
-        stop();
-}
-
-void Movie::Player::reportMendedTimestamps()
-{
-    if (mendingReported || !(video.timestampsMended() || audio.timestampsMended()))
-        return;
-    mendingReported = true;
-    std::cerr << "Damaged timestamps in video \"" << path << "\": its pictures and sound are played in step"
-              << std::endl;
-}
-
-bool Movie::Player::needsPackets(double now) const
-{
-    if (fileEnded || videoPackets.size() >= mostQueuedPictures)
-        return false;
-    const bool soundBehind =
-        sound && sound->queuedUntil() < static_cast<std::int64_t>((now + soundLead) * audio.sampleRate());
-    return videoPackets.size() < readyPictures || soundBehind;
-}
-
-void Movie::Player::readAhead(double now)
-{
-    for (int reads = 0; reads < mostReadsPerUpdate && needsPackets(now); ++reads)
-    {
-        PacketHandle packet = demuxer.read();
-        if (!packet)
-        {
-            fileEnded = true;
-            if (sound)
-            {
-                audio.decode(nullptr, *sound);
-                sound->finish();
-            }
-        }
-        else if (demuxer.isVideo(*packet))
-        {
-            videoPackets.push_back(std::move(packet));
-        }
-        else if (sound && demuxer.isAudio(*packet))
-        {
-            audio.decode(packet.get(), *sound);
-        }
-    }
-}
-
-void Movie::Player::advancePicture(double now, int mostDecodes)
-{
-    int decoded = 0;
-    while (true)
-    {
-        if (!pictureWaiting)
-        {
-            if (decoded == mostDecodes || videoEnded)
-                return;
-            ++decoded;
-            const VideoDecoder::Result result = video.decode(videoPackets, fileEnded);
-            if (result == VideoDecoder::Result::Ended)
-                videoEnded = true;
-            if (result != VideoDecoder::Result::Picture)
-                return;
-            pictureWaiting = true;
-            lastPictureEnd = std::max(lastPictureEnd, video.pictureTime() + video.pictureDuration());
-        }
-        if (!due(video.pictureTime(), now))
-            return;
-        pictureWaiting = false;
-        // A picture whose successor is already due is skipped, so a late movie catches up.
-        if (!due(video.pictureTime() + video.pictureDuration(), now))
-            upload();
-    }
-}
-
-void Movie::Player::upload()
-{
-    const int rows = video.bandRows();
-    pixels.resize(static_cast<std::size_t>(video.width()) * static_cast<std::size_t>(rows) * 4);
-    for (int row = 0; row < static_cast<int>(video.height()); row += rows)
-    {
-        if (!video.convertBand(row, pixels.data()))
-            return;
-        picture.update(pixels.data(), static_cast<unsigned>(row), static_cast<unsigned>(rows));
-    }
-    picture.finishPicture();
-    hasPicture = true;
-}
-
-bool Movie::Player::finished(double now) const
-{
-    return (videoEnded && !pictureWaiting && now >= lastPictureEnd) || now >= latestEnd;
-}
-
-void Movie::Player::stop()
-{
-    state = Stopped;
-    if (sound)
-        sound->stop();
-}
-
-void Movie::Player::draw(sf::RenderTarget& target, sf::RenderStates states) const
-{
-    if (hasPicture)
-        picture.draw(target, states);
-}
-
-Movie::Movie()
-    : player(std::make_unique<Player>())
-{
-}
+Movie::Movie() = default;
 
 Movie::~Movie() = default;
 
 bool Movie::openFromFile(const std::string& path)
 {
+    if (!player)
+        player = FilmModule::makePlayer();
+    if (!player)
+        return false;
+    player->setVolume(volume);
     return player->open(path);
 }
 
-void Movie::setVolume(float volume)
+void Movie::setVolume(float value)
 {
-    player->setVolume(volume);
+    volume = std::clamp(value, 0.f, 100.f);
+    if (player)
+        player->setVolume(volume);
 }
 
 void Movie::play()
 {
+    if (!player || player->status() == Playing)
+        return;
+    const std::uint64_t before = player->picturesShown();
     player->play();
+    if (player->status() == Playing)
+        clock.restart();
+    changed = player->picturesShown() != before;
 }
 
 void Movie::update()
 {
-    player->update();
+    changed = false;
+    if (!player || player->status() != Playing)
+        return;
+    const std::uint64_t before = player->picturesShown();
+    player->update(static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6);
+    changed = player->picturesShown() != before;
+}
+
+bool Movie::covers(sf::Vector2f viewSize) const
+{
+    if (!player || player->picturesShown() == 0)
+        return false;
+    const sf::Vector2f size(player->pictureSize());
+    return size.x >= viewSize.x && size.y >= viewSize.y;
 }
 
 Status Movie::getStatus() const
 {
-    return player->status();
+    return player ? player->status() : Stopped;
 }
 
 void Movie::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    player->draw(target, states);
+    if (player)
+        target.draw(*player, states);
 }
 } // namespace sfe

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Clock.h"
+#include "platform/sfe/MoviePlayer.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 
 #include <memory>
@@ -7,14 +10,8 @@
 
 namespace sfe
 {
-enum Status
-{
-    Stopped,
-    Paused,
-    Playing
-};
-
-// A video with its sound, decoded with FFmpeg and drawn at the view's origin at its own size.
+// A video with its sound, drawn at the view's origin at its own size. FFmpeg's side of the player
+// comes from the film module, loaded with the first film the game opens.
 class Movie : public sf::Drawable
 {
 public:
@@ -23,19 +20,28 @@ public:
     Movie(const Movie&) = delete;
     Movie& operator=(const Movie&) = delete;
 
-    // path: a file path (already resolved). Returns whether the file holds a playable video.
+    // path: a file path (already resolved). Returns whether the file holds a playable video; with
+    // no film module, no file does.
     bool openFromFile(const std::string& path);
     void setVolume(float volume);
     void play();
     // Advances the picture to the time played so far; called once a frame.
     void update();
     Status getStatus() const;
+    // Whether the last update (or play) put up a new picture: until one does, the movie draws the
+    // picture it drew before.
+    bool pictureChanged() const { return changed; }
+    // Whether it draws over the whole of a view of this size at the origin: a picture is up, as
+    // large as the view or larger, and opaque.
+    bool covers(sf::Vector2f viewSize) const;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    class Player;
-    std::unique_ptr<Player> player;
+    std::unique_ptr<MoviePlayer> player;
+    Clock clock;
+    float volume = 100.f;
+    bool changed = false;
 };
 } // namespace sfe

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/sfe/MoviePlayer.h"
+
+#include <memory>
+#include <string>
+
+namespace sfe
+{
+// FFmpeg's side of the film player is a module of the game's own, a shared library loaded the
+// first time a film is opened: the game does not load FFmpeg, and the hundred-odd libraries it
+// brings, before its first frame.
+class FilmModule
+{
+public:
+    // A new player from the module beside the game's binary; none when the module cannot be
+    // loaded, which the first film opened says in one line: every film then counts as missing.
+    static std::unique_ptr<MoviePlayer> makePlayer();
+    // Where the module lies, from the binary's own folder: the same path in the build tree and
+    // once installed.
+    static std::string path();
+    // Loads the module at path: its maker, or none and the loader's reason in why.
+    static PlayerMaker load(const std::string& path, std::string& why);
+};
+} // namespace sfe
