@@ -428,6 +428,7 @@ void probeLiveRoom(int index)
     InputDevice::install(std::make_unique<WindowInputDevice>());
     GameWindow& window = h.window();
     window.create();
+    window.paced = true; // as the game's own window is
     std::printf("live\n");
     std::fflush(stdout);
     GameManager* manager = GameManager::getInstance();

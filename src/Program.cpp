@@ -45,6 +45,11 @@ public:
     {
         target.draw(*MouseManager::getInstance(), sf::RenderStates::Default);
     }
+    CursorLook cursorLook() const override
+    {
+        const sf::Sprite& cursor = MouseManager::getInstance()->sprite;
+        return {cursor.getTexture(), cursor.getPosition()};
+    }
     bool waitForLoaders(sf::Time patience) override
     {
         return LoadingScreen::getInstance()->waitForLoaders(patience);

@@ -13,21 +13,45 @@ namespace
 const sf::Time loaderPatience = sf::milliseconds(300);
 } // namespace
 
-void GameManager::frame()
+bool GameManager::frame()
 {
-    frame(window->renderWindow);
+    return frame(window->renderWindow);
 }
 
-void GameManager::frame(sf::RenderTarget& target)
+bool GameManager::frame(sf::RenderTarget& target)
 {
     FrameTimeManager::beginFrame();
+    screenSwitched = false;
     pollEvents();
     update();
-    target.clear(sf::Color::Black);
-    drawFrame(target);
-    if (&target == &window->renderWindow)
-        window->renderWindow.display();
+    const bool onScreen = &target == &window->renderWindow;
+    const bool drawn = !onScreen || somethingNewToShow();
+    if (drawn)
+    {
+        if (!scene->coversTheView())
+            target.clear(sf::Color::Black);
+        drawFrame(target);
+    }
+    if (onScreen)
+    {
+        if (drawn)
+        {
+            window->renderWindow.display();
+            shownCursor = services->cursorLook();
+        }
+        window->pace();
+    }
     FrameTimeManager::endFrame();
+    return drawn;
+}
+
+// A frame on the window that has nothing new to show leaves the picture shown last on the screen,
+// and costs next to nothing: a still film picture is not drawn again 35 times a second. Any window
+// event (focus, size, a key, the pointer) draws the frame anyway, as does a new screen.
+bool GameManager::somethingNewToShow() const
+{
+    return screenSwitched || !events.empty() || !scene->showsNothingNew() ||
+           shownCursor != services->cursorLook();
 }
 
 void GameManager::pollEvents()
@@ -82,6 +106,7 @@ void GameManager::switchScene()
     scene = std::move(next);
     currentScreenNumber = number;
     scene->screenNumber = number;
+    screenSwitched = true;
     old.reset();
     returnFreedMemory();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GameWindow;
@@ -19,10 +20,13 @@ class Settings;
 class GameManager : public Singleton<GameManager>
 {
 public:
-    // One whole frame: clock, events, input, update, switch, drawing, display.
-    void frame();
-    // The same frame drawn into another target (an off-screen picture in tests), not displayed.
-    void frame(sf::RenderTarget& target);
+    // One whole frame: clock, events, input, update, switch, drawing, display, and the wait under
+    // the frame limit. A frame with nothing new to show (no event, no new screen, the cursor as it
+    // was, the screen showing nothing new) is neither drawn nor displayed. Returns whether it was.
+    bool frame();
+    // The same frame drawn into another target (an off-screen picture in tests): always drawn,
+    // never displayed.
+    bool frame(sf::RenderTarget& target);
     // The window's events since the last frame make the input state of this frame; then each is
     // handled and the screen reads its input.
     void pollEvents();
@@ -53,7 +57,11 @@ private:
     friend class Singleton<GameManager>;
     GameManager() = default;
     std::unique_ptr<Scene> buildScreen(int number) const;
+    bool somethingNewToShow() const;
 
     // The events polled in this frame, kept from one frame to the next to reuse their room.
     std::vector<sf::Event> events;
+    bool screenSwitched = false;
+    // The cursor of the last frame shown on the window; none before the first.
+    std::optional<FrameServices::CursorLook> shownCursor;
 };

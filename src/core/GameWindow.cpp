@@ -3,6 +3,8 @@
 #include "core/InputDevice.h"
 #include "core/ViewPoint.h"
 
+#include <SFML/System/Sleep.hpp>
+
 #include <algorithm>
 
 GameWindow::GameWindow(const std::string& title, sf::VideoMode mode, bool startFullscreen)
@@ -34,14 +36,22 @@ void GameWindow::create()
     renderWindow.setMouseCursorVisible(false);
     // The game reads what is held, not typed: a key held down is one press, not a stream of them.
     renderWindow.setKeyRepeatEnabled(false);
-    // The cap alone paces the game, and vertical synchronisation stays off (a new window's
+    // The cap alone paces the game (pace), and vertical synchronisation stays off (a new window's
     // default). Both together fight: the cap sleeps a little past the screen's refresh and the swap
     // then waits for the next one, a frame of 33 ms among those of 17. Synchronisation alone
     // follows the screen, 144 frames a second on a 144 Hz one, and none at all where the driver
     // ignores it (a virtual screen, Mesa's software renderer), where the loop would take a whole
     // core to redraw a still picture.
-    renderWindow.setFramerateLimit(frameLimit);
     InputDevice::current().windowMade(renderWindow);
+}
+
+// The window's own frame limit waits only after a display; the game's frames that show nothing new
+// display nothing, and keep the same pace.
+void GameWindow::pace()
+{
+    if (paced)
+        sf::sleep(sf::seconds(1.f / static_cast<float>(frameLimit)) - frameClock.getElapsedTime());
+    frameClock.restart();
 }
 
 // Through the world view itself, also in the frame that re-creates the window, whose own view

@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/VideoMode.hpp>
 
@@ -21,6 +22,12 @@ public:
     // desktop, so that the whole world shows, scaled, in a window that fits on the screen.
     static sf::VideoMode windowedMode(sf::VideoMode desktop);
 
+    // Waits out the rest of the frame under the frame limit, after a frame shown or one that left
+    // the picture on the screen as it was; not at all when unpaced.
+    void pace();
+    // Whether frames wait for the frame limit: a manual clock sets the pace of its own.
+    bool paced = true;
+
     // The most frames the game shows a second.
     static constexpr unsigned frameLimit = 60;
 
@@ -31,4 +38,7 @@ public:
     bool open = false;
     bool fullscreen = false;
     sf::Event event{};
+
+private:
+    sf::Clock frameClock;
 };

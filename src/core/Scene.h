@@ -17,6 +17,14 @@ public:
     virtual void update() = 0;
     virtual void handleInput() {}
     virtual void handleEvent(sf::Event event) { (void)event; }
+    // Whether this frame's update left nothing new to show: the screen would draw the very picture
+    // it drew in the frame before, and a frame on the window may leave that picture on the screen.
+    // Screens that animate, type text or play the light always draw, as every screen does unless
+    // it says otherwise.
+    virtual bool showsNothingNew() const { return false; }
+    // Whether what the screen draws covers the whole view with opaque pixels: the frame then does
+    // not clear the window first, which on a software renderer costs as much as drawing a picture.
+    virtual bool coversTheView() const { return false; }
 
     // Writing another screen's number here asks the game manager to switch to it.
     int screenNumber = screen::intro;

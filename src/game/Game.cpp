@@ -72,6 +72,16 @@ void Game::update()
     Narrator::getInstance()->update();
 }
 
+bool Game::showsNothingNew() const
+{
+    return videoPlaying && !video.pictureChanged();
+}
+
+bool Game::coversTheView() const
+{
+    return videoPlaying && video.covers(window->view.getSize());
+}
+
 void Game::handleInput()
 {
     if (videoPlaying)

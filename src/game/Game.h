@@ -27,6 +27,10 @@ public:
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event event) override;
+    // During the video, until it brings a new picture.
+    bool showsNothingNew() const override;
+    // During the video, once it shows its first picture.
+    bool coversTheView() const override;
     void switchRoom();
 
     std::unique_ptr<GameScene> room;

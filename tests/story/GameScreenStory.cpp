@@ -1,7 +1,9 @@
 #include "Harness.h"
 
+#include "core/GameManager.h"
 #include "core/MgnController.h"
 #include "data/Ids.h"
+#include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/DeathScene.h"
@@ -10,13 +12,23 @@
 #include "game/GameIntro.h"
 #include "game/HUD.h"
 #include "items/Inventory.h"
+#include "resources/ResourcePath.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 #include "rooms/EmptyRoom.h"
 #include "rooms/Expo_trap.h"
 #include "rooms/Maison_close.h"
 
+#include <SFML/OpenGL.hpp>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -59,6 +71,21 @@ ProbeRoom& gameInProbeRoom(Harness& harness, int number = 1, bool* destroyed = n
     MessageBox::getInstance()->visible = false;
     AnswerBox::getInstance()->visible = false;
     return room;
+}
+
+// A film's pictures on its stream's timeline, as FFmpeg's own tool lists them.
+std::vector<sf::Time> pictureTimes(const std::string& film)
+{
+    const std::string command = "ffprobe -v error -select_streams v -show_entries frame=pts_time "
+                                "-of default=noprint_wrappers=1:nokey=1 '" +
+                                film + "'";
+    const std::unique_ptr<FILE, int (*)(FILE*)> listing(popen(command.c_str(), "r"), pclose);
+    std::vector<sf::Time> times;
+    std::array<char, 64> line{};
+    while (listing && std::fgets(line.data(), static_cast<int>(line.size()), listing.get()))
+        if (line[0] != '\n')
+            times.push_back(sf::microseconds(std::llround(std::atof(line.data()) * 1e6)));
+    return times;
 }
 
 std::string narrationOf(const GameScene& room)
@@ -118,6 +145,88 @@ TEST(GameScreenStory, ANewGameEmptiesTheBagPlaysTheVideoThenTheFirstRoom)
     EXPECT_TRUE(dynamic_cast<Expo_trap*>(game.room.get())) << "the intro room asks for the trap room at once";
     EXPECT_EQ(game.room->roomNumber, room::trap);
     EXPECT_TRUE(harness.printed("Init inventory"));
+}
+
+// On the window, the film's every picture is shown once, in the frame whose time on the game's clock
+// reaches it; the frames between pictures neither draw nor show anything, and leave the picture on
+// the screen. The pointer moved shows a frame for the cursor.
+TEST(GameScreenStory, TheFilmShowsEachPictureOnceAndDrawsNothingBetween)
+{
+    const std::vector<sf::Time> pictures = pictureTimes(ResourcePath::resolve(resource::file::openingFilm));
+    ASSERT_GT(pictures.size(), 200u);
+    ASSERT_EQ(pictures.front(), sf::Time::Zero);
+    Harness harness;
+    TextureManager::loadGameTextures();
+    harness.frames(3);
+    GameManager* manager = GameManager::getInstance();
+    sf::RenderWindow& screen = harness.window().renderWindow;
+    auto frameOnScreen = [&]
+    {
+        harness.time().advance(sf::seconds(harness.step));
+        return manager->frame();
+    };
+    // What a frame leaves in the window's back buffer when it draws nothing: the mark painted there
+    // before it.
+    const sf::Color mark = sf::Color::Magenta;
+    auto marked = [&]
+    {
+        screen.setActive(true);
+        std::array<std::uint8_t, 4> pixel{};
+        glReadPixels(static_cast<GLint>(screen.getSize().x / 2), static_cast<GLint>(screen.getSize().y / 3),
+                     1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return sf::Color(pixel[0], pixel[1], pixel[2]) == mark;
+    };
+
+    // The game screen comes within a frame, as after a click on the menu: its first frame shows the
+    // film's first picture.
+    harness.screen().screenNumber = screen::game;
+    ASSERT_TRUE(frameOnScreen());
+    Game& game = harness.screenAs<Game>();
+    ASSERT_TRUE(game.videoPlaying);
+    const sf::Time start = harness.time().now();
+
+    // The pointer moves once, halfway, in the frame after a picture's, which brings no picture.
+    bool pointerMoved = false;
+    bool shownBefore = true;
+    std::size_t due = 1;
+    std::vector<std::string> faults;
+    int frame = 0;
+    for (; frame < 60 * 20; ++frame)
+    {
+        const bool pointerMoves = !pointerMoved && frame >= 300 && shownBefore;
+        if (pointerMoves)
+        {
+            harness.moveTo(700.f, 500.f);
+            pointerMoved = true;
+        }
+        screen.clear(mark);
+        const bool shown = frameOnScreen();
+        if (!game.videoPlaying)
+        {
+            EXPECT_TRUE(shown) << "the frame the film ends shows the room";
+            break;
+        }
+        // A picture is due once the film's time reaches it, to the clock's microsecond.
+        const sf::Time played = harness.time().now() - start + sf::microseconds(1);
+        const std::size_t before = due;
+        while (due < pictures.size() && pictures[due] <= played)
+            ++due;
+        const bool newPicture = due > before;
+        const std::string when =
+            "frame " + std::to_string(frame) + " at " + std::to_string(played.asMicroseconds()) + " us: ";
+        if (shown != (newPicture || pointerMoves))
+            faults.push_back(when + (shown ? "shown" : "not shown") + (newPicture ? " with" : " without") +
+                             " a new picture");
+        if (!shown && !marked())
+            faults.push_back(when + "drawn but not shown");
+        shownBefore = shown;
+    }
+    std::string first;
+    for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 5); ++i)
+        first += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " frames, the first:\n" << first;
+    EXPECT_EQ(due, pictures.size()) << "every picture came due before the film ended";
+    EXPECT_GT(frame, 60 * 9) << "the film lasts its ten seconds";
 }
 
 TEST(GameScreenStory, RoomsSwitchByNumber)

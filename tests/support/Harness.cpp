@@ -45,8 +45,8 @@ Harness::Harness(float frameStep)
     // A desktop as large as the view: the window's pixels are the world's.
     gameWindow =
         std::make_unique<GameWindow>("Vessane", sf::VideoMode(layout::viewWidth, layout::viewHeight));
-    // The manual clock sets the pace; the frame cap would only make the test wait.
-    gameWindow->renderWindow.setFramerateLimit(0);
+    // The manual clock sets the pace; the frame limit would only make the test wait.
+    gameWindow->paced = false;
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
     frameTarget->create(layout::viewWidth / 4, layout::viewHeight / 4);
