@@ -160,8 +160,14 @@ TEST(GameScreenStory, TheFilmShowsEachPictureOnceAndDrawsNothingBetween)
     harness.frames(3);
     GameManager* manager = GameManager::getInstance();
     sf::RenderWindow& screen = harness.window().renderWindow;
+    // The window's own events (its mapping, the focus, its size, late on a busy machine) may show a
+    // frame of their own: the test takes them off the window first, to tell those frames.
+    bool windowEvents = false;
     auto frameOnScreen = [&]
     {
+        windowEvents = false;
+        for (sf::Event event{}; screen.pollEvent(event);)
+            windowEvents = true;
         harness.time().advance(sf::seconds(harness.step));
         return manager->frame();
     };
@@ -214,7 +220,7 @@ TEST(GameScreenStory, TheFilmShowsEachPictureOnceAndDrawsNothingBetween)
         const bool newPicture = due > before;
         const std::string when =
             "frame " + std::to_string(frame) + " at " + std::to_string(played.asMicroseconds()) + " us: ";
-        if (shown != (newPicture || pointerMoves))
+        if (shown ? !(newPicture || pointerMoves || windowEvents) : newPicture || pointerMoves)
             faults.push_back(when + (shown ? "shown" : "not shown") + (newPicture ? " with" : " without") +
                              " a new picture");
         if (!shown && !marked())
