@@ -24,8 +24,9 @@ struct Stroke
 };
 // A wide faint glow under a thin line.
 constexpr float glowAlpha = 0.3f;
+constexpr float glowWidth = 2.5f;
 const Stroke softLine{gold, 3.f};
-const Stroke chosenLine{brightGold, 6.f};
+const Stroke chosenLine{brightGold, 4.5f};
 
 const struct
 {
@@ -79,7 +80,7 @@ void addOutline(sf::VertexArray& quads, const Hotspot& hotspot, Stroke stroke)
     sf::Color glow = stroke.colour;
     glow.a = static_cast<sf::Uint8>(255.f * glowAlpha);
     for (std::size_t i = 0; i + 1 < edges->size(); i += 2)
-        addBand(quads, (*edges)[i], (*edges)[i + 1], stroke.thickness * 3.f, glow);
+        addBand(quads, (*edges)[i], (*edges)[i + 1], stroke.thickness * glowWidth, glow);
     for (std::size_t i = 0; i + 1 < edges->size(); i += 2)
         addBand(quads, (*edges)[i], (*edges)[i + 1], stroke.thickness, stroke.colour);
 }
