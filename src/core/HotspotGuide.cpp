@@ -142,30 +142,40 @@ std::optional<std::size_t> HotspotGuide::nearestToChoice(const Hotspots& hotspot
     return nearest;
 }
 
-// The nearest one ahead, where a step aside counts twice as much as a step ahead.
+// The nearest one ahead, where a step aside counts twice as much as a step ahead: among those
+// within the quarter turn around the direction first, then among all those ahead of it.
 void HotspotGuide::move(const Hotspots& hotspots, sf::Vector2f direction)
 {
     const std::optional<std::size_t> current = nearestToChoice(hotspots);
     if (!current)
         return;
     const sf::Vector2f from = hotspots[*current].point;
-    std::optional<std::size_t> best;
-    float bestScore = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < hotspots.size(); ++i)
+    for (const bool withinQuarter : {true, false})
     {
-        const sf::Vector2f offset = hotspots[i].point - from;
-        const float ahead = offset.x * direction.x + offset.y * direction.y;
-        if (i == *current || ahead <= 0.f)
-            continue;
-        const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
-        const float score = ahead + 2.f * aside;
-        if (score < bestScore)
+        std::optional<std::size_t> best;
+        float bestScore = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < hotspots.size(); ++i)
         {
-            best = i;
-            bestScore = score;
+            const sf::Vector2f offset = hotspots[i].point - from;
+            const float ahead = offset.x * direction.x + offset.y * direction.y;
+            const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+            // A pixel or less ahead is beside, not ahead.
+            if (i == *current || ahead <= 1.f || (withinQuarter && aside > ahead))
+                continue;
+            const float score = ahead + 2.f * aside;
+            if (score < bestScore)
+            {
+                best = i;
+                bestScore = score;
+            }
+        }
+        if (best)
+        {
+            choice = hotspots[*best].point;
+            return;
         }
     }
-    choice = hotspots[best.value_or(*current)].point;
+    choice = from;
 }
 
 std::optional<Hotspot> HotspotGuide::chosen(const Scene& scene) const

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -92,18 +93,20 @@ public:
         return found;
     }
 
-    // Arrows towards the outline around the point until it is the one lit; the way straight
-    // there first, the other axis when that way leads nowhere.
+    // Arrows towards the outline around the point until it is the one lit: the way straight there
+    // first, the other axis when that way leads nowhere new.
     void choose(sf::Vector2f point)
     {
         const std::optional<Hotspot> target = outlineAround(point);
         ASSERT_TRUE(target) << "nothing to click around " << point.x << ", " << point.y;
-        for (int presses = 0; presses < 40; ++presses)
+        std::vector<sf::Vector2f> seen;
+        for (int presses = 0; presses < 40;)
         {
             const std::optional<Hotspot> now = chosen();
             ASSERT_TRUE(now) << "the outlines are shown with something lit";
             if (now->point == target->point)
                 return;
+            seen.push_back(now->point);
             const sf::Vector2f way = target->point - now->point;
             const sf::Keyboard::Key horizontal = way.x < 0 ? sf::Keyboard::Left : sf::Keyboard::Right;
             const sf::Keyboard::Key vertical = way.y < 0 ? sf::Keyboard::Up : sf::Keyboard::Down;
@@ -111,10 +114,10 @@ public:
             for (const sf::Keyboard::Key arrow :
                  {acrossFirst ? horizontal : vertical, acrossFirst ? vertical : horizontal})
             {
-                if (arrow == horizontal ? way.x == 0.f : way.y == 0.f)
-                    continue;
                 harness.tapKey(arrow);
-                if (chosen() && chosen()->point != now->point)
+                ++presses;
+                const sf::Vector2f reached = chosen()->point;
+                if (reached == target->point || std::find(seen.begin(), seen.end(), reached) == seen.end())
                     break;
             }
         }
@@ -374,6 +377,42 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
                              "Tournevis was delete from inventory", "Poison was delete from inventory",
                              "Grethel was delete from inventory"})
         EXPECT_TRUE(harness.printed(line)) << line;
+    stopMusics();
+}
+
+// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's.
+TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
+{
+    Harness harness;
+    KeyboardPlayer player(harness);
+    harness.showScreen(screen::menu);
+    waitForMenu(harness);
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frame();
+    player.click(harness.screenAs<Menu>().buttons[MenuButton::Options].load()->sprite);
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Options>(harness); }, 60));
+    Options& options = harness.screenAs<Options>();
+    player.screenshot("options");
+    const Options::ChoiceRow& hotspotsRow = options.choiceRows.back();
+    player.click(hotspotsRow.zones[1]);
+    EXPECT_EQ(HUD::hotspotsKey, HUD::HotspotsKey::toggles);
+    EXPECT_EQ(hotspotsRow.choices[1].getFillColor(), gold) << "the choice taken is lit in gold";
+    // Let go, Tab now leaves the outlines shown until it is pressed again.
+    harness.releaseKey(sf::Keyboard::Tab);
+    harness.frame();
+    EXPECT_TRUE(KeyboardPlayer::guide().showing());
+    harness.tapKey(sf::Keyboard::Tab);
+    EXPECT_FALSE(KeyboardPlayer::guide().showing());
+    harness.tapKey(sf::Keyboard::Tab);
+    ASSERT_TRUE(KeyboardPlayer::guide().showing());
+    // Back to holding Tab, which is let go: hidden until it is held again.
+    player.click(hotspotsRow.zones[0]);
+    EXPECT_EQ(HUD::hotspotsKey, HUD::HotspotsKey::held);
+    EXPECT_FALSE(KeyboardPlayer::guide().showing());
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frame();
+    player.click(options.backButton->sprite);
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60));
     stopMusics();
 }
 
