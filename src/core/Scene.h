@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Hotspot.h"
 #include "data/Ids.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -25,6 +26,8 @@ public:
     // Whether what the screen draws covers the whole view with opaque pixels: the frame then does
     // not clear the window first, which on a software renderer costs as much as drawing a picture.
     virtual bool coversTheView() const { return false; }
+    // What takes a click on the screen now, for the player who asks to see it.
+    virtual Hotspots hotspots() const { return {}; }
 
     // Writing another screen's number here asks the game manager to switch to it.
     int screenNumber = screen::intro;

@@ -31,6 +31,9 @@ public:
     bool showsNothingNew() const override;
     // During the video, once it shows its first picture.
     bool coversTheView() const override;
+    // The bag's items and buttons while it is open; else the answers or the line while a box
+    // shows, or the room's own and the bag's button.
+    Hotspots hotspots() const override;
     void switchRoom();
 
     std::unique_ptr<GameScene> room;

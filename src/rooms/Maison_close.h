@@ -103,4 +103,7 @@ private:
     void clickGrethel();
     void clickBears(sf::Vector2f pointer);
     void closeMessage();
+
+public:
+    Hotspots hotspots() const override;
 };
