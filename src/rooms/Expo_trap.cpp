@@ -5,13 +5,13 @@
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "game/RoomKit.h"
 #include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
-#include "rooms/HouseScript.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -52,12 +52,12 @@ Expo_trap::Expo_trap()
     hanselSprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
     hanselSprite.setPosition(viewPoint(lh::hanselCentre));
     ResourceFile::load(collider, resource::file::trapMask);
-    house::hanselSays(openingLine);
+    RoomKit::say(speaker::hansel, openingLine);
 }
 
 void Expo_trap::update()
 {
-    house::answerLineClick();
+    RoomKit::closeLineOnClick();
 }
 
 void Expo_trap::handleInput()
@@ -65,8 +65,8 @@ void Expo_trap::handleInput()
     using Step = void (Expo_trap::*)();
     static constexpr Step steps[] = {&Expo_trap::tiedUp,        &Expo_trap::gnawing,    &Expo_trap::freed,
                                      &Expo_trap::tearingArmOff, &Expo_trap::armTornOff, &Expo_trap::boundUp};
-    if (!house::lineShowing())
-        (this->*steps[state])();
+    if (!RoomKit::lineShowing())
+        (this->*steps[static_cast<int>(state)])();
     showFrame();
 }
 
@@ -74,12 +74,12 @@ void Expo_trap::tiedUp()
 {
     if (!pointerOnHansel())
         return;
-    const std::optional<sf::Color> colour = maskColourUnderPointer();
+    const std::optional<sf::Color> colour = RoomKit::maskColourUnderPointer(collider);
     if (!colour || (*colour != armZone && *colour != ropeZone))
         return;
-    house::hover();
-    if (house::takeClick())
-        state = *colour == armZone ? States::tearingArmOff : States::gnawing;
+    RoomKit::hover();
+    if (RoomKit::takeClick())
+        state = *colour == armZone ? State::tearingArmOff : State::gnawing;
 }
 
 void Expo_trap::gnawing()
@@ -94,7 +94,7 @@ void Expo_trap::gnawing()
         return;
     }
     showCell(pose::tiedUp);
-    state = States::freed;
+    state = State::freed;
 }
 
 void Expo_trap::freed()
@@ -120,9 +120,9 @@ void Expo_trap::armComesOff()
     auto fallen = std::make_unique<Object>(item::rope);
     fallen->placeWhereItLies();
     objects.push_back(std::move(fallen));
-    house::hanselSays(bleedingLine);
+    RoomKit::say(speaker::hansel, bleedingLine);
     Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::arm));
-    state = States::armTornOff;
+    state = State::armTornOff;
 }
 
 void Expo_trap::armTornOff()
@@ -137,12 +137,12 @@ void Expo_trap::armTornOff()
     const A_InventoryObject* held = inventory->findItem(item::rope);
     if (!held || !held->selected || !pointerOnHansel())
         return;
-    house::hover();
-    if (!house::takeClick())
+    RoomKit::hover();
+    if (!RoomKit::takeClick())
         return;
     inventory->removeItem(item::rope);
-    house::hanselSays(tourniquetLine);
-    state = States::boundUp;
+    RoomKit::say(speaker::hansel, tourniquetLine);
+    state = State::boundUp;
 }
 
 void Expo_trap::boundUp()
@@ -155,8 +155,8 @@ void Expo_trap::leaveOnClick()
 {
     if (!pointerOnHansel())
         return;
-    house::hover();
-    if (house::takeClick())
+    RoomKit::hover();
+    if (RoomKit::takeClick())
         roomNumber = room::livingRoom;
 }
 
@@ -172,17 +172,7 @@ bool Expo_trap::stepDue()
 // Hansel sits under the open bag, out of reach.
 bool Expo_trap::pointerOnHansel() const
 {
-    return !house::bagOpen() && house::pointerInside(hanselSprite.getGlobalBounds());
-}
-
-std::optional<sf::Color> Expo_trap::maskColourUnderPointer() const
-{
-    const sf::Vector2i point = maskPoint(collider, house::pointer());
-    const sf::Vector2u size = collider.getSize();
-    if (point.x < 0 || point.y < 0 || point.x >= static_cast<int>(size.x) ||
-        point.y >= static_cast<int>(size.y))
-        return std::nullopt;
-    return collider.getPixel(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+    return !RoomKit::bagOpen() && RoomKit::pointerInside(hanselSprite.getGlobalBounds());
 }
 
 void Expo_trap::showCell(layout::house::Cell cell)

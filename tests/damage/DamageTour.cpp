@@ -39,7 +39,7 @@ namespace
 namespace lh = layout::house;
 namespace ls = layout::streets;
 namespace lc = layout::cabaret;
-using TrapState = Expo_trap::States;
+using TrapState = Expo_trap::State;
 
 // Timing rarely matters here: a twentieth of a second a frame still types one character of a
 // line a frame and shows every picture of a movie.
@@ -370,8 +370,8 @@ private:
         Expo_trap* room = &harness.roomAs<Expo_trap>();
         closeLines("trap");
         clickMask(room->collider, maskColour(lh::armZone), "trap arm");
-        if (room->state != 3)
-            room->state = 3;
+        if (room->state != TrapState::tearingArmOff)
+            room->state = TrapState::tearingArmOff;
         within(5.f, [] { return box().visible; });
         closeLines("trap");
         harness.frames(2);

@@ -20,7 +20,7 @@
 namespace
 {
 namespace lh = layout::house;
-using TrapState = Expo_trap::States;
+using TrapState = Expo_trap::State;
 
 using item::arm;
 using item::flashlight;
