@@ -502,7 +502,7 @@ private:
             blocked("cabaret: the door took no click");
             return;
         }
-        if (!within(30.f, [&] { return room.narrationDone; }))
+        if (!within(30.f, [&] { return room.bar.narrationDone; }))
             blocked("cabaret: the bar's narration never ended");
         for (const layout::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
             click({p.x, p.y});
@@ -510,7 +510,7 @@ private:
         takeInHand(sleepingPillItem, "cabaret");
         click(middleOf(lc::whisky));
         closeLines("cabaret whisky");
-        if (!room.whiskyDrugged)
+        if (!room.bar.whiskyDrugged)
             blocked("cabaret: the whisky was not drugged");
         click(middleOf(lc::exitSign));
         if (room.inside)

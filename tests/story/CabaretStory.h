@@ -75,7 +75,7 @@ public:
     {
         clickZone(layout::cabaret::door);
         ASSERT_TRUE(cabaret().inside);
-        ASSERT_TRUE(harness.runUntil([&] { return cabaret().narrationDone; }, 2000));
+        ASSERT_TRUE(harness.runUntil([&] { return cabaret().bar.narrationDone; }, 2000));
     }
 
     void leaveBar()
@@ -95,7 +95,8 @@ public:
             select(item);
             clickZone(zone);
         }
-        ASSERT_TRUE(cabaret().whiskyDrugged && cabaret().chairUnscrewed && cabaret().soupPoisoned);
+        ASSERT_TRUE(cabaret().bar.whiskyDrugged && cabaret().bar.chairUnscrewed &&
+                    cabaret().bar.soupPoisoned);
     }
 
     // Clicks until the line showing is closed; a line shown whole closes at the first click.
@@ -112,9 +113,9 @@ public:
         clickZone(layout::cabaret::grethel);
         ASSERT_TRUE(answers().visible);
         clickFirstAnswer();
-        for (int i = 0; i < 6 && !cabaret().grethelFreed; ++i)
+        for (int i = 0; i < 6 && !cabaret().bar.grethelFreed; ++i)
             clickNowhere();
-        ASSERT_TRUE(cabaret().grethelFreed);
+        ASSERT_TRUE(cabaret().bar.grethelFreed);
     }
 
     // A fresh click with no line showing sends the key to the bag once the bears are out.
@@ -135,7 +136,7 @@ public:
         select(item::grethel);
         askMotorbike();
         clickFirstAnswer();
-        ASSERT_TRUE(cabaret().grethelOnBike);
+        ASSERT_TRUE(cabaret().street.grethelOnBike);
         select(item::motorbikeKey);
         askMotorbike();
         clickFirstAnswer();
@@ -145,7 +146,7 @@ public:
     void askMotorbike()
     {
         clickZone(layout::cabaret::motorbike);
-        ASSERT_EQ(cabaret().motorbikeState, Maison_close::MotorbikeState::firstQuestion);
+        ASSERT_EQ(cabaret().street.motorbikeState, CabaretStreet::MotorbikeState::firstQuestion);
     }
 
     Harness& harness;

@@ -267,7 +267,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     for (const layout::Point p :
          {layout::cabaret::sleepingPill, layout::cabaret::poison, layout::cabaret::screwdriver})
         clickAt(p.x, p.y);
-    clickAt(CabaretPlayer::centreOf(player.cabaret().glueSprite.getGlobalBounds()));
+    clickAt(CabaretPlayer::centreOf(player.cabaret().bar.glueSprite.getGlobalBounds()));
     ASSERT_TRUE(harness.runUntil(
         []
         {
@@ -284,7 +284,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     player.select(item::grethel);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_TRUE(player.cabaret().grethelOnBike);
+    ASSERT_TRUE(player.cabaret().street.grethelOnBike);
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
