@@ -87,8 +87,9 @@ public:
     // The sleeping pill in the whisky, the screwdriver to the chair, the poison in the soup.
     void putBearsOut()
     {
-        for (const auto& [item, zone] :
-             {std::pair{3, layout::cabaret::whisky}, {9, layout::cabaret::chair}, {8, layout::cabaret::soup}})
+        for (const auto& [item, zone] : {std::pair{item::sleepingPill, layout::cabaret::whisky},
+                                         {item::screwdriver, layout::cabaret::chair},
+                                         {item::poison, layout::cabaret::soup}})
         {
             if (!bag().findItem(item))
                 give(item);

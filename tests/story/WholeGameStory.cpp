@@ -174,7 +174,7 @@ protected:
     void followSlayer()
     {
         closeLine();
-        clickOn(character(3));
+        clickOn(character(speaker::slayer));
         for (int i = 0; i < 5; ++i)
             closeLine();
         clickAnswer(true);
@@ -186,7 +186,7 @@ protected:
     {
         while (box().visible)
             closeLine();
-        clickOn(character(7));
+        clickOn(character(speaker::grandmotherNormal));
         clickAnswer(true);
         ASSERT_EQ(currentRoom(), room::thirdCrossing);
     }
@@ -330,7 +330,7 @@ TEST_F(WholeGame, TheCarriageRideIsEndingTwo)
     escapeTheTrap(false);
     leaveTheHouse();
     closeLine();
-    clickOn(character(2));
+    clickOn(character(speaker::coachwoman));
     for (int i = 0; i < 4; ++i)
         closeLine();
     clickAnswer(true);
@@ -347,7 +347,7 @@ TEST_F(WholeGame, TheGrandmotherWithBigTeethIsEndingFive)
     followSlayer();
     while (box().visible)
         closeLine();
-    clickOn(character(5));
+    clickOn(character(speaker::grandmotherTeeth));
     clickAnswer(true);
     expectEnding("C'est ainsi que Hansel servit de repas", true);
 }
@@ -359,7 +359,7 @@ TEST_F(WholeGame, TheCatInBootsIsEndingEight)
     leaveTheHouse();
     followSlayer();
     followTheGrandmother();
-    clickOn(character(8));
+    clickOn(character(speaker::cat));
     closeLine();
     closeLine();
     clickAnswer(true);
