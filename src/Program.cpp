@@ -7,6 +7,7 @@
 #include "endings/Victory.h"
 #include "game/Game.h"
 #include "game/GameIntro.h"
+#include "game/HUD.h"
 #include "game/MouseManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/SoundManager.h"
@@ -50,6 +51,7 @@ public:
         return LoadingScreen::getInstance()->waitForLoaders(patience);
     }
     void stopSounds() override { SoundManager::stopAll(); }
+    bool tabToggles() const override { return HUD::hotspotsKey == HUD::HotspotsKey::toggles; }
 };
 
 template <class Room> std::unique_ptr<GameScene> makeRoom()

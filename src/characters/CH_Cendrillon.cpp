@@ -102,3 +102,8 @@ void CH_Cendrillon::readAnswer()
         giveFloorBack();
     }
 }
+
+bool CH_Cendrillon::listening() const
+{
+    return dialogueStep == 0 || dialogueStep == offerStep;
+}

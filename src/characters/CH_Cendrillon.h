@@ -21,4 +21,7 @@ private:
     void offerRide() const;
     void animate();
     void readAnswer();
+
+public:
+    bool listening() const override;
 };

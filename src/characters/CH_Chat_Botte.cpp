@@ -88,3 +88,8 @@ void CH_Chat_Botte::readAnswer()
     dialogueStep = askedStep;
     giveFloorBack();
 }
+
+bool CH_Chat_Botte::listening() const
+{
+    return dialogueStep == 0 || dialogueStep == askedStep;
+}

@@ -20,4 +20,7 @@ protected:
 private:
     void offerToLead();
     void readAnswer();
+
+public:
+    bool listening() const override;
 };

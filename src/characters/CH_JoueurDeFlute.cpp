@@ -152,3 +152,8 @@ void CH_JoueurDeFlute::runRats()
         rat.setTextureRect({ratFrame * row.frameWidth, row.top, row.frameWidth, row.frameHeight});
     }
 }
+
+bool CH_JoueurDeFlute::listening() const
+{
+    return dialogueStep == 0;
+}

@@ -36,4 +36,7 @@ protected:
 private:
     void idle();
     void runRats();
+
+public:
+    bool listening() const override;
 };

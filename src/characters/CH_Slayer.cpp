@@ -92,3 +92,8 @@ void CH_Slayer::readAnswer()
     else
         giveFloorBack();
 }
+
+bool CH_Slayer::listening() const
+{
+    return dialogueStep == 0 || dialogueStep == offerStep;
+}

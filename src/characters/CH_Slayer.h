@@ -21,4 +21,7 @@ private:
     void offerToFollow() const;
     void animate();
     void readAnswer();
+
+public:
+    bool listening() const override;
 };

@@ -83,4 +83,8 @@ protected:
     void playTalk(bool& animating, const layout::SheetRow& row, bool stepDue);
     // Whether the room has handed over a choice; reading it closes the question for good.
     bool takeAnswer();
+
+public:
+    // Whether a click on him, with no line showing, does anything now.
+    virtual bool listening() const { return false; }
 };

@@ -85,3 +85,11 @@ std::optional<bool> CharacterManager::deliverAnswer()
     RoomKit::latchClick();
     return choice;
 }
+
+void CharacterManager::addListening(Hotspots& hotspots, std::initializer_list<int> characterIds)
+{
+    for (const int characterId : characterIds)
+        if (const Character* character = get(characterId);
+            character && mayTalk(characterId) && character->listening())
+            hotspots.push_back(Hotspot::of(character->sprite.getGlobalBounds()));
+}

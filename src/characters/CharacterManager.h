@@ -1,8 +1,10 @@
 #pragma once
 
 #include "characters/Character.h"
+#include "core/Hotspot.h"
 #include "core/Singleton.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,4 +33,8 @@ public:
 private:
     friend class Singleton<CharacterManager>;
     CharacterManager();
+
+public:
+    // Those of the characters who may talk and would answer a click on them now.
+    void addListening(Hotspots& hotspots, std::initializer_list<int> characterIds);
 };

@@ -74,3 +74,9 @@ void Grandmother::readAnswer()
     else
         giveFloorBack();
 }
+
+// Her step never leaves 0: each click asks again.
+bool Grandmother::listening() const
+{
+    return dialogueStep == 0;
+}

@@ -31,4 +31,7 @@ private:
     void readAnswer();
 
     float stepTime;
+
+public:
+    bool listening() const override;
 };

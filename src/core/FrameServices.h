@@ -23,4 +23,6 @@ public:
     // The end of the program: whether every loader finished within the patience.
     virtual bool waitForLoaders(sf::Time patience) = 0;
     virtual void stopSounds() = 0;
+    // Whether each press of Tab shows or hides what can be clicked, rather than holding it shown.
+    virtual bool tabToggles() const = 0;
 };

@@ -44,6 +44,7 @@ void GameManager::pollEvents()
     services->placeCursor(window->pointer());
     for (const sf::Event& event : events)
         handleWindowEvent(event);
+    hotspotGuide.handleKeys(*scene, *window, services->tabToggles());
     scene->handleInput();
 }
 
@@ -96,6 +97,7 @@ void GameManager::drawFrame(sf::RenderTarget& target)
 {
     target.setView(window->view);
     target.draw(*scene, sf::RenderStates::Default);
+    hotspotGuide.draw(target, *scene);
     services->drawCursor(target);
 }
 

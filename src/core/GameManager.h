@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FrameServices.h"
+#include "core/HotspotGuide.h"
 #include "core/Scene.h"
 #include "core/Singleton.h"
 #include "data/Ids.h"
@@ -48,6 +49,8 @@ public:
     // The player's settings, kept from one run to the next; set by the entry point, none in a run
     // that keeps nothing.
     Settings* settings = nullptr;
+    // What can be clicked, shown on demand and clicked from the keyboard.
+    HotspotGuide hotspotGuide;
 
 private:
     friend class Singleton<GameManager>;

@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <memory>
+#include <optional>
 
 namespace sf
 {
@@ -34,7 +35,13 @@ public:
     // Each of the game window's events, in the order they come.
     virtual void handleEvent(const sf::Event& event) { (void)event; }
     // Takes the state that every read sees until the next frame begins.
-    void beginFrame() { frameState = now(); }
+    void beginFrame();
+    // The keyboard's pointer: from the next frame on the mouse stands at this pixel of the
+    // window, until the real mouse moves.
+    void movePointer(sf::Vector2i pixel);
+    // A click from the keyboard, as the mouse gives one: the pointer moves to the pixel, the
+    // button is down in the next frame and up again in the one after.
+    void clickAt(sf::Vector2i pixel, sf::Mouse::Button button = sf::Mouse::Left);
 
     bool isKeyPressed(sf::Keyboard::Key key) const;
     bool isButtonPressed(sf::Mouse::Button button) const;
@@ -49,5 +56,21 @@ protected:
     virtual State now() const = 0;
 
 private:
+    // Where the keyboard put the pointer, and where the real mouse stood then.
+    struct MovedPointer
+    {
+        sf::Vector2i pixel;
+        sf::Vector2i mouseThen;
+    };
+    enum class KeyClick
+    {
+        none,
+        pressing,
+        releasing,
+    };
+
     State frameState;
+    std::optional<MovedPointer> movedPointer;
+    KeyClick keyClick = KeyClick::none;
+    sf::Mouse::Button keyClickButton = sf::Mouse::Left;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Hotspot.h"
 #include "data/Ids.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -17,6 +18,8 @@ public:
     virtual void update() = 0;
     virtual void handleInput() {}
     virtual void handleEvent(sf::Event event) { (void)event; }
+    // What takes a click on the screen now, for the player who asks to see it.
+    virtual Hotspots hotspots() const { return {}; }
 
     // Writing another screen's number here asks the game manager to switch to it.
     int screenNumber = screen::intro;

@@ -168,3 +168,32 @@ void Game::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(*AnswerBox::getInstance(), sf::RenderStates::Default);
     target.draw(*HUD::getInstance()->inventoryButton, sf::RenderStates::Default);
 }
+
+Hotspots Game::hotspots() const
+{
+    if (videoPlaying)
+        return {};
+    const Inventory* inventory = Inventory::getInstance();
+    const AnswerBox* answers = AnswerBox::getInstance();
+    const MessageBox* box = MessageBox::getInstance();
+    Hotspots hotspots;
+    if (inventory->open)
+    {
+        for (const auto& item : inventory->items)
+            hotspots.push_back(Hotspot::of(item->sprite.getGlobalBounds()));
+        hotspots.push_back(Hotspot::of(inventory->returnZone.getGlobalBounds()));
+    }
+    else if (answers->visible)
+    {
+        hotspots.push_back(Hotspot::of(answers->firstAnswer.getGlobalBounds()));
+        hotspots.push_back(Hotspot::of(answers->secondAnswer.getGlobalBounds()));
+    }
+    // A click anywhere goes on with the line; its frame is where the player looks.
+    else if (box->visible)
+        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()));
+    else
+        hotspots = room->hotspots();
+    if (!answers->visible && !box->visible)
+        hotspots.push_back(Hotspot::of(HUD::getInstance()->inventoryButton->sprite.getGlobalBounds()));
+    return hotspots;
+}

@@ -27,6 +27,9 @@ public:
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event event) override;
+    // The bag's items and buttons while it is open; else the answers or the line while a box
+    // shows, or the room's own and the bag's button.
+    Hotspots hotspots() const override;
     void switchRoom();
 
     std::unique_ptr<GameScene> room;

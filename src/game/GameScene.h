@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Hotspot.h"
 #include "data/Ids.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -19,6 +20,8 @@ public:
     // The ending a death here tells, for a room where it depends on what happened; the game
     // screen knows those of the other rooms.
     virtual std::optional<int> deathEnding() const { return std::nullopt; }
+    // What takes a click in the room now, with no box showing and the bag closed.
+    virtual Hotspots hotspots() const { return {}; }
 
     int roomNumber = room::gameIntro;
 };

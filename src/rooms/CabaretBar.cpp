@@ -271,3 +271,27 @@ CabaretBar::Outcome CabaretBar::closeMessage()
         return Outcome::stay;
     return alerted ? Outcome::caught : Outcome::stay;
 }
+
+Hotspots CabaretBar::hotspots() const
+{
+    Hotspots hotspots;
+    const auto add = [&](const sf::FloatRect& bounds) { hotspots.push_back(Hotspot::of(bounds)); };
+    if (!narrationDone)
+        return hotspots;
+    for (const Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject})
+        if (object->active && !object->flying)
+            add(object->sprite.getGlobalBounds());
+    // The key shows on the bar's floor once the bears are out.
+    if ((bearsOut() || keyRevealed) && keyObject.active && !keyObject.flying)
+        add(keyObject.sprite.getGlobalBounds());
+    if (!glueTaken)
+        add(glueSprite.getGlobalBounds());
+    add(exitZone);
+    // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
+    if (!bearsOut() || (!grethelFreed && !rescueAsked))
+        add(grethelZone);
+    for (const Bear& bear : bears)
+        if (!(this->*bear.out))
+            add(this->*bear.zone);
+    return hotspots;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/Animation.h"
+#include "core/Hotspot.h"
 #include "dialogue/TextManager.h"
 #include "items/Object.h"
 
@@ -47,6 +48,8 @@ public:
     // A rescue begun and not finished is forgotten behind the door.
     void forgetRescue();
     bool bearsOut() const { return whiskyDrugged && chairUnscrewed && soupPoisoned; }
+    // Nothing while the narration types; then what lies about, the exit, Grethel and the bears.
+    Hotspots hotspots() const;
 
     sf::Texture insideTexture;
     sf::Texture finalTexture;

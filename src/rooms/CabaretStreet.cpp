@@ -151,3 +151,11 @@ void CabaretStreet::remark(const std::string& line)
     RoomKit::say(speaker::hansel, line);
     motorbikeState = MotorbikeState::remark;
 }
+
+Hotspots CabaretStreet::hotspots() const
+{
+    Hotspots hotspots{Hotspot::of(doorZone)};
+    if (motorbikeState == MotorbikeState::idle)
+        hotspots.push_back(Hotspot::of(motorbikeZone));
+    return hotspots;
+}

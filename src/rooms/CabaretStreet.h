@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Hotspot.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -36,6 +38,8 @@ public:
     Outcome handleInput();
     // A question or a remark about the motorbike left open is forgotten behind the door.
     void forgetTalk();
+    // The door, and the motorbike while nothing is asked about it.
+    Hotspots hotspots() const;
 
     sf::Texture outsideTexture;
     sf::Texture grethelTexture;

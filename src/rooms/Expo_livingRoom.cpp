@@ -80,6 +80,7 @@ const Expo_livingRoom::Zone Expo_livingRoom::flashlightZone{
 Expo_livingRoom::Expo_livingRoom()
 {
     ResourceFile::load(collider, resource::file::livingRoomMask);
+    traceZones();
     buildChestView();
     if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
         background.setTexture(*lit);
@@ -367,4 +368,44 @@ void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
         target.draw(arrowsDown[i], sf::RenderStates::Default);
         target.draw(digitTexts[i], sf::RenderStates::Default);
     }
+}
+
+void Expo_livingRoom::traceZones()
+{
+    for (std::size_t i = 0; i < litZones.size(); ++i)
+        litOutlines[i] = ZoneOutline(collider, litZones[i].colour);
+    flashlightOutline = ZoneOutline(collider, flashlightZone.colour);
+}
+
+// The chest's close-up is all the player sees while it is open: its wheels, and its button once
+// the code is right.
+Hotspots Expo_livingRoom::hotspots() const
+{
+    Hotspots hotspots;
+    const auto add = [&](const sf::Sprite& sprite)
+    { hotspots.push_back(Hotspot::of(sprite.getGlobalBounds())); };
+    if (chestOpen)
+    {
+        for (std::size_t i = 0; i < digits.size(); ++i)
+        {
+            add(arrowsUp[i]);
+            add(arrowsDown[i]);
+        }
+        if (digits == chestCode)
+            add(chestButton);
+        return hotspots;
+    }
+    for (const auto& object : objects)
+        if (object->active && !object->flying)
+            add(object->sprite);
+    if (!lightOn)
+    {
+        if (!flashlightOutline.empty())
+            hotspots.push_back(Hotspot::of(flashlightOutline));
+        return hotspots;
+    }
+    for (std::size_t i = 0; i < litZones.size(); ++i)
+        if ((this->*litZones[i].listening)() && !litOutlines[i].empty())
+            hotspots.push_back(Hotspot::of(litOutlines[i]));
+    return hotspots;
 }

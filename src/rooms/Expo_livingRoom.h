@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
@@ -95,4 +96,12 @@ private:
     float lightReach() const;
     void drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const;
     void drawChestView(sf::RenderTarget& target) const;
+
+public:
+    Hotspots hotspots() const override;
+
+private:
+    void traceZones();
+    std::array<ZoneOutline, 6> litOutlines;
+    ZoneOutline flashlightOutline;
 };

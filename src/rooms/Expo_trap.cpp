@@ -52,6 +52,7 @@ Expo_trap::Expo_trap()
     hanselSprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
     hanselSprite.setPosition(viewPoint(lh::hanselCentre));
     ResourceFile::load(collider, resource::file::trapMask);
+    traceZones();
     RoomKit::say(speaker::hansel, openingLine);
 }
 
@@ -193,4 +194,33 @@ void Expo_trap::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(hanselSprite, sf::RenderStates::Default);
     for (const auto& object : objects)
         target.draw(*object, sf::RenderStates::Default);
+}
+
+void Expo_trap::traceZones()
+{
+    armOutline = ZoneOutline(collider, armZone);
+    ropeOutline = ZoneOutline(collider, ropeZone);
+}
+
+Hotspots Expo_trap::hotspots() const
+{
+    Hotspots hotspots;
+    const Hotspot hansel = Hotspot::of(hanselSprite.getGlobalBounds());
+    if (state == State::tiedUp)
+    {
+        for (const ZoneOutline* zone : {&armOutline, &ropeOutline})
+            if (!zone->empty())
+                hotspots.push_back(Hotspot::of(*zone));
+    }
+    else if (state == State::freed || state == State::boundUp)
+        hotspots.push_back(hansel);
+    else if (state == State::armTornOff)
+    {
+        for (const auto& object : objects)
+            if (object->active && !object->flying)
+                hotspots.push_back(Hotspot::of(object->sprite.getGlobalBounds()));
+        if (Inventory::getInstance()->isInHand(item::rope))
+            hotspots.push_back(hansel);
+    }
+    return hotspots;
 }

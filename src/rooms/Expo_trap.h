@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
@@ -63,4 +64,12 @@ private:
     // Sets the cell of Hansel's sheet that the next frame shows.
     void showCell(layout::house::Cell cell);
     void showFrame();
+
+public:
+    Hotspots hotspots() const override;
+
+private:
+    void traceZones();
+    ZoneOutline armOutline;
+    ZoneOutline ropeOutline;
 };

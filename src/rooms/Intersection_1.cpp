@@ -63,3 +63,10 @@ void Intersection_1::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(*manager->get(speaker::coachwoman), sf::RenderStates::Default);
     target.draw(*manager->get(speaker::slayer), sf::RenderStates::Default);
 }
+
+Hotspots Intersection_1::hotspots() const
+{
+    Hotspots hotspots;
+    CharacterManager::getInstance()->addListening(hotspots, {speaker::coachwoman, speaker::slayer});
+    return hotspots;
+}

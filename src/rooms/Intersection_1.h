@@ -25,4 +25,7 @@ private:
     void routeAnswer();
 
     sf::Texture backgroundTexture;
+
+public:
+    Hotspots hotspots() const override;
 };

@@ -140,3 +140,21 @@ void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
     if (posterTorn)
         target.draw(fluteObject, sf::RenderStates::Default);
 }
+
+Hotspots Intersection_3::hotspots() const
+{
+    Hotspots hotspots;
+    CharacterManager* manager = CharacterManager::getInstance();
+    manager->addListening(hotspots, {speaker::cat});
+    // With the flute in hand a click anywhere hands it over: the piper is where it goes.
+    if (Inventory::getInstance()->isInHand(item::flute))
+    {
+        if (manager->speakingId == 0)
+            hotspots.push_back(Hotspot::of(thePiper().sprite.getGlobalBounds()));
+    }
+    else
+        manager->addListening(hotspots, {speaker::piper});
+    if (!posterTorn)
+        hotspots.push_back(Hotspot::of(poster.getGlobalBounds()));
+    return hotspots;
+}

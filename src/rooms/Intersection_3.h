@@ -34,4 +34,7 @@ private:
 
     sf::Texture backgroundTexture;
     sf::Texture posterTexture;
+
+public:
+    Hotspots hotspots() const override;
 };

@@ -85,3 +85,8 @@ void Maison_close::die(int ending)
     endingNumber = ending;
     roomNumber = room::death;
 }
+
+Hotspots Maison_close::hotspots() const
+{
+    return inside ? bar.hotspots() : street.hotspots();
+}

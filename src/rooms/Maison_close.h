@@ -16,6 +16,8 @@ public:
     void handleInput() override;
     void handleEvent(sf::Event) override {}
     std::optional<int> deathEnding() const override { return endingNumber; }
+    // Those of the part shown.
+    Hotspots hotspots() const override;
 
     CabaretStreet street;
     CabaretBar bar;

@@ -117,3 +117,13 @@ void Petit_chaperon_rouge::draw(sf::RenderTarget& target, sf::RenderStates) cons
     for (const int grandmother : grandmothers)
         target.draw(*CharacterManager::getInstance()->get(grandmother), sf::RenderStates::Default);
 }
+
+// The grandmothers listen once the opening dialogue is over.
+Hotspots Petit_chaperon_rouge::hotspots() const
+{
+    Hotspots hotspots;
+    if (step == dialogueOver)
+        CharacterManager::getInstance()->addListening(
+            hotspots, {grandmothers[0], grandmothers[1], grandmothers[2], grandmothers[3]});
+    return hotspots;
+}

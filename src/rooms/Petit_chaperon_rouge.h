@@ -29,4 +29,7 @@ private:
     void routeAnswer();
 
     sf::Texture backgroundTexture;
+
+public:
+    Hotspots hotspots() const override;
 };

@@ -96,3 +96,14 @@ void Menu::draw(sf::RenderTarget& target, sf::RenderStates) const
             target.draw(*button, sf::RenderStates::Default);
     }
 }
+
+Hotspots Menu::hotspots() const
+{
+    Hotspots hotspots;
+    if (isLoading() || clicked)
+        return hotspots;
+    for (const auto& slot : buttons)
+        if (const MenuButton* button = slot.load(std::memory_order_acquire))
+            hotspots.push_back(Hotspot::of(button->sprite.getGlobalBounds()));
+    return hotspots;
+}

@@ -35,4 +35,7 @@ protected:
 
 private:
     std::array<std::unique_ptr<MenuButton>, 4> ownedButtons;
+
+public:
+    Hotspots hotspots() const override;
 };

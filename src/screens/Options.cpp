@@ -310,3 +310,14 @@ void Options::draw(sf::RenderTarget& target, sf::RenderStates) const
     }
     target.draw(tabLine, states);
 }
+
+Hotspots Options::hotspots() const
+{
+    if (leaving)
+        return {};
+    Hotspots hotspots{Hotspot::of(backButton->sprite.getGlobalBounds())};
+    for (const ChoiceRow& row : choiceRows)
+        for (const sf::FloatRect& zone : row.zones)
+            hotspots.push_back(Hotspot::of(zone));
+    return hotspots;
+}

@@ -65,4 +65,8 @@ private:
     bool choose(sf::Vector2f mouse);
     // Lights each row's chosen choice and dims the others.
     void light();
+
+public:
+    // The back button and every choice; the sliders are dragged, not clicked.
+    Hotspots hotspots() const override;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <vector>
+
+class ZoneOutline;
+
+// Something on screen that takes a click now: where a click on it lands, and what is outlined
+// when the player asks to see what can be clicked, in the view's coordinates.
+struct Hotspot
+{
+    sf::Vector2f point;
+    sf::FloatRect bounds;
+    // The traced edges of a hit mask's zone; none for a rectangle, whose bounds are outlined.
+    const ZoneOutline* zone = nullptr;
+
+    static Hotspot of(const sf::FloatRect& bounds)
+    {
+        return {{bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f}, bounds};
+    }
+    static Hotspot of(const ZoneOutline& zone);
+};
+
+using Hotspots = std::vector<Hotspot>;

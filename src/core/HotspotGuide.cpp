@@ -1,0 +1,206 @@
+#include "core/HotspotGuide.h"
+
+#include "core/GameWindow.h"
+#include "core/InputDevice.h"
+#include "core/MgnController.h"
+#include "core/Scene.h"
+#include "core/ZoneOutline.h"
+
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// The dialogue frame's gold, soft around everything and bright around the chosen one.
+const sf::Color gold(201, 164, 92);
+const sf::Color brightGold(246, 214, 140);
+
+struct Stroke
+{
+    sf::Color colour;
+    float thickness;
+};
+// A wide faint glow under a thin line.
+constexpr float glowAlpha = 0.3f;
+constexpr float glowWidth = 2.5f;
+const Stroke softLine{gold, 3.f};
+const Stroke chosenLine{brightGold, 4.5f};
+
+const struct
+{
+    sf::Keyboard::Key key;
+    sf::Vector2f direction;
+} arrows[] = {
+    {sf::Keyboard::Left, {-1.f, 0.f}},
+    {sf::Keyboard::Right, {1.f, 0.f}},
+    {sf::Keyboard::Up, {0.f, -1.f}},
+    {sf::Keyboard::Down, {0.f, 1.f}},
+};
+
+float lengthOf(sf::Vector2f v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+// One edge as a band of the given thickness, stretched by half of it at each end so that the
+// bands of a corner meet.
+void addBand(sf::VertexArray& quads, sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color colour)
+{
+    const float length = lengthOf(to - from);
+    if (length <= 0.f)
+        return;
+    const sf::Vector2f along = (to - from) / length * (thickness / 2.f);
+    const sf::Vector2f across(-along.y, along.x);
+    for (const sf::Vector2f corner :
+         {from - along - across, to + along - across, to + along + across, from - along + across})
+        quads.append(sf::Vertex(corner, colour));
+}
+
+void addOutline(sf::VertexArray& quads, const Hotspot& hotspot, Stroke stroke)
+{
+    std::vector<sf::Vector2f> rectangle;
+    const std::vector<sf::Vector2f>* edges = &rectangle;
+    if (hotspot.zone)
+        edges = &hotspot.zone->edges;
+    else
+    {
+        const sf::FloatRect& r = hotspot.bounds;
+        const sf::Vector2f corners[] = {{r.left, r.top},
+                                        {r.left + r.width, r.top},
+                                        {r.left + r.width, r.top + r.height},
+                                        {r.left, r.top + r.height}};
+        for (std::size_t i = 0; i < 4; ++i)
+        {
+            rectangle.push_back(corners[i]);
+            rectangle.push_back(corners[(i + 1) % 4]);
+        }
+    }
+    sf::Color glow = stroke.colour;
+    glow.a = static_cast<sf::Uint8>(255.f * glowAlpha);
+    for (std::size_t i = 0; i + 1 < edges->size(); i += 2)
+        addBand(quads, (*edges)[i], (*edges)[i + 1], stroke.thickness * glowWidth, glow);
+    for (std::size_t i = 0; i + 1 < edges->size(); i += 2)
+        addBand(quads, (*edges)[i], (*edges)[i + 1], stroke.thickness, stroke.colour);
+}
+} // namespace
+
+void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool tabToggles)
+{
+    MgnController* latches = MgnController::getInstance();
+    InputDevice& input = InputDevice::current();
+    if (latches->isFresh(rightClickKey))
+    {
+        latches->latch(rightClickKey);
+        input.clickAt(input.getPosition(window.renderWindow), sf::Mouse::Right);
+    }
+    if (!tabToggles)
+        shown = input.isKeyPressed(sf::Keyboard::Tab);
+    else if (latches->isFresh(sf::Keyboard::Tab))
+        shown = !shown;
+    latches->latch(sf::Keyboard::Tab);
+    if (!shown)
+        return;
+
+    const Hotspots hotspots = scene.hotspots();
+    if (!choice)
+        choice = window.pointer();
+    const auto pixelOf = [&](sf::Vector2f point)
+    { return window.renderWindow.mapCoordsToPixel(point, window.view); };
+    for (const auto& arrow : arrows)
+    {
+        if (!latches->isFresh(arrow.key))
+            continue;
+        latches->latch(arrow.key);
+        move(hotspots, arrow.direction);
+        input.movePointer(pixelOf(*choice));
+    }
+    if (latches->isFresh(sf::Keyboard::Enter))
+    {
+        latches->latch(sf::Keyboard::Enter);
+        if (const std::optional<std::size_t> chosenOne = nearestToChoice(hotspots))
+            input.clickAt(pixelOf(hotspots[*chosenOne].point));
+    }
+}
+
+std::optional<std::size_t> HotspotGuide::nearestToChoice(const Hotspots& hotspots) const
+{
+    if (!choice || hotspots.empty())
+        return std::nullopt;
+    std::size_t nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < hotspots.size(); ++i)
+    {
+        const float distance = lengthOf(hotspots[i].point - *choice);
+        if (distance < nearestDistance)
+        {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// The nearest one ahead, where a step aside counts twice as much as a step ahead: among those
+// within the quarter turn around the direction first, then among all those ahead of it.
+void HotspotGuide::move(const Hotspots& hotspots, sf::Vector2f direction)
+{
+    const std::optional<std::size_t> current = nearestToChoice(hotspots);
+    if (!current)
+        return;
+    const sf::Vector2f from = hotspots[*current].point;
+    for (const bool withinQuarter : {true, false})
+    {
+        std::optional<std::size_t> best;
+        float bestScore = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < hotspots.size(); ++i)
+        {
+            const sf::Vector2f offset = hotspots[i].point - from;
+            const float ahead = offset.x * direction.x + offset.y * direction.y;
+            const float aside = std::abs(offset.x * direction.y - offset.y * direction.x);
+            // A pixel or less ahead is beside, not ahead.
+            if (i == *current || ahead <= 1.f || (withinQuarter && aside > ahead))
+                continue;
+            const float score = ahead + 2.f * aside;
+            if (score < bestScore)
+            {
+                best = i;
+                bestScore = score;
+            }
+        }
+        if (best)
+        {
+            choice = hotspots[*best].point;
+            return;
+        }
+    }
+    choice = from;
+}
+
+std::optional<Hotspot> HotspotGuide::chosen(const Scene& scene) const
+{
+    if (!shown)
+        return std::nullopt;
+    const Hotspots hotspots = scene.hotspots();
+    const std::optional<std::size_t> chosenOne = nearestToChoice(hotspots);
+    if (!chosenOne)
+        return std::nullopt;
+    return hotspots[*chosenOne];
+}
+
+void HotspotGuide::draw(sf::RenderTarget& target, const Scene& scene) const
+{
+    if (!shown)
+        return;
+    const Hotspots hotspots = scene.hotspots();
+    const std::optional<std::size_t> chosenOne = nearestToChoice(hotspots);
+    sf::VertexArray quads(sf::Quads);
+    for (std::size_t i = 0; i < hotspots.size(); ++i)
+        if (i != chosenOne)
+            addOutline(quads, hotspots[i], softLine);
+    // Drawn last, over its neighbours.
+    if (chosenOne)
+        addOutline(quads, hotspots[*chosenOne], chosenLine);
+    target.draw(quads, sf::RenderStates::Default);
+}

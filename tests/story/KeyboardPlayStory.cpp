@@ -1,0 +1,468 @@
+#include "Harness.h"
+
+#include "characters/CharacterManager.h"
+#include "core/GameManager.h"
+#include "core/MgnController.h"
+#include "core/ZoneOutline.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
+#include "dialogue/AnswerBox.h"
+#include "dialogue/MessageBox.h"
+#include "endings/Victory.h"
+#include "game/Game.h"
+#include "game/HUD.h"
+#include "items/Inventory.h"
+#include "resources/SoundManager.h"
+#include "rooms/Expo_livingRoom.h"
+#include "rooms/Expo_trap.h"
+#include "rooms/Maison_close.h"
+#include "screens/Menu.h"
+#include "screens/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace
+{
+namespace lh = layout::house;
+namespace cabaret = layout::cabaret;
+
+const sf::Color gold(201, 164, 92);
+
+bool nearGold(sf::Color c)
+{
+    return std::abs(c.r - gold.r) < 70 && std::abs(c.g - gold.g) < 70 && std::abs(c.b - gold.b) < 70 &&
+           c.r > c.b + 40;
+}
+
+sf::Vector2f centreOf(const sf::FloatRect& r)
+{
+    return {r.left + r.width / 2.f, r.top + r.height / 2.f};
+}
+
+sf::FloatRect rectOf(cabaret::Zone zone)
+{
+    return {zone.left, zone.top, zone.width, zone.height};
+}
+
+MessageBox& box()
+{
+    return *MessageBox::getInstance();
+}
+
+AnswerBox& answers()
+{
+    return *AnswerBox::getInstance();
+}
+
+Inventory& bag()
+{
+    return *Inventory::getInstance();
+}
+
+// The game played from the keyboard alone, as a player who sees the outlines plays it: Tab shows
+// what can be clicked, the arrows move the light from one outline to the next, Enter clicks.
+class KeyboardPlayer
+{
+public:
+    explicit KeyboardPlayer(Harness& h)
+        : harness(h)
+    {
+    }
+
+    static HotspotGuide& guide() { return GameManager::getInstance()->hotspotGuide; }
+    Hotspots shown() const { return harness.screen().hotspots(); }
+    std::optional<Hotspot> chosen() const { return guide().chosen(harness.screen()); }
+
+    // The outline the player looks for: the smallest one around the point.
+    std::optional<Hotspot> outlineAround(sf::Vector2f point) const
+    {
+        std::optional<Hotspot> found;
+        for (const Hotspot& hotspot : shown())
+            if (hotspot.bounds.contains(point) && (!found || hotspot.bounds.width * hotspot.bounds.height <
+                                                                 found->bounds.width * found->bounds.height))
+                found = hotspot;
+        return found;
+    }
+
+    // Arrows towards the outline around the point until it is the one lit: the way straight there
+    // first, the other axis when that way leads nowhere new.
+    void choose(sf::Vector2f point)
+    {
+        const std::optional<Hotspot> target = outlineAround(point);
+        ASSERT_TRUE(target) << "nothing to click around " << point.x << ", " << point.y;
+        std::vector<sf::Vector2f> seen;
+        for (int presses = 0; presses < 40;)
+        {
+            const std::optional<Hotspot> now = chosen();
+            ASSERT_TRUE(now) << "the outlines are shown with something lit";
+            if (now->point == target->point)
+                return;
+            seen.push_back(now->point);
+            const sf::Vector2f way = target->point - now->point;
+            const sf::Keyboard::Key horizontal = way.x < 0 ? sf::Keyboard::Left : sf::Keyboard::Right;
+            const sf::Keyboard::Key vertical = way.y < 0 ? sf::Keyboard::Up : sf::Keyboard::Down;
+            const bool acrossFirst = std::abs(way.x) >= std::abs(way.y);
+            for (const sf::Keyboard::Key arrow :
+                 {acrossFirst ? horizontal : vertical, acrossFirst ? vertical : horizontal})
+            {
+                harness.tapKey(arrow);
+                ++presses;
+                const sf::Vector2f reached = chosen()->point;
+                if (reached == target->point || std::find(seen.begin(), seen.end(), reached) == seen.end())
+                    break;
+            }
+        }
+        FAIL() << "the arrows never reach the outline around " << point.x << ", " << point.y;
+    }
+
+    // Enter on the lit outline: the click lands in the frame after, and is let go in the next.
+    void enter()
+    {
+        harness.tapKey(sf::Keyboard::Enter);
+        harness.frame();
+    }
+
+    void click(sf::Vector2f point)
+    {
+        choose(point);
+        enter();
+    }
+    void click(const sf::FloatRect& bounds) { click(centreOf(bounds)); }
+    void click(const sf::Sprite& sprite) { click(sprite.getGlobalBounds()); }
+    void click(const ZoneOutline& zone) { click(zone.inside); }
+
+    // Reads each line to its end and clicks it away, until no line shows.
+    void readLines(int most = 20)
+    {
+        for (int i = 0; i < most && box().visible; ++i)
+        {
+            ASSERT_TRUE(harness.runUntil([] { return box().isLineComplete(); }, 3000));
+            click(box().box);
+        }
+        ASSERT_FALSE(box().visible);
+    }
+
+    void answer(bool first)
+    {
+        click((first ? answers().firstAnswer : answers().secondAnswer).getGlobalBounds());
+    }
+
+    void waitForItem(int item)
+    {
+        ASSERT_TRUE(harness.runUntil([=] { return bag().findItem(item) != nullptr; }, 600))
+            << "item " << item;
+    }
+
+    void openBag() { click(HUD::getInstance()->inventoryButton->sprite); }
+
+    // The bag opened, the item taken in hand, the bag closed by its plate.
+    void takeInHand(int item)
+    {
+        openBag();
+        ASSERT_TRUE(bag().open);
+        click(bag().findItem(item)->sprite);
+        click(bag().returnZone.getGlobalBounds());
+        ASSERT_FALSE(bag().open);
+        ASSERT_TRUE(bag().isInHand(item));
+    }
+
+    void screenshot(const std::string& name) { harness.screenshot("hotspots-" + name); }
+
+    Harness& harness;
+};
+
+int roomShown(Harness& harness)
+{
+    return harness.screenAs<Game>().currentRoomNumber;
+}
+
+template <class Screen> bool showing(Harness& harness)
+{
+    return dynamic_cast<Screen*>(&harness.screen()) != nullptr;
+}
+
+// The menu's task loads on a real thread: the game's clock waits for it.
+void waitForMenu(Harness& harness)
+{
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 600));
+    while (harness.screenAs<Menu>().isLoading())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    harness.frame();
+}
+
+void stopMusics()
+{
+    for (const char* catalogue : {"map Game Music array", "map Menu Music array"})
+        for (const auto& [key, music] : SoundManager::musics(catalogue))
+            if (music)
+                music->stop();
+}
+
+// From the logo to the credits and back to the menu with the keys alone: Space, Tab held all
+// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all.
+TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
+{
+    Harness harness;
+    KeyboardPlayer player(harness);
+    harness.showScreen(screen::intro);
+    harness.frame();
+    harness.tapKey(sf::Keyboard::Space);
+    waitForMenu(harness);
+    EXPECT_TRUE(harness.printed("[Skip] Intro"));
+
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frame();
+    player.screenshot("menu");
+    Menu& menu = harness.screenAs<Menu>();
+    player.click(menu.buttons[MenuButton::Play].load()->sprite);
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Game>(harness); }, 60));
+    EXPECT_TRUE(harness.printed("[Game]"));
+    ASSERT_TRUE(harness.runUntil([&] { return !harness.screenAs<Game>().videoPlaying; }, 60 * 120))
+        << "the opening film plays to its end";
+    ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::trap; }, 10));
+    EXPECT_TRUE(harness.printed("Expo trap constructor"));
+
+    // The trap: the rope gnawed through, then Hansel himself.
+    {
+        Expo_trap& trap = harness.roomAs<Expo_trap>();
+        player.readLines();
+        player.screenshot("trap");
+        ZoneOutline rope(trap.collider, sf::Color(lh::ropeZone.r, lh::ropeZone.g, lh::ropeZone.b));
+        player.click(rope);
+        ASSERT_TRUE(harness.runUntil([&] { return trap.state == Expo_trap::State::freed; }, 300));
+        player.screenshot("trap-freed");
+        player.click(trap.hanselSprite);
+        ASSERT_EQ(roomShown(harness), room::livingRoom);
+    }
+
+    // The living room: the flashlight in the dark, the receipt, the chest and its code, the door.
+    {
+        Expo_livingRoom& living = harness.roomAs<Expo_livingRoom>();
+        const auto zone = [&](layout::MaskColour colour)
+        { return ZoneOutline(living.collider, sf::Color(colour.r, colour.g, colour.b)); };
+        player.readLines();
+        player.screenshot("living-room-dark");
+        player.click(zone(lh::flashlightZone));
+        EXPECT_EQ(box().lineText->fullText, "ça fera l'affaire !");
+        player.readLines();
+        player.waitForItem(item::flashlight);
+        player.screenshot("living-room-lit");
+        player.click(zone(lh::receiptZone));
+        player.readLines();
+        player.click(living.objects.back()->sprite);
+        player.waitForItem(item::receipt);
+        EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
+
+        player.click(zone(lh::chestZone));
+        ASSERT_TRUE(living.chestOpen);
+        player.screenshot("chest");
+        harness.tapKey(sf::Keyboard::Backspace);
+        harness.frame();
+        ASSERT_FALSE(living.chestOpen) << "Backspace closes the close-up as the right button does";
+        player.click(zone(lh::chestZone));
+        ASSERT_TRUE(living.chestOpen);
+        // 7, 4, 9: three down, four up, one down.
+        const int turns[3] = {-3, 4, -1};
+        for (std::size_t wheel = 0; wheel < 3; ++wheel)
+            for (int i = 0; i < std::abs(turns[wheel]); ++i)
+                player.click(turns[wheel] > 0 ? living.arrowsUp[wheel] : living.arrowsDown[wheel]);
+        for (std::size_t wheel = 0; wheel < 3; ++wheel)
+            EXPECT_EQ(living.digitTexts[wheel].getString(),
+                      std::to_string(Expo_livingRoom::chestCode[wheel]));
+        player.screenshot("chest-solved");
+        player.click(living.chestButton);
+        EXPECT_EQ(box().lineText->fullText, "ça doit être les clefs de la maison !");
+        player.readLines();
+        player.click(living.objects.back()->sprite);
+        player.waitForItem(item::key);
+        harness.frame();
+        EXPECT_EQ(box().lineText->fullText, "Je peux maintenant aller chercher ma soeur !");
+        player.readLines();
+
+        player.openBag();
+        player.screenshot("bag");
+        player.click(bag().findItem(item::key)->sprite);
+        player.click(bag().returnZone.getGlobalBounds());
+        player.click(zone(lh::doorZone));
+        ASSERT_EQ(roomShown(harness), room::firstCrossing);
+        EXPECT_TRUE(harness.printed("Intersection 1 constructor"));
+    }
+
+    CharacterManager& cast = *CharacterManager::getInstance();
+    // The first crossing: Slayer's growls, and following him.
+    player.readLines();
+    player.screenshot("first-crossing");
+    player.click(cast.get(speaker::slayer)->sprite);
+    player.readLines();
+    ASSERT_TRUE(answers().visible);
+    player.screenshot("answers");
+    player.answer(true);
+    ASSERT_EQ(roomShown(harness), room::grandmothersStreet);
+    EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
+
+    // The grandmothers' street: their chorus, then the one who knows the way.
+    player.readLines();
+    player.screenshot("grandmothers");
+    player.click(cast.get(speaker::grandmotherNormal)->sprite);
+    player.answer(true);
+    ASSERT_EQ(roomShown(harness), room::thirdCrossing);
+
+    // The third crossing: the flute off the poster, for the piper, who leads the way.
+    player.screenshot("third-crossing");
+    player.click(sf::Vector2f(layout::streets::at(layout::streets::poster).x + 50.f,
+                              layout::streets::at(layout::streets::poster).y + 50.f));
+    player.waitForItem(item::flute);
+    player.takeInHand(item::flute);
+    player.screenshot("third-crossing-flute-in-hand");
+    player.click(cast.get(speaker::piper)->sprite);
+    EXPECT_TRUE(harness.printed("Flûte was delete from inventory"));
+    player.readLines();
+    ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::cabaret; }, 10));
+
+    // The cabaret: in at the door, the items picked up, the bears put out, Grethel freed, the key.
+    Maison_close& cabaretRoom = harness.roomAs<Maison_close>();
+    CabaretBar& bar = cabaretRoom.bar;
+    player.screenshot("cabaret-street");
+    player.click(rectOf(cabaret::door));
+    ASSERT_TRUE(harness.runUntil([&] { return bar.narrationDone; }, 3000));
+    player.screenshot("bar");
+    for (const Object* object : {&bar.sleepingPillObject, &bar.screwdriverObject, &bar.poisonObject})
+    {
+        player.click(object->sprite);
+        player.waitForItem(object->itemId);
+    }
+    for (const auto& [item, zone] : {std::pair{item::sleepingPill, cabaret::whisky},
+                                     {item::screwdriver, cabaret::chair},
+                                     {item::poison, cabaret::soup}})
+    {
+        player.takeInHand(item);
+        player.click(rectOf(zone));
+    }
+    ASSERT_TRUE(bar.whiskyDrugged && bar.chairUnscrewed && bar.soupPoisoned);
+    player.screenshot("bar-bears-out");
+    player.click(rectOf(cabaret::grethel));
+    ASSERT_TRUE(answers().visible);
+    player.answer(true);
+    player.readLines();
+    ASSERT_TRUE(bar.grethelFreed);
+    EXPECT_TRUE(harness.printed("Grethel -> was added in inventory"));
+    player.click(bar.keyObject.sprite);
+    player.waitForItem(item::motorbikeKey);
+    player.click(rectOf(cabaret::exitSign));
+    ASSERT_FALSE(cabaretRoom.inside);
+
+    // Grethel on the motorbike, then away with the key.
+    player.takeInHand(item::grethel);
+    player.click(rectOf(cabaret::motorbike));
+    player.answer(true);
+    ASSERT_TRUE(cabaretRoom.street.grethelOnBike);
+    player.screenshot("cabaret-street-grethel-seated");
+    player.takeInHand(item::motorbikeKey);
+    player.click(rectOf(cabaret::motorbike));
+    player.answer(true);
+    ASSERT_TRUE(showing<Victory>(harness)) << "the good ending";
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60 * 300))
+        << "the credits end on the menu";
+
+    const std::string console = harness.console();
+    for (const char* line : {"Flûte -> was added in inventory", "Somnifère was delete from inventory",
+                             "Tournevis was delete from inventory", "Poison was delete from inventory",
+                             "Grethel was delete from inventory"})
+        EXPECT_TRUE(harness.printed(line)) << line;
+    stopMusics();
+}
+
+// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's.
+TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
+{
+    Harness harness;
+    KeyboardPlayer player(harness);
+    harness.showScreen(screen::menu);
+    waitForMenu(harness);
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frame();
+    player.click(harness.screenAs<Menu>().buttons[MenuButton::Options].load()->sprite);
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Options>(harness); }, 60));
+    Options& options = harness.screenAs<Options>();
+    player.screenshot("options");
+    const Options::ChoiceRow& hotspotsRow = options.choiceRows.back();
+    player.click(hotspotsRow.zones[1]);
+    EXPECT_EQ(HUD::hotspotsKey, HUD::HotspotsKey::toggles);
+    EXPECT_EQ(hotspotsRow.choices[1].getFillColor(), gold) << "the choice taken is lit in gold";
+    // Let go, Tab now leaves the outlines shown until it is pressed again.
+    harness.releaseKey(sf::Keyboard::Tab);
+    harness.frame();
+    EXPECT_TRUE(KeyboardPlayer::guide().showing());
+    harness.tapKey(sf::Keyboard::Tab);
+    EXPECT_FALSE(KeyboardPlayer::guide().showing());
+    harness.tapKey(sf::Keyboard::Tab);
+    ASSERT_TRUE(KeyboardPlayer::guide().showing());
+    // Back to holding Tab, which is let go: hidden until it is held again.
+    player.click(hotspotsRow.zones[0]);
+    EXPECT_EQ(HUD::hotspotsKey, HUD::HotspotsKey::held);
+    EXPECT_FALSE(KeyboardPlayer::guide().showing());
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frame();
+    player.click(options.backButton->sprite);
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60));
+    stopMusics();
+}
+
+// What a player sees of the outlines, and what the game does meanwhile: nothing at all.
+void outlinesComeAndGoWithTab(HUD::HotspotsKey mode)
+{
+    HUD::hotspotsKey = mode;
+    Harness harness;
+    harness.startGame();
+    Expo_trap& trap = harness.roomAs<Expo_trap>();
+    box().visible = false;
+    // The pointer on the arm: a click there would tear it off.
+    const ZoneOutline arm(trap.collider, sf::Color(lh::armZone.r, lh::armZone.g, lh::armZone.b));
+    harness.moveTo(arm.inside.x, arm.inside.y);
+    harness.frame();
+    const sf::Vector2f pointer = harness.window().pointer();
+    const sf::Vector2f edge = (arm.edges[0] + arm.edges[1]) / 2.f;
+    const auto goldAtEdge = [&]
+    {
+        const sf::Image seen = harness.capture();
+        for (int dy = -2; dy <= 2; ++dy)
+            if (nearGold(seen.getPixel(static_cast<unsigned>(edge.x), static_cast<unsigned>(edge.y + dy))))
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(goldAtEdge());
+
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frames(3);
+    EXPECT_TRUE(goldAtEdge()) << "Tab outlines the arm";
+    harness.releaseKey(sf::Keyboard::Tab);
+    harness.frame();
+    EXPECT_EQ(goldAtEdge(), mode == HUD::HotspotsKey::toggles) << "let go, only the toggle keeps them";
+    harness.tapKey(sf::Keyboard::Tab);
+    EXPECT_FALSE(goldAtEdge()) << "a press and a release: hidden in both ways";
+
+    EXPECT_EQ(trap.state, Expo_trap::State::tiedUp) << "no press of Tab is a click";
+    EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);
+    EXPECT_EQ(harness.window().pointer(), pointer) << "the pointer stays where it is";
+    stopMusics();
+}
+
+TEST(KeyboardPlay, HeldTabShowsTheOutlinesWhileHeldAndIsNoClick)
+{
+    outlinesComeAndGoWithTab(HUD::HotspotsKey::held);
+}
+
+TEST(KeyboardPlay, ToggledTabShowsTheOutlinesUntilPressedAgainAndIsNoClick)
+{
+    outlinesComeAndGoWithTab(HUD::HotspotsKey::toggles);
+}
+} // namespace
