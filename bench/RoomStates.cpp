@@ -75,7 +75,7 @@ const std::vector<RoomState>& roomStates()
              enterRoom(h, room::cabaret);
              auto& room = h.roomAs<Maison_close>();
              room.inside = true;
-             room.narrationDone = true;
+             room.bar.narrationDone = true;
          }},
         {"death scene",
          [](Harness& h)

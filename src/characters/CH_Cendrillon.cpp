@@ -6,6 +6,8 @@ namespace
 {
 // Once the receipt has been shown she offers the ride, and offers it again after a refusal.
 constexpr int offerStep = 3;
+// Accepted, the ride's lines start here.
+constexpr int rideStep = 4;
 
 // The line said when a whole line is read at a step; the step then moves on by one.
 const std::map<int, ScriptLine> script = {
@@ -93,7 +95,7 @@ void CH_Cendrillon::readAnswer()
     if (answer)
     {
         say(accepted);
-        dialogueStep = 4;
+        dialogueStep = rideStep;
     }
     else
     {

@@ -1,14 +1,9 @@
 #include "characters/Character.h"
 
 #include "characters/CharacterManager.h"
-#include "core/GameManager.h"
-#include "core/GameWindow.h"
-#include "core/MgnController.h"
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
-#include "dialogue/AnswerBox.h"
-#include "dialogue/MessageBox.h"
-#include "game/MouseManager.h"
+#include "game/RoomKit.h"
 #include "items/Inventory.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
@@ -33,14 +28,13 @@ void Character::reset()
 
 bool Character::isPointerOver() const
 {
-    const GameWindow* window = GameManager::getInstance()->window;
-    return window && sprite.getGlobalBounds().contains(window->pointer());
+    return RoomKit::pointerInside(sprite.getGlobalBounds());
 }
 
 void Character::hover() const
 {
     if (isPointerOver())
-        MouseManager::getInstance()->showMagnifier();
+        RoomKit::hover();
 }
 
 void Character::showFrame(const layout::SheetRow& row, int n)
@@ -62,34 +56,25 @@ void Character::draw(sf::RenderTarget& target, sf::RenderStates) const
 
 void Character::handleConversationClick()
 {
-    MgnController* latches = MgnController::getInstance();
-    if (!latches->freshLeftClick())
+    if (!RoomKit::lineShowing())
+    {
+        if (isPointerOver() && RoomKit::takeClick())
+            onClicked();
         return;
-    MessageBox* box = MessageBox::getInstance();
-    if (!box->visible)
-    {
-        if (!isPointerOver())
-            return;
-        onClicked();
     }
-    else
-    {
-        if (box->isLineComplete())
-            onLineRead();
-        else
-            box->completeLine();
-        Inventory::getInstance()->deselectAll();
-    }
-    latches->latchLeftClick();
+    if (!RoomKit::takeClick())
+        return;
+    if (RoomKit::advanceLine())
+        onLineRead();
+    Inventory::getInstance()->deselectAll();
 }
 
 void Character::say(const ScriptLine& line) const
 {
-    MessageBox* box = MessageBox::getInstance();
     if (line.speaker == unnamed)
-        box->showWithName(line.text, "");
+        RoomKit::sayAs("", line.text);
     else
-        box->showWithIcon(line.speaker, line.text);
+        RoomKit::say(line.speaker, line.text);
     if (line.sound)
         SoundManager::getInstance()->playSound(line.sound);
 }
@@ -113,7 +98,7 @@ void Character::takeFloor() const
 
 void Character::giveFloorBack() const
 {
-    MessageBox::getInstance()->visible = false;
+    RoomKit::closeLine();
     CharacterManager::getInstance()->speakingId = 0;
 }
 
@@ -126,12 +111,8 @@ void Character::giveFloorBackUnlessAsking() const
 void Character::ask(const std::string& question, const std::string& firstAnswer,
                     const std::string& secondAnswer) const
 {
-    MessageBox::getInstance()->visible = false;
-    AnswerBox* answers = AnswerBox::getInstance();
-    answers->setQuestion(question);
-    answers->setFirstAnswer(firstAnswer);
-    answers->setSecondAnswer(secondAnswer);
-    answers->visible = true;
+    RoomKit::closeLine();
+    RoomKit::ask(question, firstAnswer, secondAnswer);
     CharacterManager* manager = CharacterManager::getInstance();
     manager->answerPending = true;
     manager->speakingId = id;

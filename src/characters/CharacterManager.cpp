@@ -8,11 +8,7 @@
 #include "characters/GM_normal.h"
 #include "characters/GM_oreille.h"
 #include "characters/GM_yeux.h"
-#include "core/GameManager.h"
-#include "core/GameWindow.h"
-#include "core/MgnController.h"
-#include "dialogue/AnswerBox.h"
-#include "dialogue/MessageBox.h"
+#include "game/RoomKit.h"
 
 namespace
 {
@@ -60,7 +56,7 @@ void CharacterManager::updateCharacter(int characterId, int& roomNumber)
     if (!character)
         return;
     character->update();
-    if (character->deathRequested && !MessageBox::getInstance()->visible)
+    if (character->deathRequested && !RoomKit::lineShowing())
     {
         roomNumber = room::death;
         resetAll();
@@ -76,21 +72,17 @@ void CharacterManager::resetAll()
 
 std::optional<bool> CharacterManager::deliverAnswer()
 {
-    MgnController* latches = MgnController::getInstance();
-    const GameWindow* window = GameManager::getInstance()->window;
     Character* asker = get(speakingId);
-    if (!asker || !window || !latches->freshLeftClick())
+    if (!asker || !RoomKit::freshClick())
         return std::nullopt;
-    AnswerBox* answers = AnswerBox::getInstance();
-    const sf::Vector2f pointer = window->pointer();
-    if (!answers->isOverAnswer(pointer.x, pointer.y))
+    const std::optional<bool> choice = RoomKit::answerUnderPointer();
+    if (!choice)
         return std::nullopt;
-    const bool choice = answers->isFirstAnswer(pointer.x, pointer.y);
-    asker->answer = choice;
+    asker->answer = *choice;
     asker->answered = true;
     answerPending = false;
-    answers->visible = false;
-    latches->latchLeftClick();
+    RoomKit::closeQuestion();
+    RoomKit::latchClick();
     return choice;
 }
 

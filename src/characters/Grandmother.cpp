@@ -1,6 +1,6 @@
 #include "characters/Grandmother.h"
 
-#include "core/MgnController.h"
+#include "game/RoomKit.h"
 #include "items/Inventory.h"
 
 namespace
@@ -32,14 +32,12 @@ void Grandmother::reset()
 
 void Grandmother::handleClick() const
 {
-    MgnController* latches = MgnController::getInstance();
-    if (!latches->freshLeftClick() || !isPointerOver())
+    if (!isPointerOver() || !RoomKit::takeClick())
         return;
     // Their dialogueStep never leaves 0: each click asks again.
     if (dialogueStep == 0)
         ask("Suis-moi mon petit,tu dois me faire confiance !", "La suivre", "Ne pas la suivre");
     Inventory::getInstance()->deselectAll();
-    latches->latchLeftClick();
 }
 
 void Grandmother::animate()

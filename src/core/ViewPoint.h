@@ -2,10 +2,17 @@
 
 #include "data/Layout.h"
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
 // A place of the layout, as the view's coordinates.
 inline sf::Vector2f viewPoint(layout::Point point)
 {
     return {point.x, point.y};
+}
+
+// A zone of the layout, as a rectangle of the view.
+inline sf::FloatRect viewRect(layout::cabaret::Zone zone)
+{
+    return {zone.left, zone.top, zone.width, zone.height};
 }

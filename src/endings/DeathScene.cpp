@@ -3,9 +3,8 @@
 #include "characters/CharacterManager.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
-#include "dialogue/AnswerBox.h"
-#include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
+#include "game/RoomKit.h"
 #include "items/Inventory.h"
 #include "resources/FontManager.h"
 #include "resources/SoundManager.h"
@@ -82,8 +81,8 @@ DeathScene::DeathScene(int ending)
     setAlpha(endLabel, 0);
     CharacterManager::getInstance()->resetAll();
     Inventory::getInstance()->restoreAfterDeath();
-    MessageBox::getInstance()->visible = false;
-    AnswerBox::getInstance()->visible = false;
+    RoomKit::closeLine();
+    RoomKit::closeQuestion();
 }
 
 void DeathScene::update()

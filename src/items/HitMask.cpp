@@ -7,6 +7,16 @@ sf::Vector2i maskPoint(const sf::Image& mask, sf::Vector2f viewPoint)
             static_cast<int>(viewPoint.y * static_cast<float>(size.y) / layout::viewHeight)};
 }
 
+std::optional<sf::Color> maskColourAt(const sf::Image& mask, sf::Vector2f viewPoint)
+{
+    const sf::Vector2i point = maskPoint(mask, viewPoint);
+    const sf::Vector2u size = mask.getSize();
+    if (point.x < 0 || point.y < 0 || point.x >= static_cast<int>(size.x) ||
+        point.y >= static_cast<int>(size.y))
+        return std::nullopt;
+    return mask.getPixel(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+}
+
 sf::Color maskColour(layout::MaskColour zone)
 {
     return {zone.r, zone.g, zone.b};

@@ -1,14 +1,11 @@
 #include "items/Object.h"
 
 #include "core/FrameTimeManager.h"
-#include "core/GameManager.h"
-#include "core/GameWindow.h"
-#include "core/MgnController.h"
 #include "core/ViewPoint.h"
 #include "data/Items.h"
 #include "data/Layout.h"
 #include "game/HUD.h"
-#include "game/MouseManager.h"
+#include "game/RoomKit.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
 #include "resources/TextureManager.h"
@@ -24,8 +21,7 @@ constexpr float flightSpeed = 800.f;
 // The open bag lies over the room: an object under it is neither looked at nor picked up.
 bool underPointer(const sf::Sprite& sprite)
 {
-    return !Inventory::getInstance()->open &&
-           sprite.getGlobalBounds().contains(GameManager::getInstance()->window->pointer());
+    return !RoomKit::bagOpen() && RoomKit::pointerInside(sprite.getGlobalBounds());
 }
 } // namespace
 
@@ -41,7 +37,7 @@ Object::Object(int id)
 
 void Object::handleInput()
 {
-    if (active && !flying && underPointer(sprite) && MgnController::getInstance()->freshLeftClick())
+    if (active && !flying && underPointer(sprite) && RoomKit::freshClick())
         launch();
 }
 
@@ -50,7 +46,7 @@ void Object::update()
     if (!active)
         return;
     if (underPointer(sprite))
-        MouseManager::getInstance()->showMagnifier();
+        RoomKit::hover();
     if (HUD::getInstance()->inventoryButton->intersects(sprite.getGlobalBounds()))
     {
         Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(itemId));

@@ -7,13 +7,13 @@
 #include "data/Ids.h"
 #include "data/LightUniforms.h"
 #include "data/Resources.h"
+#include "game/RoomKit.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
-#include "rooms/HouseScript.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -87,7 +87,7 @@ Expo_livingRoom::Expo_livingRoom()
     if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
         darkBackground.setTexture(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
-    house::hanselSays(openingLine);
+    RoomKit::say(speaker::hansel, openingLine);
 }
 
 // The house's music has played since the trap room; it ends when Hansel steps outside.
@@ -112,9 +112,9 @@ void Expo_livingRoom::buildChestView()
 
 void Expo_livingRoom::handleInput()
 {
-    if (house::lineShowing())
+    if (RoomKit::lineShowing())
     {
-        house::answerLineClick();
+        RoomKit::closeLineOnClick();
         return;
     }
     for (const auto& object : objects)
@@ -127,9 +127,9 @@ void Expo_livingRoom::handleInput()
 // The open bag lies over the zones: none of them answers through it.
 void Expo_livingRoom::testZones()
 {
-    if (house::bagOpen())
+    if (RoomKit::bagOpen())
         return;
-    const std::optional<sf::Color> colour = maskColourUnderPointer();
+    const std::optional<sf::Color> colour = RoomKit::maskColourUnderPointer(collider);
     if (!colour)
         return;
     if (!lightOn)
@@ -150,20 +150,9 @@ void Expo_livingRoom::actOn(const Zone& zone)
 {
     if (!(this->*zone.listening)())
         return;
-    house::hover();
-    if (house::takeClick())
+    RoomKit::hover();
+    if (RoomKit::takeClick())
         (this->*zone.action)();
-}
-
-// Only points strictly inside the mask are read: its first row and column never answer.
-std::optional<sf::Color> Expo_livingRoom::maskColourUnderPointer() const
-{
-    const sf::Vector2i point = maskPoint(collider, house::pointer());
-    const sf::Vector2u size = collider.getSize();
-    if (point.x <= 0 || point.y <= 0 || point.x >= static_cast<int>(size.x) ||
-        point.y >= static_cast<int>(size.y))
-        return std::nullopt;
-    return collider.getPixel(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
 }
 
 void Expo_livingRoom::closeChestView()
@@ -176,13 +165,13 @@ void Expo_livingRoom::closeChestView()
         chestOpen = false;
         latches->latch(sf::Mouse::Right);
     }
-    else if (house::bagOpen())
+    else if (RoomKit::bagOpen())
         chestOpen = false;
 }
 
 void Expo_livingRoom::takeFlashlight()
 {
-    house::hanselSays(flashlightLine);
+    RoomKit::say(speaker::hansel, flashlightLine);
     place(item::flashlight).launch();
     lightOn = true;
 }
@@ -192,7 +181,7 @@ void Expo_livingRoom::findReceipt()
     SoundManager::getInstance()->playSound("PickReciept");
     place(item::receipt);
     receiptFound = true;
-    house::hanselSays(receiptLine);
+    RoomKit::say(speaker::hansel, receiptLine);
 }
 
 void Expo_livingRoom::openChest()
@@ -202,17 +191,17 @@ void Expo_livingRoom::openChest()
 
 void Expo_livingRoom::readArm()
 {
-    house::hanselSays(armLine);
+    RoomKit::say(speaker::hansel, armLine);
 }
 
 void Expo_livingRoom::lookAtParents()
 {
-    house::hanselSays(parentsLine);
+    RoomKit::say(speaker::hansel, parentsLine);
 }
 
 void Expo_livingRoom::lookAtSleepingAid()
 {
-    house::hanselSays(sleepingAidLine);
+    RoomKit::say(speaker::hansel, sleepingAidLine);
 }
 
 // The door wants the key in hand, and the receipt to know where to go.
@@ -221,11 +210,11 @@ void Expo_livingRoom::tryDoor()
     Inventory* inventory = Inventory::getInstance();
     const A_InventoryObject* heldKey = inventory->findItem(item::key);
     if (!heldKey)
-        house::hanselSays(noKeyLine);
+        RoomKit::say(speaker::hansel, noKeyLine);
     else if (!inventory->findItem(item::receipt))
-        house::hanselSays(nowhereToGoLine);
+        RoomKit::say(speaker::hansel, nowhereToGoLine);
     else if (!heldKey->selected)
-        house::hanselSays(useKeyLine);
+        RoomKit::say(speaker::hansel, useKeyLine);
     else
     {
         inventory->removeItem(item::key);
@@ -239,12 +228,12 @@ void Expo_livingRoom::turnWheels()
         return;
     for (std::size_t i = 0; i < digits.size(); ++i)
     {
-        if (house::pointerInside(arrowsUp[i].getGlobalBounds()) && house::takeClick())
+        if (RoomKit::pointerInside(arrowsUp[i].getGlobalBounds()) && RoomKit::takeClick())
         {
             digits[i] = (digits[i] + 1) % 10;
             digitTexts[i].setString(std::to_string(digits[i]));
         }
-        if (house::pointerInside(arrowsDown[i].getGlobalBounds()) && house::takeClick())
+        if (RoomKit::pointerInside(arrowsDown[i].getGlobalBounds()) && RoomKit::takeClick())
         {
             digits[i] = (digits[i] + 9) % 10;
             digitTexts[i].setString(std::to_string(digits[i]));
@@ -256,11 +245,11 @@ void Expo_livingRoom::checkCode()
 {
     if (!chestOpen || chestSolved || digits != chestCode)
         return;
-    if (!house::pointerInside(chestButton.getGlobalBounds()) || !house::takeClick())
+    if (!RoomKit::pointerInside(chestButton.getGlobalBounds()) || !RoomKit::takeClick())
         return;
     chestOpen = false;
     chestSolved = true;
-    house::hanselSays(keyFoundLine);
+    RoomKit::say(speaker::hansel, keyFoundLine);
     place(item::key);
 }
 
@@ -279,10 +268,10 @@ void Expo_livingRoom::update()
 void Expo_livingRoom::announce()
 {
     Inventory* inventory = Inventory::getInstance();
-    if (announced || house::lineShowing() || !inventory->findItem(item::receipt) ||
+    if (announced || RoomKit::lineShowing() || !inventory->findItem(item::receipt) ||
         !inventory->findItem(item::key))
         return;
-    house::hanselSays(readyLine);
+    RoomKit::say(speaker::hansel, readyLine);
     announced = true;
 }
 

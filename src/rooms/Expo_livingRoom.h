@@ -13,7 +13,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 // Room 2, the dark living room: the flashlight, the receipt, the chest with its code lock and
@@ -76,7 +75,6 @@ private:
     void testZones();
     // Hovers a listening zone under the pointer and runs its action on a fresh click.
     void actOn(const Zone& zone);
-    std::optional<sf::Color> maskColourUnderPointer() const;
     void closeChestView();
     void announce();
     void setLightUniforms();

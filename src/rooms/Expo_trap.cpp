@@ -5,13 +5,13 @@
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "game/RoomKit.h"
 #include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
-#include "rooms/HouseScript.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -53,12 +53,12 @@ Expo_trap::Expo_trap()
     hanselSprite.setPosition(viewPoint(lh::hanselCentre));
     ResourceFile::load(collider, resource::file::trapMask);
     traceZones();
-    house::hanselSays(openingLine);
+    RoomKit::say(speaker::hansel, openingLine);
 }
 
 void Expo_trap::update()
 {
-    house::answerLineClick();
+    RoomKit::closeLineOnClick();
 }
 
 void Expo_trap::handleInput()
@@ -66,8 +66,8 @@ void Expo_trap::handleInput()
     using Step = void (Expo_trap::*)();
     static constexpr Step steps[] = {&Expo_trap::tiedUp,        &Expo_trap::gnawing,    &Expo_trap::freed,
                                      &Expo_trap::tearingArmOff, &Expo_trap::armTornOff, &Expo_trap::boundUp};
-    if (!house::lineShowing())
-        (this->*steps[state])();
+    if (!RoomKit::lineShowing())
+        (this->*steps[static_cast<int>(state)])();
     showFrame();
 }
 
@@ -75,12 +75,12 @@ void Expo_trap::tiedUp()
 {
     if (!pointerOnHansel())
         return;
-    const std::optional<sf::Color> colour = maskColourUnderPointer();
+    const std::optional<sf::Color> colour = RoomKit::maskColourUnderPointer(collider);
     if (!colour || (*colour != armZone && *colour != ropeZone))
         return;
-    house::hover();
-    if (house::takeClick())
-        state = *colour == armZone ? States::tearingArmOff : States::gnawing;
+    RoomKit::hover();
+    if (RoomKit::takeClick())
+        state = *colour == armZone ? State::tearingArmOff : State::gnawing;
 }
 
 void Expo_trap::gnawing()
@@ -95,7 +95,7 @@ void Expo_trap::gnawing()
         return;
     }
     showCell(pose::tiedUp);
-    state = States::freed;
+    state = State::freed;
 }
 
 void Expo_trap::freed()
@@ -121,9 +121,9 @@ void Expo_trap::armComesOff()
     auto fallen = std::make_unique<Object>(item::rope);
     fallen->placeWhereItLies();
     objects.push_back(std::move(fallen));
-    house::hanselSays(bleedingLine);
+    RoomKit::say(speaker::hansel, bleedingLine);
     Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::arm));
-    state = States::armTornOff;
+    state = State::armTornOff;
 }
 
 void Expo_trap::armTornOff()
@@ -138,12 +138,12 @@ void Expo_trap::armTornOff()
     const A_InventoryObject* held = inventory->findItem(item::rope);
     if (!held || !held->selected || !pointerOnHansel())
         return;
-    house::hover();
-    if (!house::takeClick())
+    RoomKit::hover();
+    if (!RoomKit::takeClick())
         return;
     inventory->removeItem(item::rope);
-    house::hanselSays(tourniquetLine);
-    state = States::boundUp;
+    RoomKit::say(speaker::hansel, tourniquetLine);
+    state = State::boundUp;
 }
 
 void Expo_trap::boundUp()
@@ -156,8 +156,8 @@ void Expo_trap::leaveOnClick()
 {
     if (!pointerOnHansel())
         return;
-    house::hover();
-    if (house::takeClick())
+    RoomKit::hover();
+    if (RoomKit::takeClick())
         roomNumber = room::livingRoom;
 }
 
@@ -173,17 +173,7 @@ bool Expo_trap::stepDue()
 // Hansel sits under the open bag, out of reach.
 bool Expo_trap::pointerOnHansel() const
 {
-    return !house::bagOpen() && house::pointerInside(hanselSprite.getGlobalBounds());
-}
-
-std::optional<sf::Color> Expo_trap::maskColourUnderPointer() const
-{
-    const sf::Vector2i point = maskPoint(collider, house::pointer());
-    const sf::Vector2u size = collider.getSize();
-    if (point.x < 0 || point.y < 0 || point.x >= static_cast<int>(size.x) ||
-        point.y >= static_cast<int>(size.y))
-        return std::nullopt;
-    return collider.getPixel(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+    return !RoomKit::bagOpen() && RoomKit::pointerInside(hanselSprite.getGlobalBounds());
 }
 
 void Expo_trap::showCell(layout::house::Cell cell)
@@ -216,15 +206,15 @@ Hotspots Expo_trap::hotspots() const
 {
     Hotspots hotspots;
     const Hotspot hansel = Hotspot::of(hanselSprite.getGlobalBounds());
-    if (state == States::tiedUp)
+    if (state == State::tiedUp)
     {
         for (const ZoneOutline* zone : {&armOutline, &ropeOutline})
             if (!zone->empty())
                 hotspots.push_back(Hotspot::of(*zone));
     }
-    else if (state == States::freed || state == States::boundUp)
+    else if (state == State::freed || state == State::boundUp)
         hotspots.push_back(hansel);
-    else if (state == States::armTornOff)
+    else if (state == State::armTornOff)
     {
         for (const auto& object : objects)
             if (object->active && !object->flying)

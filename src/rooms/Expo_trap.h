@@ -10,7 +10,6 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 // Room 1, where Hansel wakes up tied to a chair: he gnaws the rope or tears his arm off.
@@ -18,14 +17,14 @@ class Expo_trap : public GameScene
 {
 public:
     // The room's states, in the order Hansel goes through them.
-    struct States
+    enum class State
     {
-        static constexpr int tiedUp = 0;
-        static constexpr int gnawing = 1;
-        static constexpr int freed = 2;
-        static constexpr int tearingArmOff = 3;
-        static constexpr int armTornOff = 4;
-        static constexpr int boundUp = 5;
+        tiedUp,
+        gnawing,
+        freed,
+        tearingArmOff,
+        armTornOff,
+        boundUp,
     };
 
     Expo_trap();
@@ -43,7 +42,7 @@ public:
     int frameColumn = 0;
     int frameRow = 0;
     float frameTimer = 0.f;
-    int state = States::tiedUp;
+    State state = State::tiedUp;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -59,7 +58,6 @@ private:
     // True once 0.3 s have gathered since the last animation step.
     bool stepDue();
     bool pointerOnHansel() const;
-    std::optional<sf::Color> maskColourUnderPointer() const;
     // A click on Hansel leaves for the living room.
     void leaveOnClick();
     void armComesOff();

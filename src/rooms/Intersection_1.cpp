@@ -1,12 +1,10 @@
 #include "rooms/Intersection_1.h"
 
 #include "characters/CharacterManager.h"
-#include "core/MgnController.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
-#include "dialogue/MessageBox.h"
+#include "game/RoomKit.h"
 #include "items/Inventory.h"
-#include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -16,11 +14,9 @@
 Intersection_1::Intersection_1()
 {
     std::cout << "Intersection 1 constructor" << std::endl;
-    ResourceFile::load(backgroundTexture, resource::file::firstCrossing);
-    background.setTexture(backgroundTexture);
-    MessageBox::getInstance()->showWithIcon(speaker::hansel,
-                                            "J'ai beau savoir l'adresse, ça ne m'aide pas "
-                                            "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
+    RoomKit::loadPicture(backgroundTexture, background, resource::file::firstCrossing);
+    RoomKit::say(speaker::hansel, "J'ai beau savoir l'adresse, ça ne m'aide pas "
+                                  "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
     // Coming back from the death scene, the street music may still be playing: it goes on.
     SoundManager::getInstance()->playMusicIfStopped("Street");
     CharacterManager::getInstance()->speakingId = 0;
@@ -28,15 +24,8 @@ Intersection_1::Intersection_1()
 
 void Intersection_1::handleInput()
 {
-    MgnController* latches = MgnController::getInstance();
-    MessageBox* box = MessageBox::getInstance();
-    if (!latches->freshLeftClick() || CharacterManager::getInstance()->speakingId != 0 || !box->visible)
-        return;
-    if (box->isLineComplete())
-        box->visible = false;
-    else
-        box->completeLine();
-    latches->latchLeftClick();
+    if (CharacterManager::getInstance()->speakingId == 0)
+        RoomKit::closeLineOnClick();
 }
 
 void Intersection_1::update()

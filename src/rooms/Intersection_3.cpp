@@ -2,16 +2,11 @@
 
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/CharacterManager.h"
-#include "core/GameManager.h"
-#include "core/GameWindow.h"
-#include "core/MgnController.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
-#include "dialogue/AnswerBox.h"
-#include "dialogue/MessageBox.h"
+#include "game/RoomKit.h"
 #include "items/Inventory.h"
-#include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -29,23 +24,16 @@ sf::IntRect posterFrame(int n)
     const layout::SheetRow& strip = streets::posterStrip;
     return {n * strip.frameWidth, strip.top, strip.frameWidth, strip.frameHeight};
 }
-
-bool dialogueShowing()
-{
-    return MessageBox::getInstance()->visible || AnswerBox::getInstance()->visible;
-}
 } // namespace
 
 Intersection_3::Intersection_3()
     : fluteObject(item::flute)
 {
-    ResourceFile::load(backgroundTexture, resource::file::thirdCrossing);
-    background.setTexture(backgroundTexture);
+    RoomKit::loadPicture(backgroundTexture, background, resource::file::thirdCrossing);
     CharacterManager::getInstance()->speakingId = 0;
-    ResourceFile::load(posterTexture, resource::file::flutePoster);
-    poster.setTexture(posterTexture);
+    RoomKit::loadPicture(posterTexture, poster, resource::file::flutePoster,
+                         viewPoint(streets::at(streets::poster)));
     poster.setTextureRect(posterFrame(streets::posterWithFlute));
-    poster.setPosition(viewPoint(streets::at(streets::poster)));
     fluteObject.placeWhereItLies();
 }
 
@@ -90,17 +78,16 @@ void Intersection_3::runCharacters()
 
 void Intersection_3::giveFlute()
 {
-    MgnController* latches = MgnController::getInstance();
     Inventory* inventory = Inventory::getInstance();
     CharacterManager* manager = CharacterManager::getInstance();
     // Wherever the click lands: the piper sees his flute.
-    if (!latches->freshLeftClick() || manager->speakingId != 0 || dialogueShowing() ||
-        !inventory->isInHand(item::flute))
+    if (manager->speakingId != 0 || RoomKit::dialogueShowing() || !inventory->isInHand(item::flute) ||
+        !RoomKit::takeClick())
         return;
     CH_JoueurDeFlute& player = thePiper();
     if (!player.fluteReceived)
     {
-        MessageBox::getInstance()->showWithIcon(speaker::piper, CH_JoueurDeFlute::thanks);
+        RoomKit::say(speaker::piper, CH_JoueurDeFlute::thanks);
         player.fluteReceived = true;
         player.dialogueStep = CH_JoueurDeFlute::thankedStep;
         manager->speakingId = speaker::piper;
@@ -108,7 +95,6 @@ void Intersection_3::giveFlute()
     }
     inventory->deselectAll();
     inventory->removeItem(item::flute);
-    latches->latchLeftClick();
 }
 
 void Intersection_3::playPiper()
@@ -136,8 +122,8 @@ void Intersection_3::playPiper()
 void Intersection_3::tearPoster()
 {
     // The click is left to the flute object, which flies off the poster with it.
-    if (dialogueShowing() || posterTorn || !MgnController::getInstance()->freshLeftClick() ||
-        !poster.getGlobalBounds().contains(GameManager::getInstance()->window->pointer()))
+    if (RoomKit::dialogueShowing() || posterTorn || !RoomKit::freshClick() ||
+        !RoomKit::pointerInside(poster.getGlobalBounds()))
         return;
     poster.setTextureRect(posterFrame(streets::posterTorn));
     posterTorn = true;

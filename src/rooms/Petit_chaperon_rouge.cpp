@@ -2,12 +2,10 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/Grandmother.h"
-#include "core/MgnController.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
-#include "dialogue/MessageBox.h"
+#include "game/RoomKit.h"
 #include "items/Inventory.h"
-#include "resources/ResourceFile.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -52,10 +50,9 @@ bool isGrandmother(int characterId)
 Petit_chaperon_rouge::Petit_chaperon_rouge()
 {
     std::cout << "petit chaperon rouge constructor" << std::endl;
-    ResourceFile::load(backgroundTexture, resource::file::grandmothersStreet);
-    background.setTexture(backgroundTexture);
+    RoomKit::loadPicture(backgroundTexture, background, resource::file::grandmothersStreet);
     CharacterManager::getInstance()->speakingId = 0;
-    MessageBox::getInstance()->showWithIcon(speaker::hansel, "Bonsoir mesdames !");
+    RoomKit::say(speaker::hansel, "Bonsoir mesdames !");
 }
 
 void Petit_chaperon_rouge::update()
@@ -70,35 +67,28 @@ void Petit_chaperon_rouge::update()
 
 void Petit_chaperon_rouge::playOpening()
 {
-    MgnController* latches = MgnController::getInstance();
-    if (!latches->freshLeftClick())
+    if (!RoomKit::takeClick() || !RoomKit::advanceLine())
         return;
-    MessageBox* box = MessageBox::getInstance();
-    if (!box->isLineComplete())
-    {
-        box->completeLine();
-    }
-    else if (const auto line = opening.find(step); line != opening.end())
+    if (const auto line = opening.find(step); line != opening.end())
     {
         if (line->second.inChorus)
         {
-            box->showWithName(line->second.text, chorus);
+            RoomKit::sayAs(chorus, line->second.text);
             // Their chorus holds the grandmothers still for a step.
             for (const int grandmother : grandmothers)
                 CharacterManager::getInstance()->getAs<Grandmother>(grandmother)->pause = true;
         }
         else
         {
-            box->showWithIcon(speaker::hansel, line->second.text);
+            RoomKit::say(speaker::hansel, line->second.text);
         }
         ++step;
     }
     else if (step < dialogueOver)
     {
-        box->visible = false;
+        RoomKit::closeLine();
         step = dialogueOver;
     }
-    latches->latchLeftClick();
 }
 
 void Petit_chaperon_rouge::runGrandmothers()

@@ -39,7 +39,7 @@ namespace
 namespace lh = layout::house;
 namespace ls = layout::streets;
 namespace lc = layout::cabaret;
-using TrapState = Expo_trap::States;
+using TrapState = Expo_trap::State;
 
 // Timing rarely matters here: a twentieth of a second a frame still types one character of a
 // line a frame and shows every picture of a movie.
@@ -370,8 +370,8 @@ private:
         Expo_trap* room = &harness.roomAs<Expo_trap>();
         closeLines("trap");
         clickMask(room->collider, maskColour(lh::armZone), "trap arm");
-        if (room->state != 3)
-            room->state = 3;
+        if (room->state != TrapState::tearingArmOff)
+            room->state = TrapState::tearingArmOff;
         within(5.f, [] { return box().visible; });
         closeLines("trap");
         harness.frames(2);
@@ -502,7 +502,7 @@ private:
             blocked("cabaret: the door took no click");
             return;
         }
-        if (!within(30.f, [&] { return room.narrationDone; }))
+        if (!within(30.f, [&] { return room.bar.narrationDone; }))
             blocked("cabaret: the bar's narration never ended");
         for (const layout::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
             click({p.x, p.y});
@@ -510,7 +510,7 @@ private:
         takeInHand(sleepingPillItem, "cabaret");
         click(middleOf(lc::whisky));
         closeLines("cabaret whisky");
-        if (!room.whiskyDrugged)
+        if (!room.bar.whiskyDrugged)
             blocked("cabaret: the whisky was not drugged");
         click(middleOf(lc::exitSign));
         if (room.inside)

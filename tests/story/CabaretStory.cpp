@@ -13,7 +13,7 @@
 namespace
 {
 namespace cabaret = layout::cabaret;
-using Motorbike = Maison_close::MotorbikeState;
+using Motorbike = CabaretStreet::MotorbikeState;
 
 using item::arm;
 using item::glue;
@@ -104,7 +104,7 @@ TEST_P(MotorbikeEscape, TheFirstQuestionIsAnsweredByTheTable)
         CabaretPlayer::give(item);
     if (row.inHand >= 0)
         player.select(row.inHand);
-    room().grethelOnBike = row.grethelSeated;
+    room().street.grethelOnBike = row.grethelSeated;
 
     player.askMotorbike();
     EXPECT_TRUE(CabaretPlayer::answers().visible);
@@ -130,7 +130,7 @@ TEST_P(MotorbikeEscape, TheFirstQuestionIsAnsweredByTheTable)
         EXPECT_TRUE(dynamic_cast<Victory*>(&harness.screen())) << "the good ending";
         return;
     }
-    EXPECT_EQ(room().motorbikeState, row.stateAfter);
+    EXPECT_EQ(room().street.motorbikeState, row.stateAfter);
     EXPECT_EQ(CabaretPlayer::box().visible, row.remark != nullptr);
     if (row.remark)
     {
@@ -253,14 +253,14 @@ TEST_F(CabaretStory, SeatingGrethelTakesNoClickAndLeavesTheMotorbikeIdle)
     harness.moveTo(answer.x, answer.y);
     harness.press();
     harness.frame();
-    EXPECT_TRUE(room().grethelOnBike);
-    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
+    EXPECT_TRUE(room().street.grethelOnBike);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
     EXPECT_EQ(CabaretPlayer::bag().findItem(grethel), nullptr);
     EXPECT_TRUE(harness.printed("Grethel was delete from inventory"));
     EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);
     harness.frames(3);
-    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
     EXPECT_FALSE(CabaretPlayer::box().visible);
     harness.release();
@@ -275,21 +275,21 @@ TEST_F(CabaretStory, TheMotorbikeAgainWhileItsQuestionOrARemarkShowsOnlyTakesThe
 {
     player.askMotorbike();
     player.clickZone(cabaret::motorbike);
-    EXPECT_EQ(room().motorbikeState, Motorbike::firstQuestion);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::firstQuestion);
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, Motorbike::remark);
+    ASSERT_EQ(room().street.motorbikeState, Motorbike::remark);
     player.clickZone(cabaret::motorbike);
-    EXPECT_EQ(room().motorbikeState, Motorbike::remark);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::remark);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 
     // A remark closes in two clicks: the first completes it, the second closes it.
     ASSERT_FALSE(CabaretPlayer::box().isLineComplete());
     player.clickNowhere();
     EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
-    EXPECT_EQ(room().motorbikeState, Motorbike::remark);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::remark);
     player.clickNowhere();
     EXPECT_FALSE(CabaretPlayer::box().visible);
-    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::idle);
 }
 
 TEST_F(CabaretStory, TheSecondQuestionEndsInTheDeathSceneOrGoesBackToIdle)
@@ -298,20 +298,20 @@ TEST_F(CabaretStory, TheSecondQuestionEndsInTheDeathSceneOrGoesBackToIdle)
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, Motorbike::secondQuestion);
+    ASSERT_EQ(room().street.motorbikeState, Motorbike::secondQuestion);
     EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Rester");
 
     // "Rester" and a click elsewhere both put the idea away.
     player.clickSecondAnswer();
-    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, Motorbike::secondQuestion);
+    ASSERT_EQ(room().street.motorbikeState, Motorbike::secondQuestion);
     player.clickNowhere();
-    EXPECT_EQ(room().motorbikeState, Motorbike::idle);
+    EXPECT_EQ(room().street.motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 }
 
@@ -321,7 +321,7 @@ TEST_F(CabaretStory, RidingAloneIsEndingOne)
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_EQ(room().motorbikeState, Motorbike::secondQuestion);
+    ASSERT_EQ(room().street.motorbikeState, Motorbike::secondQuestion);
     // The doubt ends on an ellipsis, not on an invisible control character.
     const auto doubt = CabaretPlayer::answers().question.getString().toUtf32();
     EXPECT_EQ(doubt.back(), 0x2026u);
@@ -360,10 +360,10 @@ TEST_F(CabaretStory, TheDoorIsTakenWhateverTheMotorbikeLeftOpenAndClosesIt)
         player.askMotorbike();
         if (row.answer)
             player.clickFirstAnswer();
-        ASSERT_EQ(room().motorbikeState, row.open);
+        ASSERT_EQ(room().street.motorbikeState, row.open);
 
         player.enterBar();
-        EXPECT_EQ(room().motorbikeState, Motorbike::idle);
+        EXPECT_EQ(room().street.motorbikeState, Motorbike::idle);
         EXPECT_FALSE(CabaretPlayer::answers().visible);
         EXPECT_FALSE(CabaretPlayer::box().visible);
         player.leaveBar();
@@ -383,7 +383,7 @@ TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
 
     player.clickZone(cabaret::door);
     ASSERT_TRUE(room().inside);
-    TextManager& narration = *room().narration;
+    TextManager& narration = *room().bar.narration;
     EXPECT_EQ(narration.fullText,
               "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
               "Hansel rentre à l'intérieur...");
@@ -396,7 +396,7 @@ TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
 
     // One character every 0.05 s at most one a frame, no click needed: 105 characters.
     int frames = 0;
-    while (!room().narrationDone && frames < 2000)
+    while (!room().bar.narrationDone && frames < 2000)
     {
         harness.frame();
         ++frames;
@@ -420,7 +420,7 @@ TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
 
     player.clickZone(cabaret::door);
     EXPECT_TRUE(room().inside);
-    EXPECT_TRUE(room().narrationDone) << "the bar shows at once";
+    EXPECT_TRUE(room().bar.narrationDone) << "the bar shows at once";
     EXPECT_TRUE(narration.isComplete());
 }
 
@@ -450,11 +450,11 @@ TEST_F(CabaretStory, RoomElevenOnlyStartsTheBarMusic)
 
 TEST_F(CabaretStory, TheDancerDancesEvenOutside)
 {
-    const int before = room().dancer->frame;
+    const int before = room().bar.dancer->frame;
     harness.wait(0.35f);
     EXPECT_FALSE(room().inside);
-    EXPECT_NE(room().dancer->frame, before);
-    EXPECT_EQ(room().dancer->frameRect.left, room().dancer->frame * cabaret::dancerFrameWidth);
+    EXPECT_NE(room().bar.dancer->frame, before);
+    EXPECT_EQ(room().bar.dancer->frameRect.left, room().bar.dancer->frame * cabaret::dancerFrameWidth);
 }
 
 // ---- The bears ----
@@ -464,7 +464,7 @@ struct BearCase
     const char* name;
     cabaret::Zone zone;
     int item;
-    bool Maison_close::*out;
+    bool CabaretBar::*out;
     const char* speaker;
     const char* remark;
 };
@@ -494,7 +494,7 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
         EXPECT_TRUE(CabaretPlayer::box().isLineComplete()) << "the remark is not typed";
         EXPECT_EQ(shownLine(), bear.remark);
         EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), std::string(bear.speaker) + " : ");
-        EXPECT_FALSE(room().*bear.out);
+        EXPECT_FALSE(room().bar.*bear.out);
         player.clickNowhere();
         EXPECT_FALSE(CabaretPlayer::box().visible) << "one click closes it";
         EXPECT_EQ(harness.room().roomNumber, room::cabaret)
@@ -503,7 +503,7 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
 
     player.select(bear.item);
     player.clickZone(bear.zone);
-    EXPECT_TRUE(room().*bear.out);
+    EXPECT_TRUE(room().bar.*bear.out);
     EXPECT_EQ(CabaretPlayer::bag().findItem(bear.item), nullptr);
     EXPECT_TRUE(harness.printed(A_InventoryObject::nameOf(bear.item) + " was delete from inventory"));
     EXPECT_FALSE(CabaretPlayer::box().visible);
@@ -518,11 +518,11 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
 
 INSTANTIATE_TEST_SUITE_P(
     Cabaret, BearStory,
-    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &Maison_close::whiskyDrugged,
-                               "Ours 1", "Ce whisky est bien serré comme je l'aime."},
-                      BearCase{"Chair", cabaret::chair, screwdriver, &Maison_close::chairUnscrewed, "Ours 2",
+    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &CabaretBar::whiskyDrugged, "Ours 1",
+                               "Ce whisky est bien serré comme je l'aime."},
+                      BearCase{"Chair", cabaret::chair, screwdriver, &CabaretBar::chairUnscrewed, "Ours 2",
                                "Cette chaise doit avoir un problème."},
-                      BearCase{"Soup", cabaret::soup, poison, &Maison_close::soupPoisoned, "Ours 3",
+                      BearCase{"Soup", cabaret::soup, poison, &CabaretBar::soupPoisoned, "Ours 3",
                                "Cette soupe est succulente ! Je m'en lèche les babines !"}),
     [](const ::testing::TestParamInfo<BearCase>& info) { return std::string(info.param.name); });
 
@@ -532,10 +532,10 @@ TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
     CabaretPlayer::give(sleepingPill);
     player.select(sleepingPill);
     player.clickZone(cabaret::whisky);
-    ASSERT_TRUE(room().whiskyDrugged);
+    ASSERT_TRUE(room().bar.whiskyDrugged);
 
     player.clickZone(cabaret::grethel);
-    EXPECT_TRUE(room().alerted);
+    EXPECT_TRUE(room().bar.alerted);
     ASSERT_TRUE(CabaretPlayer::box().visible);
     EXPECT_EQ(shownLine(), "QUI VA LA ?"
                            "?!");
@@ -569,7 +569,7 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
     // Anything but "La libérer" dismisses it, Grethel herself included; the click after asks again.
     player.clickZone(cabaret::grethel);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
-    EXPECT_FALSE(room().rescueAsked);
+    EXPECT_FALSE(room().bar.rescueAsked);
     player.clickZone(cabaret::grethel);
     ASSERT_TRUE(CabaretPlayer::answers().visible);
     player.clickSecondAnswer();
@@ -579,7 +579,7 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
 
     player.clickFirstAnswer();
     EXPECT_EQ(shownLine(), "Grethel ! Je viens pour te sortir de là !");
-    EXPECT_EQ(room().rescueStep, 1);
+    EXPECT_EQ(room().bar.rescueStep, CabaretBar::RescueStep::calling);
     // The first two lines go on at once, typed out or not.
     ASSERT_FALSE(CabaretPlayer::box().isLineComplete());
     player.clickNowhere();
@@ -590,10 +590,10 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
     player.clickNowhere();
     EXPECT_TRUE(CabaretPlayer::box().visible);
     EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
-    EXPECT_FALSE(room().grethelFreed);
+    EXPECT_FALSE(room().bar.grethelFreed);
     player.clickNowhere();
     EXPECT_FALSE(CabaretPlayer::box().visible);
-    EXPECT_TRUE(room().grethelFreed);
+    EXPECT_TRUE(room().bar.grethelFreed);
     EXPECT_NE(CabaretPlayer::bag().findItem(grethel), nullptr);
     EXPECT_TRUE(harness.printed("Grethel -> was added in inventory"));
 
@@ -606,11 +606,11 @@ TEST_F(CabaretStory, TheKeyFliesOnTheNextFreeClickOnceTheBearsAreOut)
 {
     player.enterBar();
     player.putBearsOut();
-    EXPECT_FALSE(room().keyRevealed);
-    EXPECT_FALSE(room().keyObject.flying);
+    EXPECT_FALSE(room().bar.keyRevealed);
+    EXPECT_FALSE(room().bar.keyObject.flying);
     player.clickNowhere();
-    EXPECT_TRUE(room().keyRevealed);
-    EXPECT_TRUE(room().keyObject.flying);
+    EXPECT_TRUE(room().bar.keyRevealed);
+    EXPECT_TRUE(room().bar.keyObject.flying);
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Clé de la moto des 7 lieues -> was added in inventory"));
 }
@@ -619,8 +619,8 @@ TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
 {
     player.enterBar();
     player.clickAt({cabaret::motorbikeKey.x, cabaret::motorbikeKey.y});
-    EXPECT_FALSE(room().keyRevealed);
-    EXPECT_TRUE(room().keyObject.flying) << "it lies there, unseen";
+    EXPECT_FALSE(room().bar.keyRevealed);
+    EXPECT_TRUE(room().bar.keyObject.flying) << "it lies there, unseen";
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
 
     player.putBearsOut();
@@ -639,11 +639,11 @@ TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
 TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)
 {
     player.enterBar();
-    const sf::FloatRect tube = room().glueSprite.getGlobalBounds();
+    const sf::FloatRect tube = room().bar.glueSprite.getGlobalBounds();
     ASSERT_GT(tube.width, 0.f);
     player.clickAt(CabaretPlayer::centreOf(tube));
-    EXPECT_TRUE(room().glueTaken);
-    EXPECT_TRUE(room().glueObject.flying);
+    EXPECT_TRUE(room().bar.glueTaken);
+    EXPECT_TRUE(room().bar.glueObject.flying);
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(glue) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Super Glue -> was added in inventory"));
 }
@@ -691,7 +691,7 @@ TEST_F(CabaretStory, TheRescueLeftOpenIsAskedAgainAfterTheMotorbikesQuestion)
     ASSERT_FALSE(CabaretPlayer::answers().visible);
 
     player.enterBar();
-    EXPECT_FALSE(room().rescueAsked);
+    EXPECT_FALSE(room().bar.rescueAsked);
     player.freeGrethel();
     player.leaveBar();
     player.seatGrethelAndRide();
@@ -743,7 +743,7 @@ TEST_F(CabaretStory, SpottedHanselIsCaughtAtTheDoor)
 {
     player.enterBar();
     player.clickZone(cabaret::grethel);
-    ASSERT_TRUE(room().alerted);
+    ASSERT_TRUE(room().bar.alerted);
     player.clickZone(cabaret::exitSign);
     ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
     EXPECT_EQ(deathNarration(harness.room()),
@@ -759,7 +759,7 @@ TEST_F(CabaretStory, GluedFreedAndSeatedTheyRideAway)
     player.enterBar();
     for (const layout::Point p : {cabaret::sleepingPill, cabaret::poison, cabaret::screwdriver})
         player.clickAt({p.x, p.y});
-    player.clickAt(CabaretPlayer::centreOf(room().glueSprite.getGlobalBounds()));
+    player.clickAt(CabaretPlayer::centreOf(room().bar.glueSprite.getGlobalBounds()));
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().items.size() == 5; }, 600));
     player.glueArm();
     ASSERT_EQ(CabaretPlayer::bag().findItem(arm), nullptr);
@@ -772,7 +772,7 @@ TEST_F(CabaretStory, GluedFreedAndSeatedTheyRideAway)
     player.select(grethel);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_TRUE(room().grethelOnBike);
+    ASSERT_TRUE(room().street.grethelOnBike);
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();

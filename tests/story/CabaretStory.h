@@ -75,7 +75,7 @@ public:
     {
         clickZone(layout::cabaret::door);
         ASSERT_TRUE(cabaret().inside);
-        ASSERT_TRUE(harness.runUntil([&] { return cabaret().narrationDone; }, 2000));
+        ASSERT_TRUE(harness.runUntil([&] { return cabaret().bar.narrationDone; }, 2000));
     }
 
     void leaveBar()
@@ -87,15 +87,17 @@ public:
     // The sleeping pill in the whisky, the screwdriver to the chair, the poison in the soup.
     void putBearsOut()
     {
-        for (const auto& [item, zone] :
-             {std::pair{3, layout::cabaret::whisky}, {9, layout::cabaret::chair}, {8, layout::cabaret::soup}})
+        for (const auto& [item, zone] : {std::pair{item::sleepingPill, layout::cabaret::whisky},
+                                         {item::screwdriver, layout::cabaret::chair},
+                                         {item::poison, layout::cabaret::soup}})
         {
             if (!bag().findItem(item))
                 give(item);
             select(item);
             clickZone(zone);
         }
-        ASSERT_TRUE(cabaret().whiskyDrugged && cabaret().chairUnscrewed && cabaret().soupPoisoned);
+        ASSERT_TRUE(cabaret().bar.whiskyDrugged && cabaret().bar.chairUnscrewed &&
+                    cabaret().bar.soupPoisoned);
     }
 
     // Clicks until the line showing is closed; a line shown whole closes at the first click.
@@ -112,9 +114,9 @@ public:
         clickZone(layout::cabaret::grethel);
         ASSERT_TRUE(answers().visible);
         clickFirstAnswer();
-        for (int i = 0; i < 6 && !cabaret().grethelFreed; ++i)
+        for (int i = 0; i < 6 && !cabaret().bar.grethelFreed; ++i)
             clickNowhere();
-        ASSERT_TRUE(cabaret().grethelFreed);
+        ASSERT_TRUE(cabaret().bar.grethelFreed);
     }
 
     // A fresh click with no line showing sends the key to the bag once the bears are out.
@@ -135,7 +137,7 @@ public:
         select(item::grethel);
         askMotorbike();
         clickFirstAnswer();
-        ASSERT_TRUE(cabaret().grethelOnBike);
+        ASSERT_TRUE(cabaret().street.grethelOnBike);
         select(item::motorbikeKey);
         askMotorbike();
         clickFirstAnswer();
@@ -145,7 +147,7 @@ public:
     void askMotorbike()
     {
         clickZone(layout::cabaret::motorbike);
-        ASSERT_EQ(cabaret().motorbikeState, Maison_close::MotorbikeState::firstQuestion);
+        ASSERT_EQ(cabaret().street.motorbikeState, CabaretStreet::MotorbikeState::firstQuestion);
     }
 
     Harness& harness;

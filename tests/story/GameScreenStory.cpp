@@ -268,9 +268,9 @@ TEST(GameScreenStory, EachDeadlyRoomTellsItsOwnEnding)
         const char* beginning;
     };
     const Case cases[] = {
-        {3, "Les douze coups de minuit"},
-        {6, "C'est ainsi que Hansel servit de repas"},
-        {7, "Le chat botté prit alors la main"},
+        {room::firstCrossing, "Les douze coups de minuit"},
+        {room::grandmothersStreet, "C'est ainsi que Hansel servit de repas"},
+        {room::thirdCrossing, "Le chat botté prit alors la main"},
     };
     for (const Case& c : cases)
     {

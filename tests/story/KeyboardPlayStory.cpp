@@ -238,7 +238,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.screenshot("trap");
         ZoneOutline rope(trap.collider, sf::Color(lh::ropeZone.r, lh::ropeZone.g, lh::ropeZone.b));
         player.click(rope);
-        ASSERT_TRUE(harness.runUntil([&] { return trap.state == Expo_trap::States::freed; }, 300));
+        ASSERT_TRUE(harness.runUntil([&] { return trap.state == Expo_trap::State::freed; }, 300));
         player.screenshot("trap-freed");
         player.click(trap.hanselSprite);
         ASSERT_EQ(roomShown(harness), room::livingRoom);
@@ -329,7 +329,8 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::cabaret; }, 10));
 
     // The cabaret: in at the door, the items picked up, the bears put out, Grethel freed, the key.
-    Maison_close& bar = harness.roomAs<Maison_close>();
+    Maison_close& cabaretRoom = harness.roomAs<Maison_close>();
+    CabaretBar& bar = cabaretRoom.bar;
     player.screenshot("cabaret-street");
     player.click(rectOf(cabaret::door));
     ASSERT_TRUE(harness.runUntil([&] { return bar.narrationDone; }, 3000));
@@ -357,13 +358,13 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.click(bar.keyObject.sprite);
     player.waitForItem(item::motorbikeKey);
     player.click(rectOf(cabaret::exitSign));
-    ASSERT_FALSE(bar.inside);
+    ASSERT_FALSE(cabaretRoom.inside);
 
     // Grethel on the motorbike, then away with the key.
     player.takeInHand(item::grethel);
     player.click(rectOf(cabaret::motorbike));
     player.answer(true);
-    ASSERT_TRUE(bar.grethelOnBike);
+    ASSERT_TRUE(cabaretRoom.street.grethelOnBike);
     player.screenshot("cabaret-street-grethel-seated");
     player.takeInHand(item::motorbikeKey);
     player.click(rectOf(cabaret::motorbike));
@@ -449,7 +450,7 @@ void outlinesComeAndGoWithTab(HUD::HotspotsKey mode)
     harness.tapKey(sf::Keyboard::Tab);
     EXPECT_FALSE(goldAtEdge()) << "a press and a release: hidden in both ways";
 
-    EXPECT_EQ(trap.state, Expo_trap::States::tiedUp) << "no press of Tab is a click";
+    EXPECT_EQ(trap.state, Expo_trap::State::tiedUp) << "no press of Tab is a click";
     EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);
     EXPECT_EQ(harness.window().pointer(), pointer) << "the pointer stays where it is";
     stopMusics();

@@ -96,7 +96,7 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
 
     player.clickZone(layout::cabaret::door);
     EXPECT_EQ(heard(), entranceNarration);
-    ASSERT_TRUE(harness.runUntil([&] { return player.cabaret().narrationDone; }, 2000));
+    ASSERT_TRUE(harness.runUntil([&] { return player.cabaret().bar.narrationDone; }, 2000));
     player.putBearsOut();
     player.clickZone(layout::cabaret::grethel);
     EXPECT_EQ(heard(), "C'est ma soeur ! Je peux peut-être la libérer !\nLa libérer.\nAttendre.");
@@ -195,7 +195,7 @@ TEST_F(ReadingAloudStory, AMissingVoiceIsOneLineAndTheGameGoesOnSilent)
     EXPECT_EQ(heard(), "");
     player.clickFirstAnswer();
     ASSERT_TRUE(box().visible);
-    EXPECT_EQ(player.cabaret().motorbikeState, Maison_close::MotorbikeState::remark);
+    EXPECT_EQ(player.cabaret().street.motorbikeState, CabaretStreet::MotorbikeState::remark);
     player.closeLine();
     player.enterBar();
     EXPECT_EQ(heard(), "");

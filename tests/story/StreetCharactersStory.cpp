@@ -409,10 +409,10 @@ TEST_F(StreetStory, EveryCharacterStandsAtItsPlaceOnItsFirstFrame)
     const Place places[] = {
         {coachwoman, {0, 346, 206, 346}, {1250.f, 580.f}},
         {slayer, {0, 0, 230, 554}, {300.f, 350.f}},
-        {4, {0, 0, 141, 412}, {400.f, 490.f}},
-        {5, {0, 0, 141, 412}, {1720.f, 490.f}},
-        {6, {0, 0, 141, 412}, {0.f, 490.f}},
-        {7, {0, 0, 141, 412}, {1280.f, 490.f}},
+        {speaker::grandmotherEars, {0, 0, 141, 412}, {400.f, 490.f}},
+        {speaker::grandmotherTeeth, {0, 0, 141, 412}, {1720.f, 490.f}},
+        {speaker::grandmotherEyes, {0, 0, 141, 412}, {0.f, 490.f}},
+        {speaker::grandmotherNormal, {0, 0, 141, 412}, {1280.f, 490.f}},
         {cat, {0, 0, 182, 248}, {200.f, 800.f}},
         {piper, {0, 0, 427, 502}, {1320.f, 380.f}},
     };

@@ -36,7 +36,7 @@ public:
     {
         enter(3);
         closeLine();
-        clickOn(character(2));
+        clickOn(character(speaker::coachwoman));
         for (int i = 0; i < 4; ++i)
             closeLine();
         clickAnswer(true);
@@ -50,13 +50,13 @@ public:
         enter(6);
         while (box().visible)
             closeLine();
-        clickOn(character(5));
+        clickOn(character(speaker::grandmotherTeeth));
     }
     // The cat in boots, from the third crossing, up to Hansel's last words.
     void followTheCat()
     {
         enter(7);
-        clickOn(character(8));
+        clickOn(character(speaker::cat));
         closeLine();
         closeLine();
         clickAnswer(true);
@@ -102,7 +102,7 @@ TEST_P(AStreetDeath, IsToldAndHanselWakesAtTheFirstCrossingWithTheStartingBag)
     EXPECT_EQ(cast().speakingId, 0);
     // Everybody starts over.
     closeLine();
-    clickOn(character(2));
+    clickOn(character(speaker::coachwoman));
     EXPECT_EQ(line(), "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?");
 }
 
@@ -164,7 +164,7 @@ TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 {
     enter(7);
     stopSound("CarCrash");
-    clickOn(character(8));
+    clickOn(character(speaker::cat));
     closeLine();
     closeLine();
     clickAnswer(true);
@@ -246,7 +246,7 @@ TEST_F(StreetStory, TheRouteRunsFromTheFirstCrossingToTheCabaret)
 {
     enter(3);
     closeLine();
-    clickOn(character(3));
+    clickOn(character(speaker::slayer));
     for (int i = 0; i < 5; ++i)
         closeLine();
     clickAnswer(true);
@@ -254,7 +254,7 @@ TEST_F(StreetStory, TheRouteRunsFromTheFirstCrossingToTheCabaret)
 
     while (box().visible)
         closeLine();
-    clickOn(character(7));
+    clickOn(character(speaker::grandmotherNormal));
     clickAnswer(true);
     ASSERT_NO_THROW(harness.roomAs<Intersection_3>());
     EXPECT_EQ(cast().speakingId, 0);

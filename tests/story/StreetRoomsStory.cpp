@@ -162,7 +162,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
         {"Oh oui JE sais, suis-MOI !", true},
         {"Mais qui dois-je suivre ?", false},
     };
-    Character& teeth = character(5);
+    Character& teeth = character(speaker::grandmotherTeeth);
     for (const OpeningLine& expected : opening)
     {
         SCOPED_TRACE(expected.text);
@@ -200,18 +200,18 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
     harness.screenshot("street-grandmother-question");
 
     // While she asks, the others neither move nor listen.
-    const int eyesFrame = character(6).frame;
+    const int eyesFrame = character(speaker::grandmotherEyes).frame;
     for (int i = 0; i < 240; ++i)
     {
         harness.frame();
-        ASSERT_EQ(character(6).frame, eyesFrame);
+        ASSERT_EQ(character(speaker::grandmotherEyes).frame, eyesFrame);
     }
-    clickOn(character(6));
+    clickOn(character(speaker::grandmotherEyes));
     EXPECT_EQ(cast().speakingId, 5);
 
     clickAnswer(false);
     EXPECT_EQ(cast().speakingId, 0);
-    clickOn(character(6));
+    clickOn(character(speaker::grandmotherEyes));
     EXPECT_EQ(cast().speakingId, 6) << "another one can be asked after a refusal";
 }
 
@@ -270,7 +270,7 @@ TEST_F(StreetStory, FollowingTheGrandmotherWhoKnowsTheWayLeavesAtOnce)
     enter(6);
     while (box().visible)
         closeLine();
-    clickOn(character(7));
+    clickOn(character(speaker::grandmotherNormal));
     const sf::Vector2f follow = centreOf(answers().firstAnswer.getGlobalBounds());
     harness.moveTo(follow.x, follow.y);
     harness.press();

@@ -73,7 +73,7 @@ const Typed typedTexts[] = {
          harness.press();
          harness.frame();
          harness.release();
-         return *cabaret.narration;
+         return *cabaret.bar.narration;
      },
      // Its first letter comes with the click that opens the door.
      [](const TextManager& text) { return lettersAt(text, 0.05f) - 0.05f; }, 0.05f},

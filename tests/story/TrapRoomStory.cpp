@@ -10,7 +10,7 @@ namespace
 {
 namespace lh = layout::house;
 namespace pose = lh::hanselPose;
-using TrapState = Expo_trap::States;
+using TrapState = Expo_trap::State;
 
 sf::Vector2i cell(lh::Cell cell)
 {
@@ -58,7 +58,7 @@ protected:
     }
 
     // Frames until the state changes; the frames shown meanwhile, one entry per change.
-    std::vector<sf::Vector2i> animateUntilStateLeaves(int state)
+    std::vector<sf::Vector2i> animateUntilStateLeaves(TrapState state)
     {
         std::vector<sf::Vector2i> shown;
         for (int i = 0; i < 600 && trap().state == state; ++i)

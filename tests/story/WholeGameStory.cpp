@@ -20,7 +20,7 @@
 namespace
 {
 namespace lh = layout::house;
-using TrapState = Expo_trap::States;
+using TrapState = Expo_trap::State;
 
 using item::arm;
 using item::flashlight;
@@ -174,7 +174,7 @@ protected:
     void followSlayer()
     {
         closeLine();
-        clickOn(character(3));
+        clickOn(character(speaker::slayer));
         for (int i = 0; i < 5; ++i)
             closeLine();
         clickAnswer(true);
@@ -186,7 +186,7 @@ protected:
     {
         while (box().visible)
             closeLine();
-        clickOn(character(7));
+        clickOn(character(speaker::grandmotherNormal));
         clickAnswer(true);
         ASSERT_EQ(currentRoom(), room::thirdCrossing);
     }
@@ -267,7 +267,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     for (const layout::Point p :
          {layout::cabaret::sleepingPill, layout::cabaret::poison, layout::cabaret::screwdriver})
         clickAt(p.x, p.y);
-    clickAt(CabaretPlayer::centreOf(player.cabaret().glueSprite.getGlobalBounds()));
+    clickAt(CabaretPlayer::centreOf(player.cabaret().bar.glueSprite.getGlobalBounds()));
     ASSERT_TRUE(harness.runUntil(
         []
         {
@@ -284,7 +284,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     player.select(item::grethel);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_TRUE(player.cabaret().grethelOnBike);
+    ASSERT_TRUE(player.cabaret().street.grethelOnBike);
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
@@ -330,7 +330,7 @@ TEST_F(WholeGame, TheCarriageRideIsEndingTwo)
     escapeTheTrap(false);
     leaveTheHouse();
     closeLine();
-    clickOn(character(2));
+    clickOn(character(speaker::coachwoman));
     for (int i = 0; i < 4; ++i)
         closeLine();
     clickAnswer(true);
@@ -347,7 +347,7 @@ TEST_F(WholeGame, TheGrandmotherWithBigTeethIsEndingFive)
     followSlayer();
     while (box().visible)
         closeLine();
-    clickOn(character(5));
+    clickOn(character(speaker::grandmotherTeeth));
     clickAnswer(true);
     expectEnding("C'est ainsi que Hansel servit de repas", true);
 }
@@ -359,7 +359,7 @@ TEST_F(WholeGame, TheCatInBootsIsEndingEight)
     leaveTheHouse();
     followSlayer();
     followTheGrandmother();
-    clickOn(character(8));
+    clickOn(character(speaker::cat));
     closeLine();
     closeLine();
     clickAnswer(true);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -200,4 +201,34 @@ TEST(HitMask, MapsTheViewOntoTheMask)
             mask.create(c.size.x, c.size.y);
         EXPECT_EQ(maskPoint(mask, c.point), c.expected) << c.size.x << " x " << c.size.y;
     }
+}
+
+// One rule for every room: the mask is read where 0 <= x < width and 0 <= y < height, its first
+// row and column included, and nowhere else.
+TEST(HitMask, ReadsTheColourOnTheMaskAndNoneBeyondIt)
+{
+    constexpr unsigned w = layout::viewWidth / 4, h = layout::viewHeight / 4;
+    sf::Image mask;
+    mask.create(w, h, sf::Color::Black);
+    mask.setPixel(0, 0, sf::Color::Red);
+    mask.setPixel(w - 1, h - 1, sf::Color::Blue);
+    constexpr float right = layout::viewWidth, bottom = layout::viewHeight;
+    struct Case
+    {
+        sf::Vector2f point;
+        std::optional<sf::Color> expected;
+    };
+    const Case cases[] = {
+        {{0.f, 0.f}, sf::Color::Red},
+        {{3.9f, 3.9f}, sf::Color::Red},
+        {{right - 0.1f, bottom - 0.1f}, sf::Color::Blue},
+        {{100.f, 100.f}, sf::Color::Black},
+        {{right, 100.f}, std::nullopt},
+        {{100.f, bottom}, std::nullopt},
+        {{-4.f, 100.f}, std::nullopt},
+        {{100.f, -4.f}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(maskColourAt(mask, c.point), c.expected) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(maskColourAt(sf::Image{}, {0.f, 0.f}), std::nullopt) << "a mask that did not load";
 }

@@ -1,0 +1,297 @@
+#include "rooms/CabaretBar.h"
+
+#include "core/ViewPoint.h"
+#include "data/Characters.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
+#include "dialogue/Narrator.h"
+#include "game/RoomKit.h"
+#include "items/A_InventoryObject.h"
+#include "items/Inventory.h"
+#include "resources/ResourceFile.h"
+#include "resources/SoundManager.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <array>
+#include <optional>
+
+namespace
+{
+namespace cabaret = layout::cabaret;
+
+const std::string entranceNarration =
+    "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
+    "Hansel rentre à l'intérieur...";
+constexpr float entranceDelay = 0.05f;
+
+const std::string rescueQuestion = "C'est ma soeur ! Je peux peut-être la libérer !";
+const std::string rescueCall = "Grethel ! Je viens pour te sortir de là !";
+const std::string grethelThanks = "Oh merci mon frère ! Je suis tellement rassurée !";
+const std::string leaveCall = "Sortons d'ici !";
+// Split so that the compiler does not read a trigraph in the shout.
+const std::string shout = "QUI VA LA ?"
+                          "?!";
+
+// What each bear is busy with, the item that puts him out, and what he says meanwhile.
+struct Bear
+{
+    sf::FloatRect CabaretBar::*zone;
+    bool CabaretBar::*out;
+    int item;
+    const char* useSound; // none for the chair
+    const char* remarkSound;
+    int who;
+    const char* remark;
+};
+
+const std::array<Bear, 3> bears = {{
+    {&CabaretBar::whiskyZone, &CabaretBar::whiskyDrugged, item::sleepingPill, "SleepingPill", "Bear1",
+     speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
+    {&CabaretBar::chairZone, &CabaretBar::chairUnscrewed, item::screwdriver, nullptr, "Bear2",
+     speaker::secondBear, "Cette chaise doit avoir un problème."},
+    {&CabaretBar::soupZone, &CabaretBar::soupPoisoned, item::poison, "MakePoison", "Bear3",
+     speaker::thirdBear, "Cette soupe est succulente ! Je m'en lèche les babines !"},
+}};
+
+// The name shown above a speaker's lines where the box shows no icon.
+const char* nameOf(int number)
+{
+    return speaker::rows[static_cast<std::size_t>(number)].name;
+}
+} // namespace
+
+CabaretBar::CabaretBar()
+    : sleepingPillObject(item::sleepingPill)
+    , poisonObject(item::poison)
+    , screwdriverObject(item::screwdriver)
+    , glueObject(item::glue)
+    , keyObject(item::motorbikeKey)
+    , exitZone(viewRect(cabaret::exitSign))
+    , grethelZone(viewRect(cabaret::grethel))
+    , whiskyZone(viewRect(cabaret::whisky))
+    , chairZone(viewRect(cabaret::chair))
+    , soupZone(viewRect(cabaret::soup))
+{
+    RoomKit::loadPicture(insideTexture, insidePicture, resource::file::bar);
+    RoomKit::loadPicture(finalTexture, finalPicture, resource::file::barAfterBears);
+    RoomKit::loadPicture(finalNoKeyTexture, finalPictureNoKey, resource::file::barAfterBearsNoKey);
+
+    narration =
+        std::make_unique<TextManager>(sf::Color::White, 30, true, 0.02f, viewPoint(layout::viewCentre), "");
+
+    for (Object* object : {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
+        object->placeWhereItLies();
+
+    RoomKit::loadPicture(glueTexture, glueSprite, resource::file::glueOnShelf, viewPoint(cabaret::glueTube));
+
+    ResourceFile::load(dancerTexture, resource::file::dancer);
+    dancer = std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
+                                         0.1f, cabaret::dancerFrameCount, viewPoint(cabaret::stage),
+                                         sf::Vector2f(0, 0));
+}
+
+void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    if (!narrationDone)
+    {
+        target.draw(*narration, states);
+        return;
+    }
+    if (!bearsOut())
+        target.draw(insidePicture, states);
+    else if (Inventory::getInstance()->findItem(item::motorbikeKey))
+        target.draw(finalPictureNoKey, states);
+    else
+        target.draw(finalPicture, states);
+    target.draw(*dancer, states);
+    target.draw(screwdriverObject, states);
+    target.draw(sleepingPillObject, states);
+    target.draw(poisonObject, states);
+    if (keyRevealed)
+        target.draw(keyObject, states);
+    if (glueTaken)
+        target.draw(glueObject, states);
+    else
+        target.draw(glueSprite, states);
+}
+
+void CabaretBar::welcome()
+{
+    if (narrationDone)
+        return;
+    narration->setText(entranceNarration, entranceDelay);
+    Narrator::getInstance()->read(entranceNarration);
+}
+
+void CabaretBar::update()
+{
+    if (narrationDone)
+    {
+        for (Object* object :
+             {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
+            object->update();
+        return;
+    }
+    narration->update();
+    if (narration->isComplete())
+        narrationDone = true;
+}
+
+void CabaretBar::dance()
+{
+    dancer->update();
+}
+
+CabaretBar::Outcome CabaretBar::handleInput()
+{
+    if (!narrationDone)
+        return Outcome::stay;
+    // Lying items take the click without latching it, so the rest of the bar sees it too.
+    for (Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject, &keyObject})
+        object->handleInput();
+    if (!glueTaken && RoomKit::pointerInside(glueSprite.getGlobalBounds()) && RoomKit::takeClick())
+    {
+        glueTaken = true;
+        glueObject.launchOnce();
+    }
+    if (RoomKit::pointerInside(exitZone) && RoomKit::takeClick())
+        return Outcome::throughDoor;
+    if (rescueAsked && !grethelFreed && RoomKit::takeClick())
+        continueRescue();
+    if (RoomKit::pointerInside(grethelZone) && RoomKit::takeClick())
+        clickGrethel();
+    if (RoomKit::freshClick() && !RoomKit::lineShowing())
+        clickBears();
+    if (RoomKit::freshClick() && RoomKit::lineShowing())
+    {
+        const Outcome outcome = closeMessage();
+        RoomKit::latchClick();
+        return outcome;
+    }
+    return Outcome::stay;
+}
+
+void CabaretBar::forgetRescue()
+{
+    if (grethelFreed)
+        return;
+    rescueAsked = false;
+    rescueStep = RescueStep::none;
+}
+
+void CabaretBar::continueRescue()
+{
+    bool answeredNow = false;
+    if (RoomKit::questionShowing() && RoomKit::answerUnderPointer().value_or(false))
+    {
+        RoomKit::say(speaker::hansel, rescueCall);
+        rescueStep = RescueStep::calling;
+        RoomKit::closeQuestion();
+        answeredNow = true;
+    }
+    else if (RoomKit::questionShowing())
+    {
+        rescueAsked = false;
+        RoomKit::closeQuestion();
+    }
+    // The first two lines go on at the next click, finished or not; the last one waits.
+    if (rescueStep == RescueStep::calling && !answeredNow)
+    {
+        RoomKit::say(speaker::grethel, grethelThanks);
+        rescueStep = RescueStep::thanking;
+    }
+    else if (rescueStep == RescueStep::thanking)
+    {
+        RoomKit::say(speaker::hansel, leaveCall);
+        rescueStep = RescueStep::leaving;
+    }
+    else if (rescueStep != RescueStep::calling && !answeredNow)
+    {
+        if (RoomKit::completeOrCloseLine() && rescueStep == RescueStep::leaving)
+        {
+            grethelFreed = true;
+            Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::grethel));
+        }
+    }
+}
+
+void CabaretBar::clickGrethel()
+{
+    if (!bearsOut())
+    {
+        alerted = true;
+        RoomKit::sayAs(nameOf(speaker::firstBear), shout);
+    }
+    else if (!grethelFreed && !rescueAsked)
+    {
+        rescueAsked = true;
+        RoomKit::ask(rescueQuestion, "La libérer", "Attendre");
+    }
+}
+
+void CabaretBar::clickBears()
+{
+    if (bearsOut())
+    {
+        keyObject.launchOnce();
+        keyRevealed = true;
+    }
+    for (const Bear& bear : bears)
+    {
+        if (!RoomKit::pointerInside(this->*bear.zone))
+            continue;
+        if (this->*bear.out)
+            return;
+        Inventory* bag = Inventory::getInstance();
+        SoundManager* sounds = SoundManager::getInstance();
+        if (bag->isInHand(bear.item))
+        {
+            // Using the item leaves the click free.
+            if (bear.useSound)
+                sounds->playSound(bear.useSound);
+            this->*bear.out = true;
+            bag->removeItem(bear.item);
+            bag->deselectAll();
+        }
+        else
+        {
+            // Left unlatched, the same click completes the remark at once: it shows whole.
+            sounds->playSound(bear.remarkSound);
+            RoomKit::sayAs(nameOf(bear.who), bear.remark);
+        }
+        return;
+    }
+}
+
+CabaretBar::Outcome CabaretBar::closeMessage()
+{
+    if (!RoomKit::completeOrCloseLine())
+        return Outcome::stay;
+    return alerted ? Outcome::caught : Outcome::stay;
+}
+
+Hotspots CabaretBar::hotspots() const
+{
+    Hotspots hotspots;
+    const auto add = [&](const sf::FloatRect& bounds) { hotspots.push_back(Hotspot::of(bounds)); };
+    if (!narrationDone)
+        return hotspots;
+    for (const Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject})
+        if (object->active && !object->flying)
+            add(object->sprite.getGlobalBounds());
+    // The key shows on the bar's floor once the bears are out.
+    if ((bearsOut() || keyRevealed) && keyObject.active && !keyObject.flying)
+        add(keyObject.sprite.getGlobalBounds());
+    if (!glueTaken)
+        add(glueSprite.getGlobalBounds());
+    add(exitZone);
+    // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
+    if (!bearsOut() || (!grethelFreed && !rescueAsked))
+        add(grethelZone);
+    for (const Bear& bear : bears)
+        if (!(this->*bear.out))
+            add(this->*bear.zone);
+    return hotspots;
+}

@@ -1,0 +1,161 @@
+#include "rooms/CabaretStreet.h"
+
+#include "core/ViewPoint.h"
+#include "data/Ids.h"
+#include "data/Layout.h"
+#include "data/Resources.h"
+#include "game/RoomKit.h"
+#include "items/Inventory.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <optional>
+
+namespace
+{
+namespace cabaret = layout::cabaret;
+
+const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
+                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
+// Hansel's doubt trails off: the ellipsis is the character the game always meant here.
+const std::string secondQuestion =
+    "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…";
+const std::string armRemark =
+    "J'ai besoin de mes deux bras pour conduire cette moto, je dois trouver une solution !";
+const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
+} // namespace
+
+CabaretStreet::CabaretStreet()
+    : doorZone(viewRect(cabaret::door))
+    , motorbikeZone(viewRect(cabaret::motorbike))
+{
+    RoomKit::loadPicture(outsideTexture, outsidePicture, resource::file::cabaretStreet);
+    RoomKit::loadPicture(grethelTexture, grethelSprite, resource::file::grethelOnBike,
+                         viewPoint(cabaret::grethelSeat));
+}
+
+void CabaretStreet::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    target.draw(outsidePicture, states);
+    if (grethelOnBike)
+        target.draw(grethelSprite, states);
+}
+
+CabaretStreet::Outcome CabaretStreet::handleInput()
+{
+    if (!RoomKit::freshClick())
+        return Outcome::stay;
+    // The door comes first, even while a question about the motorbike is open.
+    if (RoomKit::pointerInside(doorZone))
+    {
+        RoomKit::latchClick();
+        return Outcome::throughDoor;
+    }
+    if (RoomKit::pointerInside(motorbikeZone))
+    {
+        clickMotorbike();
+        return Outcome::stay;
+    }
+    // An answer counts only while its question is on screen.
+    const bool asking = RoomKit::questionShowing();
+    switch (motorbikeState)
+    {
+    case MotorbikeState::firstQuestion: return asking ? answerFirstQuestion() : Outcome::stay;
+    case MotorbikeState::secondQuestion: return asking ? answerSecondQuestion() : Outcome::stay;
+    case MotorbikeState::remark: closeRemark(); break;
+    case MotorbikeState::idle: break;
+    }
+    return Outcome::stay;
+}
+
+void CabaretStreet::forgetTalk()
+{
+    motorbikeState = MotorbikeState::idle;
+}
+
+// A question or a remark already showing takes the click and nothing more.
+void CabaretStreet::clickMotorbike()
+{
+    if (motorbikeState == MotorbikeState::idle)
+    {
+        RoomKit::ask(firstQuestion, "Partir avec la moto", "Attendre");
+        motorbikeState = MotorbikeState::firstQuestion;
+    }
+    RoomKit::latchClick();
+}
+
+CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
+{
+    const std::optional<bool> answer = RoomKit::answerUnderPointer();
+    if (!answer)
+        return Outcome::stay;
+    RoomKit::closeQuestion();
+    if (!*answer)
+    {
+        motorbikeState = MotorbikeState::idle;
+        RoomKit::latchClick();
+        return Outcome::stay;
+    }
+    Inventory* bag = Inventory::getInstance();
+    if (bag->isInHand(item::motorbikeKey))
+    {
+        RoomKit::latchClick();
+        return rideOff();
+    }
+    if (bag->isInHand(item::grethel) && !grethelOnBike)
+    {
+        // Seating her takes no click of its own: the same press may still reach the motorbike.
+        grethelOnBike = true;
+        motorbikeState = MotorbikeState::idle;
+        bag->removeItem(item::grethel);
+        return Outcome::stay;
+    }
+    remark(keysRemark);
+    RoomKit::latchClick();
+    return Outcome::stay;
+}
+
+CabaretStreet::Outcome CabaretStreet::rideOff()
+{
+    if (Inventory::getInstance()->findItem(item::arm))
+        remark(armRemark);
+    else if (grethelOnBike)
+        return Outcome::rideWithGrethel;
+    else
+    {
+        RoomKit::ask(secondQuestion, "Partir", "Rester");
+        motorbikeState = MotorbikeState::secondQuestion;
+    }
+    return Outcome::stay;
+}
+
+CabaretStreet::Outcome CabaretStreet::answerSecondQuestion()
+{
+    RoomKit::latchClick();
+    if (RoomKit::answerUnderPointer().value_or(false))
+        return Outcome::rideAlone;
+    RoomKit::closeQuestion();
+    motorbikeState = MotorbikeState::idle;
+    return Outcome::stay;
+}
+
+void CabaretStreet::closeRemark()
+{
+    if (RoomKit::completeOrCloseLine())
+        motorbikeState = MotorbikeState::idle;
+    RoomKit::latchClick();
+}
+
+void CabaretStreet::remark(const std::string& line)
+{
+    RoomKit::say(speaker::hansel, line);
+    motorbikeState = MotorbikeState::remark;
+}
+
+Hotspots CabaretStreet::hotspots() const
+{
+    Hotspots hotspots{Hotspot::of(doorZone)};
+    if (motorbikeState == MotorbikeState::idle)
+        hotspots.push_back(Hotspot::of(motorbikeZone));
+    return hotspots;
+}
