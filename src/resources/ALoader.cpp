@@ -6,3 +6,8 @@ void ALoader::addLoader()
 {
     LoadingScreen::getInstance()->registerLoader(this);
 }
+
+ALoader::~ALoader()
+{
+    LoadingScreen::getInstance()->forgetLoader(this);
+}

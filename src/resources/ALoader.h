@@ -6,7 +6,8 @@
 class ALoader
 {
 public:
-    virtual ~ALoader() = default;
+    // A screen left before the loading screen dropped its finished loader takes its entry along.
+    virtual ~ALoader();
 
     // Registers this loader with the loading screen; done before its task starts.
     void addLoader();

@@ -31,6 +31,14 @@ void LoadingScreen::registerLoader(ALoader* loader)
     loader->loading.store(true, std::memory_order_release);
 }
 
+void LoadingScreen::forgetLoader(ALoader* loader)
+{
+    const std::lock_guard<std::mutex> lock(mutex);
+    loaders.remove(loader);
+    if (loaders.empty())
+        active = false;
+}
+
 void LoadingScreen::dropFinishedLoader()
 {
     const std::lock_guard<std::mutex> lock(mutex);

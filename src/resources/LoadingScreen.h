@@ -19,6 +19,8 @@ class LoadingScreen : public Singleton<LoadingScreen>
 public:
     void init(sf::RenderWindow* target);
     void registerLoader(ALoader* loader);
+    // Takes a loader out that is being destroyed, whether or not it was dropped already.
+    void forgetLoader(ALoader* loader);
     // Drops at most one finished loader; called once a frame.
     void dropFinishedLoader();
     bool isActive();

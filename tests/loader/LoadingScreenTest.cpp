@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -59,6 +60,27 @@ TEST(LoadingScreen, DropsTheFirstFinishedLoaderOnePerFrame)
     screen->dropFinishedLoader();
     EXPECT_EQ(console.lines(), "Add a loader\nAdd a loader\nAdd a loader\nRemove a loader\nRemove a loader\n"
                                "Remove a loader\n");
+}
+
+// A screen switched away from before a frame dropped its finished loader: the next frames must not
+// read the screen that is gone (AddressSanitizer sees it), and the loading screen ends.
+TEST(LoadingScreen, ALoaderDestroyedBeforeItIsDroppedTakesItsEntryAlong)
+{
+    ConsoleCapture console;
+    LoadingScreen* screen = LoadingScreen::getInstance();
+    FakeLoader staying;
+    staying.addLoader();
+    {
+        auto leaving = std::make_unique<FakeLoader>();
+        leaving->addLoader();
+        leaving->finishLoading();
+    }
+    EXPECT_EQ(screen->loaderCount(), 1u);
+    screen->dropFinishedLoader();
+    EXPECT_EQ(screen->loaderCount(), 1u) << "the one left still works";
+    staying.finishLoading();
+    screen->dropFinishedLoader();
+    EXPECT_FALSE(screen->isActive());
 }
 
 // What a task writes before its last step is visible once the main thread sees it finished.

@@ -104,8 +104,10 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
     EXPECT_EQ(heard(), rescueCall);
     ASSERT_TRUE(speaking());
     // The next click shows Grethel's thanks before Hansel's call is typed: the call's voice stops.
+    // The thanks may already be heard by then, where the worker made it within the click's frames.
     player.clickNowhere();
-    EXPECT_FALSE(speaking());
+    EXPECT_NE(narrator().voicedText, rescueCall);
+    EXPECT_TRUE(!speaking() || narrator().voicedText == grethelThanks);
     EXPECT_EQ(heard(), grethelThanks);
     EXPECT_TRUE(speaking());
 }
