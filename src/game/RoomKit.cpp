@@ -26,6 +26,13 @@ void RoomKit::loadPicture(sf::Texture& texture, sf::Sprite& sprite, const std::s
     sprite.setPosition(position);
 }
 
+void RoomKit::loadBackdrop(sfe::PictureTexture& backdrop, const std::string& gamePath)
+{
+    sf::Image picture;
+    if (ResourceFile::load(picture, gamePath))
+        backdrop.load(picture);
+}
+
 sf::Vector2f RoomKit::pointer()
 {
     return gameWindow()->pointer();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sfe/PictureTexture.h"
+
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -20,6 +22,9 @@ public:
     // point of the view; a picture that cannot be loaded leaves the sprite empty.
     static void loadPicture(sf::Texture& texture, sf::Sprite& sprite, const std::string& gamePath,
                             sf::Vector2f position = {});
+    // Loads an opaque picture that fills the view, a room's backdrop, by its path; one that cannot be
+    // loaded leaves the backdrop empty.
+    static void loadBackdrop(sfe::PictureTexture& backdrop, const std::string& gamePath);
 
     // The pointer in the view's coordinates.
     static sf::Vector2f pointer();

@@ -74,9 +74,9 @@ CabaretBar::CabaretBar()
     , chairZone(viewRect(cabaret::chair))
     , soupZone(viewRect(cabaret::soup))
 {
-    RoomKit::loadPicture(insideTexture, insidePicture, resource::file::bar);
-    RoomKit::loadPicture(finalTexture, finalPicture, resource::file::barAfterBears);
-    RoomKit::loadPicture(finalNoKeyTexture, finalPictureNoKey, resource::file::barAfterBearsNoKey);
+    RoomKit::loadBackdrop(insidePicture, resource::file::bar);
+    RoomKit::loadBackdrop(finalPicture, resource::file::barAfterBears);
+    RoomKit::loadBackdrop(finalPictureNoKey, resource::file::barAfterBearsNoKey);
 
     narration =
         std::make_unique<TextManager>(sf::Color::White, 30, true, 0.02f, viewPoint(layout::viewCentre), "");
@@ -100,11 +100,11 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
         return;
     }
     if (!bearsOut())
-        target.draw(insidePicture, states);
+        insidePicture.draw(target, states);
     else if (Inventory::getInstance()->findItem(item::motorbikeKey))
-        target.draw(finalPictureNoKey, states);
+        finalPictureNoKey.draw(target, states);
     else
-        target.draw(finalPicture, states);
+        finalPicture.draw(target, states);
     target.draw(*dancer, states);
     target.draw(screwdriverObject, states);
     target.draw(sleepingPillObject, states);

@@ -4,6 +4,7 @@
 #include "core/Hotspot.h"
 #include "dialogue/TextManager.h"
 #include "items/Object.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -51,14 +52,11 @@ public:
     // Nothing while the narration types; then what lies about, the exit, Grethel and the bears.
     Hotspots hotspots() const;
 
-    sf::Texture insideTexture;
-    sf::Texture finalTexture;
-    sf::Texture finalNoKeyTexture;
     sf::Texture glueTexture;
     sf::Texture dancerTexture;
-    sf::Sprite insidePicture;
-    sf::Sprite finalPicture;
-    sf::Sprite finalPictureNoKey;
+    sfe::PictureTexture insidePicture;
+    sfe::PictureTexture finalPicture;
+    sfe::PictureTexture finalPictureNoKey;
     sf::Sprite glueSprite;
     std::unique_ptr<Animation> dancer;
 

@@ -29,14 +29,14 @@ CabaretStreet::CabaretStreet()
     : doorZone(viewRect(cabaret::door))
     , motorbikeZone(viewRect(cabaret::motorbike))
 {
-    RoomKit::loadPicture(outsideTexture, outsidePicture, resource::file::cabaretStreet);
+    RoomKit::loadBackdrop(outsidePicture, resource::file::cabaretStreet);
     RoomKit::loadPicture(grethelTexture, grethelSprite, resource::file::grethelOnBike,
                          viewPoint(cabaret::grethelSeat));
 }
 
 void CabaretStreet::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    target.draw(outsidePicture, states);
+    outsidePicture.draw(target, states);
     if (grethelOnBike)
         target.draw(grethelSprite, states);
 }

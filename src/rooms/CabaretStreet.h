@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -41,9 +42,8 @@ public:
     // The door, and the motorbike while nothing is asked about it.
     Hotspots hotspots() const;
 
-    sf::Texture outsideTexture;
     sf::Texture grethelTexture;
-    sf::Sprite outsidePicture;
+    sfe::PictureTexture outsidePicture;
     sf::Sprite grethelSprite;
 
     sf::FloatRect doorZone;

@@ -14,7 +14,7 @@
 Intersection_1::Intersection_1()
 {
     std::cout << "Intersection 1 constructor" << std::endl;
-    RoomKit::loadPicture(backgroundTexture, background, resource::file::firstCrossing);
+    RoomKit::loadBackdrop(background, resource::file::firstCrossing);
     RoomKit::say(speaker::hansel, "J'ai beau savoir l'adresse, ça ne m'aide pas "
                                   "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
     // Coming back from the death scene, the street music may still be playing: it goes on.
@@ -59,7 +59,7 @@ void Intersection_1::routeAnswer()
 void Intersection_1::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     CharacterManager* manager = CharacterManager::getInstance();
-    target.draw(background, sf::RenderStates::Default);
+    background.draw(target, sf::RenderStates::Default);
     target.draw(*manager->get(speaker::coachwoman), sf::RenderStates::Default);
     target.draw(*manager->get(speaker::slayer), sf::RenderStates::Default);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameScene.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -16,15 +17,13 @@ public:
     void handleInput() override;
     void handleEvent(sf::Event) override {}
 
-    sf::Sprite background;
+    sfe::PictureTexture background;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
     void routeAnswer();
-
-    sf::Texture backgroundTexture;
 
 public:
     Hotspots hotspots() const override;

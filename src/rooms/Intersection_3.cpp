@@ -29,7 +29,7 @@ sf::IntRect posterFrame(int n)
 Intersection_3::Intersection_3()
     : fluteObject(item::flute)
 {
-    RoomKit::loadPicture(backgroundTexture, background, resource::file::thirdCrossing);
+    RoomKit::loadBackdrop(background, resource::file::thirdCrossing);
     CharacterManager::getInstance()->speakingId = 0;
     RoomKit::loadPicture(posterTexture, poster, resource::file::flutePoster,
                          viewPoint(streets::at(streets::poster)));
@@ -133,7 +133,7 @@ void Intersection_3::tearPoster()
 void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     CharacterManager* manager = CharacterManager::getInstance();
-    target.draw(background, sf::RenderStates::Default);
+    background.draw(target, sf::RenderStates::Default);
     target.draw(*manager->get(speaker::cat), sf::RenderStates::Default);
     target.draw(*manager->get(speaker::piper), sf::RenderStates::Default);
     target.draw(poster, sf::RenderStates::Default);

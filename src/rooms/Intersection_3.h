@@ -2,6 +2,7 @@
 
 #include "game/GameScene.h"
 #include "items/Object.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -17,7 +18,7 @@ public:
     void handleInput() override;
     void handleEvent(sf::Event) override {}
 
-    sf::Sprite background;
+    sfe::PictureTexture background;
     sf::Sprite poster;
     Object fluteObject;
     bool posterTorn = false;
@@ -32,7 +33,6 @@ private:
     void playPiper();
     void tearPoster();
 
-    sf::Texture backgroundTexture;
     sf::Texture posterTexture;
 
 public:

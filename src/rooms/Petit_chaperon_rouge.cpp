@@ -50,7 +50,7 @@ bool isGrandmother(int characterId)
 Petit_chaperon_rouge::Petit_chaperon_rouge()
 {
     std::cout << "petit chaperon rouge constructor" << std::endl;
-    RoomKit::loadPicture(backgroundTexture, background, resource::file::grandmothersStreet);
+    RoomKit::loadBackdrop(background, resource::file::grandmothersStreet);
     CharacterManager::getInstance()->speakingId = 0;
     RoomKit::say(speaker::hansel, "Bonsoir mesdames !");
 }
@@ -113,7 +113,7 @@ void Petit_chaperon_rouge::routeAnswer()
 
 void Petit_chaperon_rouge::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
-    target.draw(background, sf::RenderStates::Default);
+    background.draw(target, sf::RenderStates::Default);
     for (const int grandmother : grandmothers)
         target.draw(*CharacterManager::getInstance()->get(grandmother), sf::RenderStates::Default);
 }

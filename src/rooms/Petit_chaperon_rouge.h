@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameScene.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -15,7 +16,7 @@ public:
     void handleInput() override {}
     void handleEvent(sf::Event) override {}
 
-    sf::Sprite background;
+    sfe::PictureTexture background;
     // Where the opening dialogue stands; at dialogueOver the grandmothers take over.
     int step = 0;
     static constexpr int dialogueOver = 5;
@@ -27,8 +28,6 @@ private:
     void playOpening();
     void runGrandmothers();
     void routeAnswer();
-
-    sf::Texture backgroundTexture;
 
 public:
     Hotspots hotspots() const override;

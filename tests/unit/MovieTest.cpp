@@ -401,6 +401,32 @@ TEST_F(MovieTest, EveryWayOfShowingThePictureShowsTheSamePicture)
 }
 
 // A game clock moved in exact picture steps shows every picture in its own update: none late, none
+// A room's backdrop is a picture loaded from a decoded image, red first: on the screen and on a
+// render texture its red stays red and its blue blue, every pixel in place.
+TEST_F(MovieTest, APictureLoadedFromAnImageShowsItsOwnColours)
+{
+    constexpr unsigned width = 40;
+    constexpr unsigned height = 30;
+    sf::Image image;
+    image.create(width, height);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            image.setPixel(x, y, shadeAt(x, y));
+    sfe::PictureTexture picture;
+    ASSERT_TRUE(picture.load(image));
+    const sf::View view(sf::FloatRect(0.f, 0.f, width, height));
+    for (const bool window : {false, true})
+    {
+        SCOPED_TRACE(window ? "on a window" : "on a render texture");
+        const sf::Image shown = shownOn(picture, window, {width, height}, view);
+        int wrong = 0;
+        for (unsigned y = 0; y < height; ++y)
+            for (unsigned x = 0; x < width; ++x)
+                wrong += shown.getPixel(x, y) != image.getPixel(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // skipped.
 TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
 {

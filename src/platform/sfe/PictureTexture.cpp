@@ -1,11 +1,14 @@
 #include "platform/sfe/PictureTexture.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -88,6 +91,20 @@ bool PictureTexture::create(unsigned width, unsigned height)
         }
     }
     sprite.setTexture(texture, true);
+    return true;
+}
+
+bool PictureTexture::load(const sf::Image& image)
+{
+    const sf::Vector2u size = image.getSize();
+    if (!create(size.x, size.y))
+        return false;
+    std::vector<std::uint8_t> bgra(image.getPixelsPtr(),
+                                   image.getPixelsPtr() + std::size_t{size.x} * size.y * 4);
+    for (std::size_t pixel = 0; pixel < bgra.size(); pixel += 4)
+        std::swap(bgra[pixel], bgra[pixel + 2]);
+    update(bgra.data(), 0, size.y);
+    finishPicture();
     return true;
 }
 

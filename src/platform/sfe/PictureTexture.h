@@ -12,14 +12,16 @@
 
 namespace sf
 {
+class Image;
 class RenderTarget;
 class Shader;
 } // namespace sf
 
 namespace sfe
 {
-// The film's picture on the graphics side: its pixels kept blue first (B, G, R, A bytes), filled a
-// band of rows at a time, and put on a target opaque, at its own size.
+// An opaque picture on the graphics side, the film's or a room's backdrop: its pixels kept blue
+// first (B, G, R, A bytes), filled a band of rows at a time or from a decoded picture, and put on a
+// target opaque, at its own size.
 class PictureTexture : private sf::GlResource
 {
 public:
@@ -39,6 +41,8 @@ public:
     PictureTexture& operator=(const PictureTexture&) = delete;
 
     bool create(unsigned width, unsigned height);
+    // Makes the picture the size of the image and fills it with the image's pixels.
+    bool load(const sf::Image& image);
     // Writes rows [firstRow, firstRow + rows) of the picture from B, G, R, A pixels, a whole row of
     // the picture each.
     void update(const std::uint8_t* bgra, unsigned firstRow, unsigned rows);
