@@ -14,6 +14,7 @@ std::unique_ptr<InputDevice>& slot()
 void InputDevice::beginFrame()
 {
     frameState = now();
+    stateTaken();
     if (movedPointer)
     {
         if (frameState.mouse == movedPointer->mouseThen)

@@ -54,6 +54,8 @@ public:
 protected:
     // The devices as they are at this moment.
     virtual State now() const = 0;
+    // A frame has just taken the state that now() gave.
+    virtual void stateTaken() {}
 
 private:
     // Where the keyboard put the pointer, and where the real mouse stood then.

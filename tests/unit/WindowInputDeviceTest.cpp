@@ -57,17 +57,22 @@ TEST(WindowInputDevice, TheStateIsWhatTheWindowsEventsLeft)
 {
     const Sequence sequences[] = {
         {"a key pressed is held", {pressA}, {sf::Keyboard::A}, {}, {0, 0}},
-        {"pressed and released before the frame: never seen", {pressA, releaseA}, {}, {}, {0, 0}},
+        {"a key tapped between two frames is held for the next",
+         {pressA, releaseA},
+         {sf::Keyboard::A},
+         {},
+         {0, 0}},
         {"a click holds the button where it was",
          {moved(300, 400), pressLeft},
          {},
          {sf::Mouse::Left},
          {10, 20}},
-        {"the button let go",
+        {"a click between two frames is held for the next, where it was let go",
          {pressLeft, button(sf::Event::MouseButtonReleased, sf::Mouse::Left, 30, 40)},
          {},
-         {},
+         {sf::Mouse::Left},
          {30, 40}},
+        {"the focus lost before a frame saw the tap lets go of it", {pressA, releaseA, lost}, {}, {}, {0, 0}},
         {"the focus lost lets go of what is held", {pressA, pressLeft, lost}, {}, {}, {10, 20}},
         {"nothing counts while another window has the focus",
          {lost, pressA, pressLeft, moved(300, 400)},
@@ -122,4 +127,29 @@ TEST(WindowInputDevice, AFrameReadsTheStateTakenAtItsStart)
     EXPECT_FALSE(device.isButtonPressed(sf::Mouse::Left));
     EXPECT_TRUE(device.isKeyPressed(sf::Keyboard::A));
     EXPECT_EQ(device.getPosition(window), sf::Vector2i(50, 60));
+}
+
+// A tap on a touchpad, or a quick click, comes as a press and its release between two frames: the
+// frame after holds the button, the one after that lets it go, so that a room sees a click.
+TEST(WindowInputDevice, APressLetGoBeforeAnyFrameSawItIsHeldForOneFrame)
+{
+    const sf::Event releaseLeft = button(sf::Event::MouseButtonReleased, sf::Mouse::Left, 10, 20);
+    WindowInputDevice device;
+    device.handleEvent(pressLeft);
+    device.handleEvent(releaseLeft);
+    device.beginFrame();
+    EXPECT_TRUE(device.isButtonPressed(sf::Mouse::Left));
+    device.beginFrame();
+    EXPECT_FALSE(device.isButtonPressed(sf::Mouse::Left));
+
+    // Pressed again before the frame: still held, and let go as any held button is.
+    device.handleEvent(pressLeft);
+    device.handleEvent(releaseLeft);
+    device.handleEvent(pressLeft);
+    device.beginFrame();
+    device.beginFrame();
+    EXPECT_TRUE(device.isButtonPressed(sf::Mouse::Left));
+    device.handleEvent(releaseLeft);
+    device.beginFrame();
+    EXPECT_FALSE(device.isButtonPressed(sf::Mouse::Left));
 }

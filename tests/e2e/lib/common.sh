@@ -69,6 +69,13 @@ click() {
   xdotool mouseup 1
 }
 
+# tap X Y: a press and its release sent together, as a touchpad's tap: both come between two frames.
+tap() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+}
+
 # wait_exit SECONDS: waits for the game to end and returns its status.
 wait_exit() {
   local deadline=$((SECONDS + $1))
