@@ -55,6 +55,15 @@ void TextManager::setText(const std::string& newText, float newDelay)
     text.setPosition(home);
     shownText.clear();
     shownCount = 0;
+    shownFor.restart();
+}
+
+bool TextManager::finishedShowing() const
+{
+    if (!isComplete())
+        return false;
+    return speed != Speed::instant ||
+           shownFor.getElapsedTime().asSeconds() >= static_cast<float>(characterCount(fullText)) * delay;
 }
 
 void TextManager::update()

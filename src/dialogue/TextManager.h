@@ -30,6 +30,9 @@ public:
     // Reveals at most one character, once delay has passed since the last one (at normal speed).
     void update();
     bool isComplete() const { return shownText == fullText; }
+    // Typed out and, when it came whole at once, shown as long as typing it at the normal pace takes:
+    // a text that leaves the screen by itself is still there to be read.
+    bool finishedShowing() const;
     void complete();
 
     int shownCount = 0;
@@ -37,6 +40,8 @@ public:
     std::string shownText;
     float delay = 0.1f;
     Clock clock;
+    // Since the text was set.
+    Clock shownFor;
     sf::Text text;
     bool centred = false;
     // Where the text was placed: each new text starts there again.

@@ -135,7 +135,7 @@ void CabaretBar::update()
         return;
     }
     narration->update();
-    if (narration->isComplete())
+    if (narration->finishedShowing())
         narrationDone = true;
 }
 

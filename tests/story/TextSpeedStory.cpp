@@ -134,6 +134,25 @@ TEST_P(TextSpeedStory, EveryTypedTextKeepsThePlayersPace)
     }
 }
 
+// The bar's entrance narration gives way to the bar by itself once typed: shown whole at once, it
+// still stays as long as it takes to type at the normal pace, so that it can be read.
+TEST_P(TextSpeedStory, TheCabaretsEntranceStaysLongEnoughToBeRead)
+{
+    const TextManager::Speed speed = GetParam();
+    TextManager::speed = speed;
+    Harness harness(0.01f);
+    harness.startGame();
+    const Typed& entrance = typedTexts[2];
+    const TextManager& text = entrance.show(harness);
+    const CabaretBar& bar = harness.roomAs<Maison_close>().bar;
+    int frames = 0;
+    for (; !bar.narrationDone && frames < 100000; ++frames)
+        harness.frame();
+    const float normal = entrance.normalSeconds(text);
+    const float seconds = static_cast<float>(frames) * harness.step;
+    EXPECT_NEAR(seconds, speed == TextManager::Speed::slow ? 2.f * normal : normal, 0.12f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Speeds, TextSpeedStory,
                          ::testing::Values(TextManager::Speed::slow, TextManager::Speed::normal,
                                            TextManager::Speed::instant),
