@@ -18,11 +18,11 @@ constexpr unsigned decodingThreads = 4;
 // picture; one decode call stops after this many and tries again on the next frame.
 constexpr int extraPacketsPerPicture = 8;
 
-// A thread a core, up to a few: more threads than cores only take turns with one another and with
-// the game, and each turn costs the switch.
+// On a single core more decoding threads only take turns with the game; with two or more, a few
+// threads keep pictures in flight while the game's thread converts and draws the last one.
 int decoderThreads()
 {
-    return static_cast<int>(std::min(usableCores(), decodingThreads));
+    return static_cast<int>(usableCores() > 1 ? decodingThreads : 1);
 }
 
 // A damaged stream may describe larger pictures than its film states: the decoder makes none with
