@@ -22,7 +22,7 @@ menu_drawn() {
 eventually 30 menu_drawn || fail "the menu is black or misses a button (see $out/menu.png)"
 
 # OPTIONS opens on a tap too (the knob below is found only on the options screen).
-tap 400 487
+quick_click 400 487
 sleep 1
 screenshot "$out/options.png"
 [ "$(grep -c '^music : ' "$out/console.txt")" -eq 0 ] || fail "volume printed before any drag"
