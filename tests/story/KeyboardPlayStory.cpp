@@ -199,8 +199,13 @@ void waitForMenu(Harness& harness)
     harness.frame();
 }
 
-void stopMusics()
+// A menu's task starts the menu's music on a thread of its own: it has finished before the musics
+// are stopped, since SFML's music is not to be played on one thread and stopped on another at once.
+void stopMusics(Harness& harness)
 {
+    if (showing<Menu>(harness))
+        while (harness.screenAs<Menu>().isLoading())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
     for (const char* catalogue : {"map Game Music array", "map Menu Music array"})
         for (const auto& [key, music] : SoundManager::musics(catalogue))
             if (music)
@@ -378,7 +383,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
                              "Tournevis was delete from inventory", "Poison was delete from inventory",
                              "Grethel was delete from inventory"})
         EXPECT_TRUE(harness.printed(line)) << line;
-    stopMusics();
+    stopMusics(harness);
 }
 
 // OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's.
@@ -414,7 +419,7 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     harness.frame();
     player.click(options.backButton->sprite);
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60));
-    stopMusics();
+    stopMusics(harness);
 }
 
 // What a player sees of the outlines, and what the game does meanwhile: nothing at all.
@@ -453,7 +458,7 @@ void outlinesComeAndGoWithTab(HUD::HotspotsKey mode)
     EXPECT_EQ(trap.state, Expo_trap::State::tiedUp) << "no press of Tab is a click";
     EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);
     EXPECT_EQ(harness.window().pointer(), pointer) << "the pointer stays where it is";
-    stopMusics();
+    stopMusics(harness);
 }
 
 TEST(KeyboardPlay, HeldTabShowsTheOutlinesWhileHeldAndIsNoClick)
