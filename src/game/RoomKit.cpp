@@ -8,6 +8,7 @@
 #include "game/MouseManager.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
+#include "platform/sfe/PictureTexture.h"
 #include "resources/ResourceFile.h"
 
 namespace

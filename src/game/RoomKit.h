@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/sfe/PictureTexture.h"
-
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
@@ -11,6 +9,11 @@
 
 #include <optional>
 #include <string>
+
+namespace sfe
+{
+class PictureTexture;
+}
 
 // What every room and character uses to read the player and to speak: the pointer, the magnifier,
 // taking a click, a line and its clicks, a question and its answers, and the colour of a hit mask

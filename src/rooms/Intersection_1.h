@@ -3,9 +3,6 @@
 #include "game/GameScene.h"
 #include "platform/sfe/PictureTexture.h"
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
-
 // Room 3, the first crossing: the coachwoman and Slayer, one talking at a time.
 class Intersection_1 : public GameScene
 {

@@ -3,9 +3,6 @@
 #include "game/GameScene.h"
 #include "platform/sfe/PictureTexture.h"
 
-#include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Texture.hpp>
-
 // Room 6, the grandmothers' street: a chorus of four, and only one knows the way.
 class Petit_chaperon_rouge : public GameScene
 {

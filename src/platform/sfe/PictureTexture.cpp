@@ -6,8 +6,8 @@
 #include <SFML/OpenGL.hpp>
 #include <SFML/Window/Context.hpp>
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace

@@ -69,7 +69,8 @@ click() {
   xdotool mouseup 1
 }
 
-# quick_click X Y: a press and its release sent together, as a touchpad's tap: both come between two frames.
+# quick_click X Y: a press and its release sent together, as a touchpad's tap: both come between
+# two frames.
 quick_click() {
   xdotool mousemove "$1" "$2"
   sleep 0.2
