@@ -11,6 +11,7 @@ extern "C"
 
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -65,7 +66,7 @@ Codec openDecoder(const AVStream& stream)
 }
 } // namespace
 
-FilmDecoding decodeFilm(const std::string& path, bool toRgba)
+FilmDecoding decodeFilm(const std::string& path, bool toRgba, Reading reading)
 {
     FilmDecoding run;
     const double cpuAtStart = processCpuSeconds();
@@ -112,6 +113,12 @@ FilmDecoding decodeFilm(const std::string& path, bool toRgba)
     };
     while (av_read_frame(input.get(), packet.get()) >= 0)
     {
+        if (reading == Reading::InRealTime && packet->dts != AV_NOPTS_VALUE)
+        {
+            const double at =
+                static_cast<double>(packet->dts) * av_q2d(input->streams[packet->stream_index]->time_base);
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(at));
+        }
         const auto index = static_cast<unsigned>(packet->stream_index);
         if (index < codecs.size() && codecs[index])
         {

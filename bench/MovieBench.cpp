@@ -2,10 +2,12 @@
 #include "FilmDecoding.h"
 #include "ManualTimeSource.h"
 
+#include "data/Layout.h"
 #include "data/Resources.h"
 #include "platform/sfe/Movie.h"
 #include "resources/ResourcePath.h"
 
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Window/Context.hpp>
 
 #include <benchmark/benchmark.h>
@@ -19,19 +21,25 @@ namespace
 using Seconds = std::chrono::duration<double>;
 
 // Plays a film through the whole pipeline (reading, decoding, colour conversion, texture upload),
-// the manual clock moving one picture per update so that every update shows a new picture.
-// Returns the number of pictures.
+// the manual clock moving one picture per update so that every update shows a new picture. Each
+// picture is converted and uploaded where it is drawn: the target is a single pixel, so that the
+// drawing itself costs next to nothing. Returns the number of pictures.
 int playThrough(const std::string& path, ManualTimeSource& clock, double pictureStep)
 {
     sfe::Movie movie;
     if (!movie.openFromFile(path))
         return 0;
+    sf::RenderTexture target;
+    if (!target.create(1, 1))
+        return 0;
     movie.play();
+    target.draw(movie);
     int pictures = 1;
     while (movie.getStatus() == sfe::Playing)
     {
         clock.advance(sf::seconds(static_cast<float>(pictureStep)));
         movie.update();
+        target.draw(movie);
         ++pictures;
     }
     return pictures;

@@ -165,7 +165,8 @@ void report(benchmark::State& state, const Comparison& comparison)
 
 // The opening film as the game showed it: the frames that brought a new picture (a picture's
 // worth of texels uploaded since the frame before) against the pictures the film holds, and the
-// CPU time FFmpeg's libraries take to decode a picture and convert it to RGBA.
+// CPU time FFmpeg's libraries take to decode a picture and convert it to RGBA, reading the film in
+// real time as `ffmpeg -re` does and, for the record, all at once.
 struct Film
 {
     int shown = 0;
@@ -173,6 +174,7 @@ struct Film
     double picturesPerSecond = 0.0;
     Figures frames;
     double ffmpegCpuPerPicture = 0.0;
+    double ffmpegAtOnceCpuPerPicture = 0.0;
 };
 
 Film filmShown(const std::vector<MeasuredProgram::Frame>& frames, double from, double to)
@@ -181,10 +183,14 @@ Film filmShown(const std::vector<MeasuredProgram::Frame>& frames, double from, d
     const FilmSize size = readFilmSize(path);
     const long long pictureTexels = static_cast<long long>(size.width) * size.height;
     Film film;
-    const FilmDecoding converted = decodeFilm(path, true);
+    const FilmDecoding converted = decodeFilm(path, true, Reading::InRealTime);
+    const FilmDecoding atOnce = decodeFilm(path, true);
     film.pictures = converted.pictures;
-    if (converted.pictures > 0)
+    if (converted.pictures > 0 && atOnce.pictures > 0)
+    {
         film.ffmpegCpuPerPicture = converted.cpuSeconds / converted.pictures;
+        film.ffmpegAtOnceCpuPerPicture = atOnce.cpuSeconds / atOnce.pictures;
+    }
     double first = 0.0, last = 0.0;
     for (const MeasuredProgram::Frame& frame : frames)
     {
@@ -280,7 +286,8 @@ void routeState(benchmark::State& state, Comparison Route::*comparison)
 }
 
 // Every picture shown wherever the bare program holds the film's 25 pictures a second; cpu_ratio:
-// the game's CPU time over a second of the film against FFmpeg decoding and converting its pictures.
+// the game's CPU time over a second of the film against FFmpeg decoding and converting its pictures
+// read in real time (cpu_ratio_at_once: against the same read all at once).
 void RealFilm(benchmark::State& state)
 {
     for (auto _ : state)
@@ -306,9 +313,12 @@ void RealFilm(benchmark::State& state)
         state.counters["cpu_ms"] = film.frames.cpuMs;
         state.counters["bare_fps"] = route().menu.bare.fps;
         state.counters["bare_cpu_ms"] = route().menu.bare.cpuMs;
+        state.counters["ffmpeg_cpu_ms"] = 1000.0 * film.ffmpegCpuPerPicture;
         // The game's CPU time over a second of the film against FFmpeg's for the same pictures.
         const double cpuPerSecond = film.frames.cpuMs / 1000.0 * film.frames.fps;
         state.counters["cpu_ratio"] = cpuPerSecond / (film.ffmpegCpuPerPicture * film.picturesPerSecond);
+        state.counters["cpu_ratio_at_once"] =
+            cpuPerSecond / (film.ffmpegAtOnceCpuPerPicture * film.picturesPerSecond);
     }
 }
 

@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         shared.clock->advance(sf::seconds(frameStep));
         movie.update();
-        if (i % 10 == 0)
-            shared.target.draw(movie);
+        // Each picture put up is converted where it is drawn first.
+        shared.target.draw(movie);
     }
     shared.target.display();
     for (int i = 0; i < laterUpdates && movie.getStatus() == sfe::Playing; ++i)

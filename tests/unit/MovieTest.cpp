@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -209,9 +211,10 @@ protected:
         return target.getTexture().copyToImage();
     }
 
-    // What a target of the given size shows of the picture under the view, over magenta.
-    sf::Image shownOn(const sfe::PictureTexture& picture, bool window, sf::Vector2u size,
-                      const sf::View& view)
+    // What a target of the given size shows under the view, over magenta, once put has put the
+    // picture on it.
+    using Putting = std::function<void(sf::RenderTarget&)>;
+    sf::Image shownOn(const Putting& put, bool window, sf::Vector2u size, const sf::View& view)
     {
         if (window)
         {
@@ -220,7 +223,7 @@ protected:
                 sf::RenderWindow target(sf::VideoMode(size.x, size.y), "film", sf::Style::None);
                 target.setView(view);
                 target.clear(sf::Color::Magenta);
-                picture.draw(target, sf::RenderStates::Default);
+                put(target);
                 sf::Texture shot;
                 EXPECT_TRUE(shot.create(size.x, size.y));
                 shot.update(target);
@@ -235,9 +238,14 @@ protected:
         EXPECT_TRUE(target.create(size.x, size.y));
         target.setView(view);
         target.clear(sf::Color::Magenta);
-        picture.draw(target, sf::RenderStates::Default);
+        put(target);
         target.display();
         return target.getTexture().copyToImage();
+    }
+
+    static Putting drawing(const sfe::PictureTexture& picture)
+    {
+        return [&picture](sf::RenderTarget& target) { picture.draw(target, sf::RenderStates::Default); };
     }
 
     // Keeps the X connection open between movies: Xvfb resets when its last client leaves, and a
@@ -337,7 +345,7 @@ TEST_F(MovieTest, ShowsItsPicturesAtTheOriginAtTheirOwnSize)
 // Every way of putting the picture on a target, on a render texture and on a window, shows every
 // pixel in its own colour with the first row at the top and nothing beyond the picture: unscaled
 // (copied pixel for pixel where the driver can) at the origin and at an offset, and drawn at
-// twice its size. The picture is written blue first, in bands.
+// twice its size. The picture is written blue first, in bands, before it is drawn or while it is.
 TEST_F(MovieTest, EveryWayOfShowingThePictureShowsTheSamePicture)
 {
     constexpr unsigned width = 64;
@@ -359,48 +367,102 @@ TEST_F(MovieTest, EveryWayOfShowingThePictureShowsTheSamePicture)
     };
     const Placing placings[] = {
         {"at the origin", 0, 0, 1}, {"at an offset", 3, 2, 1}, {"twice its size", 0, 0, 2}};
+    const sfe::PictureTexture::BandWriter writeBand = [&bgra](unsigned firstRow, std::uint8_t* out)
+    {
+        const auto from = bgra.begin() + std::ptrdiff_t{firstRow} * width * 4;
+        std::copy(from, from + std::ptrdiff_t{band} * width * 4, out);
+        return true;
+    };
     using Way = sfe::PictureTexture::Way;
     for (const Way way : {Way::Best, Way::ThroughShader, Way::Plain})
         for (const bool window : {false, true})
-            for (const Placing& p : placings)
-            {
-                SCOPED_TRACE(std::string(p.what) + (window ? " on a window" : " on a render texture") +
-                             ", way " + std::to_string(static_cast<int>(way)));
-                sfe::PictureTexture picture(way);
-                ASSERT_TRUE(picture.create(width, height));
-                for (unsigned row = 0; row < height; row += band)
-                    picture.update(bgra.data() + std::size_t{row} * width * 4, row, band);
-                picture.finishPicture();
-                const sf::Vector2u size(p.left + width * p.zoom + 1, p.top + height * p.zoom + 1);
-                const auto zoom = static_cast<float>(p.zoom);
-                const sf::View view(
-                    sf::FloatRect(-static_cast<float>(p.left) / zoom, -static_cast<float>(p.top) / zoom,
-                                  static_cast<float>(size.x) / zoom, static_cast<float>(size.y) / zoom));
-                const sf::Image shown = shownOn(picture, window, size, view);
-                int wrong = 0;
-                std::string first;
-                for (unsigned y = 0; y < size.y; ++y)
-                    for (unsigned x = 0; x < size.x; ++x)
+            for (const bool whileDrawn : {false, true})
+                for (const Placing& p : placings)
+                {
+                    SCOPED_TRACE(std::string(p.what) + (window ? " on a window" : " on a render texture") +
+                                 (whileDrawn ? ", written while drawn" : "") + ", way " +
+                                 std::to_string(static_cast<int>(way)));
+                    sfe::PictureTexture picture(way);
+                    ASSERT_TRUE(picture.create(width, height));
+                    Putting put = drawing(picture);
+                    if (whileDrawn)
                     {
-                        const bool inside = x >= p.left && y >= p.top && x < p.left + width * p.zoom &&
-                                            y < p.top + height * p.zoom;
-                        const sf::Color expected = inside
-                                                       ? shadeAt((x - p.left) / p.zoom, (y - p.top) / p.zoom)
-                                                       : sf::Color::Magenta;
-                        const sf::Color seen = shown.getPixel(x, y);
-                        if (std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) +
-                                std::abs(seen.b - expected.b) >
-                            3)
-                        {
-                            if (wrong++ == 0)
-                                first = std::to_string(x) + "," + std::to_string(y);
-                        }
+                        put = [&](sf::RenderTarget& target)
+                        { picture.writeAndDraw(target, sf::RenderStates::Default, band, writeBand); };
                     }
-                EXPECT_EQ(wrong, 0) << "first wrong pixel at " << first;
-            }
+                    else
+                    {
+                        for (unsigned row = 0; row < height; row += band)
+                            picture.update(bgra.data() + std::size_t{row} * width * 4, row, band);
+                        picture.finishPicture();
+                    }
+                    const sf::Vector2u size(p.left + width * p.zoom + 1, p.top + height * p.zoom + 1);
+                    const auto zoom = static_cast<float>(p.zoom);
+                    const sf::View view(
+                        sf::FloatRect(-static_cast<float>(p.left) / zoom, -static_cast<float>(p.top) / zoom,
+                                      static_cast<float>(size.x) / zoom, static_cast<float>(size.y) / zoom));
+                    const sf::Image shown = shownOn(put, window, size, view);
+                    int wrong = 0;
+                    std::string first;
+                    for (unsigned y = 0; y < size.y; ++y)
+                        for (unsigned x = 0; x < size.x; ++x)
+                        {
+                            const bool inside = x >= p.left && y >= p.top && x < p.left + width * p.zoom &&
+                                                y < p.top + height * p.zoom;
+                            const sf::Color expected =
+                                inside ? shadeAt((x - p.left) / p.zoom, (y - p.top) / p.zoom)
+                                       : sf::Color::Magenta;
+                            const sf::Color seen = shown.getPixel(x, y);
+                            if (std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) +
+                                    std::abs(seen.b - expected.b) >
+                                3)
+                            {
+                                if (wrong++ == 0)
+                                    first = std::to_string(x) + "," + std::to_string(y);
+                            }
+                        }
+                    EXPECT_EQ(wrong, 0) << "first wrong pixel at " << first;
+                }
 }
 
-// A game clock moved in exact picture steps shows every picture in its own update: none late, none
+// A picture whose writing stops partway, as a damaged film picture's may, shows the rows it wrote
+// and, below them, the picture before, copied onto the target or drawn.
+TEST_F(MovieTest, APictureWrittenInPartKeepsTheRowsItDidNotWrite)
+{
+    constexpr unsigned width = 32;
+    constexpr unsigned height = 32;
+    constexpr unsigned band = 8;
+    sf::Image before;
+    before.create(width, height);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            before.setPixel(x, y, shadeAt(x, y));
+    const sfe::PictureTexture::BandWriter firstBandRed = [](unsigned firstRow, std::uint8_t* bgra)
+    {
+        constexpr std::uint8_t red[] = {0, 0, 255, 255};
+        for (unsigned pixel = 0; pixel < width * band; ++pixel)
+            std::copy(std::begin(red), std::end(red), bgra + pixel * 4);
+        return firstRow == 0;
+    };
+    const sf::View view(sf::FloatRect(0.f, 0.f, width, height));
+    using Way = sfe::PictureTexture::Way;
+    for (const Way way : {Way::Best, Way::ThroughShader})
+        for (const bool window : {false, true})
+        {
+            SCOPED_TRACE(std::string(window ? "on a window" : "on a render texture") + ", way " +
+                         std::to_string(static_cast<int>(way)));
+            sfe::PictureTexture picture(way);
+            ASSERT_TRUE(picture.load(before));
+            const sf::Image shown =
+                shownOn([&](sf::RenderTarget& target)
+                        { picture.writeAndDraw(target, sf::RenderStates::Default, band, firstBandRed); },
+                        window, {width, height}, view);
+            EXPECT_EQ(shown.getPixel(5, band - 1), sf::Color::Red);
+            EXPECT_EQ(shown.getPixel(5, band), before.getPixel(5, band));
+            EXPECT_EQ(shown.getPixel(width - 1, height - 1), before.getPixel(width - 1, height - 1));
+        }
+}
+
 // A room's backdrop is a picture loaded from a decoded image, red first: on the screen and on a
 // render texture its red stays red and its blue blue, every pixel in place.
 TEST_F(MovieTest, APictureLoadedFromAnImageShowsItsOwnColours)
@@ -418,7 +480,7 @@ TEST_F(MovieTest, APictureLoadedFromAnImageShowsItsOwnColours)
     for (const bool window : {false, true})
     {
         SCOPED_TRACE(window ? "on a window" : "on a render texture");
-        const sf::Image shown = shownOn(picture, window, {width, height}, view);
+        const sf::Image shown = shownOn(drawing(picture), window, {width, height}, view);
         int wrong = 0;
         for (unsigned y = 0; y < height; ++y)
             for (unsigned x = 0; x < width; ++x)
@@ -427,7 +489,8 @@ TEST_F(MovieTest, APictureLoadedFromAnImageShowsItsOwnColours)
     }
 }
 
-// skipped.
+// A game clock moved in exact picture steps shows every picture in its own update: none late, none
+// skipped. Pictures put up and never drawn are passed over: the next drawing shows the latest.
 TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
 {
     // Each picture of this film is a shade lighter than the one before.
@@ -438,13 +501,17 @@ TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
     movie.play();
     auto shade = [&] { return static_cast<int>(drawn(movie, 64, 48).getPixel(32, 24).g); };
     int previous = shade();
+    int lastDrawn = 0;
     for (int picture = 1; picture < 25; ++picture)
     {
         clock->advance(sf::microseconds(40000));
         movie.update();
+        if (picture > 12 && picture < 17)
+            continue;
         const int now = shade();
-        EXPECT_NEAR(now - previous, 9, 3) << "picture " << picture;
+        EXPECT_NEAR(now - previous, 9 * (picture - lastDrawn), 3) << "picture " << picture;
         previous = now;
+        lastDrawn = picture;
     }
 }
 

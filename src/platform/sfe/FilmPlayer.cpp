@@ -176,21 +176,15 @@ void FilmPlayer::advancePicture(double now, int mostDecodes)
         pictureWaiting = false;
         // A picture whose successor is already due is skipped, so a late movie catches up.
         if (!due(video.pictureTime() + video.pictureDuration(), now))
-            upload();
+            putUp();
     }
 }
 
-void FilmPlayer::upload()
+void FilmPlayer::putUp()
 {
-    const int rows = video.bandRows();
-    pixels.resize(static_cast<std::size_t>(video.width()) * static_cast<std::size_t>(rows) * 4);
-    for (int row = 0; row < static_cast<int>(video.height()); row += rows)
-    {
-        if (!video.convertBand(row, pixels.data()))
-            return;
-        picture.update(pixels.data(), static_cast<unsigned>(row), static_cast<unsigned>(rows));
-    }
-    picture.finishPicture();
+    if (!video.keepPicture())
+        return;
+    pictureConverted = false;
     ++shown;
 }
 
@@ -206,10 +200,21 @@ void FilmPlayer::stop()
         sound->stop();
 }
 
-void FilmPlayer::draw(sf::RenderTarget& target, sf::RenderStates states) const
+// The picture put up last is converted where it is drawn first: there the target is known, and each
+// band of the picture can be copied onto it while it is still in the processor's cache.
+void FilmPlayer::present(sf::RenderTarget& target, sf::RenderStates states)
 {
-    if (shown > 0)
+    if (shown == 0)
+        return;
+    if (pictureConverted)
+    {
         picture.draw(target, states);
+        return;
+    }
+    pictureConverted = true;
+    picture.writeAndDraw(target, states, static_cast<unsigned>(video.bandRows()),
+                         [this](unsigned firstRow, std::uint8_t* bgra)
+                         { return video.convertBand(static_cast<int>(firstRow), bgra); });
 }
 
 } // namespace sfe

@@ -10,12 +10,11 @@
 #include <deque>
 #include <limits>
 #include <memory>
-#include <vector>
 
 namespace sfe
 {
-// Plays a film with FFmpeg: everything happens on the game's thread, in update, except the sound,
-// which SFML's streaming thread takes from MovieSound.
+// Plays a film with FFmpeg: everything happens on the game's thread, in update and present, except
+// the sound, which SFML's streaming thread takes from MovieSound.
 class FilmPlayer final : public MoviePlayer
 {
 public:
@@ -26,9 +25,7 @@ public:
     Status status() const override { return state; }
     std::uint64_t picturesShown() const override { return shown; }
     sf::Vector2u pictureSize() const override { return {video.width(), video.height()}; }
-
-protected:
-    void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
+    void present(sf::RenderTarget& target, sf::RenderStates states) override;
 
 private:
     bool refuse(const std::string& why) const;
@@ -36,7 +33,7 @@ private:
     bool needsPackets(double now) const;
     // Decodes a picture (up to mostDecodes when late), and shows the latest picture that is due.
     void advancePicture(double now, int mostDecodes);
-    void upload();
+    void putUp();
     bool finished(double now) const;
     void stop();
     void reportMendedTimestamps();
@@ -46,7 +43,6 @@ private:
     AudioDecoder audio;
     std::unique_ptr<MovieSound> sound;
     std::deque<PacketHandle> videoPackets;
-    std::vector<std::uint8_t> pixels;
     PictureTexture picture;
     std::string path;
     Status state = Stopped;
@@ -56,6 +52,8 @@ private:
     bool fileEnded = false;
     bool videoEnded = false;
     bool pictureWaiting = false;
+    // Whether the picture put up last is in the texture yet.
+    bool pictureConverted = true;
     bool mendingReported = false;
     std::uint64_t shown = 0;
     double lastPictureEnd = 0.0;

@@ -2,8 +2,6 @@
 
 #include "platform/sfe/FilmModule.h"
 
-#include <SFML/Graphics/RenderTarget.hpp>
-
 #include <algorithm>
 
 namespace sfe
@@ -63,9 +61,11 @@ Status Movie::getStatus() const
     return player ? player->status() : Stopped;
 }
 
+// Drawing shows the same picture however often it is done: the player only finishes making ready
+// what its last update put up.
 void Movie::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     if (player)
-        target.draw(*player, states);
+        player->present(target, states);
 }
 } // namespace sfe

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <SFML/Graphics/Drawable.hpp>
+#include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace sf
+{
+class RenderTarget;
+}
 
 namespace sfe
 {
@@ -18,9 +23,10 @@ enum Status
 
 // What decodes and shows a film for sfe::Movie: FFmpeg's side of the player, which the game loads
 // from a module of its own (FilmModule). The film's time is the movie's, handed in at each update.
-class MoviePlayer : public sf::Drawable
+class MoviePlayer
 {
 public:
+    virtual ~MoviePlayer() = default;
     // path: a file path. Whether it holds a playable video; a player opens one file, once.
     virtual bool open(const std::string& path) = 0;
     virtual void setVolume(float volume) = 0;
@@ -33,6 +39,9 @@ public:
     virtual std::uint64_t picturesShown() const = 0;
     // The size its pictures are drawn at.
     virtual sf::Vector2u pictureSize() const = 0;
+    // Draws the picture shown, at its own size; a picture put up since the last drawing may be
+    // made ready for the screen here.
+    virtual void present(sf::RenderTarget& target, sf::RenderStates states) = 0;
 };
 
 using PlayerMaker = std::unique_ptr<MoviePlayer> (*)();

@@ -65,6 +65,52 @@ struct PictureTexture::Framebuffers
     bool loaded() const { return generate && remove && bind && attach && status && blit; }
 };
 
+// The picture as the read framebuffer of the target's context while it lives, copied from onto
+// the place where the target shows it pixel for pixel. Framebuffers are not shared between
+// contexts: the picture's is made in the target's context for each drawing, which costs next to
+// nothing beside the copy.
+class PictureTexture::Copy
+{
+public:
+    Copy(const Framebuffers& gl, const sf::Texture& texture, const sf::IntRect& place, unsigned targetHeight)
+        : gl(gl)
+        , place(place)
+        , targetHeight(static_cast<GLint>(targetHeight))
+    {
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+        gl.generate(1, &source);
+        gl.bind(GL_READ_FRAMEBUFFER, source);
+        gl.attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getNativeHandle(), 0);
+    }
+    ~Copy()
+    {
+        gl.bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+        gl.remove(1, &source);
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+
+    bool complete() const { return gl.status(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+
+    // Copies rows [firstRow, firstRow + rows) of the picture on.
+    void copyRows(unsigned firstRow, unsigned rows) const
+    {
+        // OpenGL counts the target's rows from its bottom, and the picture's first row is its top.
+        const auto first = static_cast<GLint>(firstRow);
+        const auto last = first + static_cast<GLint>(rows);
+        const GLint top = targetHeight - place.top;
+        gl.blit(0, first, place.width, last, place.left, top - first, place.left + place.width, top - last,
+                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+private:
+    const Framebuffers& gl;
+    const sf::IntRect place;
+    const GLint targetHeight;
+    GLint previous = 0;
+    GLuint source = 0;
+};
+
 PictureTexture::PictureTexture(Way way)
     : way(way)
 {
@@ -125,8 +171,11 @@ void PictureTexture::finishPicture()
 
 void PictureTexture::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    if (states.shader == nullptr && states.transform == sf::Transform::Identity && copyOnto(target))
+    if (const std::unique_ptr<Copy> copy = copyOnto(target, states))
+    {
+        copy->copyRows(0, texture.getSize().y);
         return;
+    }
     // The film is opaque: without blending, the renderer need not read what lies under it.
     states.blendMode = sf::BlendNone;
     if (states.shader == nullptr)
@@ -177,33 +226,41 @@ std::optional<sf::IntRect> PictureTexture::pixelPlace(const sf::RenderTarget& ta
 // A film shown pixel for pixel is copied onto the target instead of drawn: a driver copies a
 // picture of the same layout as the screen with no shading at all (Mesa's software renderer copies
 // the memory itself), where drawing it costs a full-screen pass of the renderer in every frame.
-bool PictureTexture::copyOnto(sf::RenderTarget& target) const
+std::unique_ptr<PictureTexture::Copy> PictureTexture::copyOnto(sf::RenderTarget& target,
+                                                               const sf::RenderStates& states) const
 {
-    if (!framebuffers)
-        return false;
+    if (!framebuffers || states.shader != nullptr || states.transform != sf::Transform::Identity)
+        return nullptr;
     const std::optional<sf::IntRect> place = pixelPlace(target);
     if (!place || !target.setActive(true))
-        return false;
-    const Framebuffers& gl = *framebuffers;
-    GLint previous = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    // Framebuffers are not shared between contexts: the picture's is made in the target's context
-    // for each copy, which costs next to nothing beside the copy.
-    GLuint source = 0;
-    gl.generate(1, &source);
-    gl.bind(GL_READ_FRAMEBUFFER, source);
-    gl.attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getNativeHandle(), 0);
-    const bool complete = gl.status(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete)
+        return nullptr;
+    auto copy = std::make_unique<Copy>(*framebuffers, texture, *place, target.getSize().y);
+    if (!copy->complete())
+        return nullptr;
+    return copy;
+}
+
+void PictureTexture::writeAndDraw(sf::RenderTarget& target, sf::RenderStates states, unsigned bandRows,
+                                  const BandWriter& writeBand)
+{
+    const sf::Vector2u size = texture.getSize();
+    band.resize(std::size_t{size.x} * bandRows * 4);
     {
-        // OpenGL counts rows from the bottom of the target, and the picture's first row is its top.
-        const auto height = static_cast<GLint>(target.getSize().y);
-        gl.blit(0, 0, place->width, place->height, place->left, height - place->top,
-                place->left + place->width, height - place->top - place->height, GL_COLOR_BUFFER_BIT,
-                GL_NEAREST);
+        const std::unique_ptr<Copy> copy = copyOnto(target, states);
+        bool whole = true;
+        for (unsigned row = 0; row < size.y && whole; row += bandRows)
+        {
+            whole = writeBand(row, band.data());
+            if (!whole)
+                continue;
+            update(band.data(), row, bandRows);
+            if (copy)
+                copy->copyRows(row, bandRows);
+        }
+        finishPicture();
+        if (copy && whole)
+            return;
     }
-    gl.bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-    gl.remove(1, &source);
-    return complete;
+    draw(target, states);
 }
 } // namespace sfe

@@ -7,8 +7,10 @@
 #include <SFML/Window/GlResource.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace sf
 {
@@ -50,17 +52,30 @@ public:
     void finishPicture();
     void draw(sf::RenderTarget& target, sf::RenderStates states) const;
 
+    // Writes a band of B, G, R, A rows starting at firstRow, a whole row of the picture each; false
+    // if it has none to give.
+    using BandWriter = std::function<bool(unsigned firstRow, std::uint8_t* bgra)>;
+    // Writes the whole picture a band of rows at a time (bandRows divides its height), then draws
+    // it as draw does. Where it is copied onto the target, each band is copied on as soon as it is
+    // written, while its texels are still in the processor's cache. A band the writer cannot give
+    // ends the writing: the rows from there on stay as they were.
+    void writeAndDraw(sf::RenderTarget& target, sf::RenderStates states, unsigned bandRows,
+                      const BandWriter& writeBand);
+
 private:
     struct Framebuffers;
+    class Copy;
 
     std::optional<sf::IntRect> pixelPlace(const sf::RenderTarget& target) const;
-    bool copyOnto(sf::RenderTarget& target) const;
+    // The copy onto the target, or none where the picture is drawn instead.
+    std::unique_ptr<Copy> copyOnto(sf::RenderTarget& target, const sf::RenderStates& states) const;
     const sf::Shader* copyingShader() const;
 
     sf::Texture texture;
     sf::Sprite sprite;
     Way way;
     std::unique_ptr<const Framebuffers> framebuffers;
+    std::vector<std::uint8_t> band;
     // Made on the first drawing that needs it: a film copied onto the screen never does, and the
     // first shader of a process takes a while to compile.
     mutable std::unique_ptr<sf::Shader> copyShader;

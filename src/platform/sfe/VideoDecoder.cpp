@@ -77,7 +77,8 @@ bool VideoDecoder::open(const AVStream& stream, double movieStart)
 {
     codec = openDecoder(stream, decoderThreads(), mostPixels);
     frame.reset(av_frame_alloc());
-    if (!codec || !frame)
+    kept.reset(av_frame_alloc());
+    if (!codec || !frame || !kept)
         return false;
     pictureWidth = codec->width;
     pictureHeight = codec->height;
@@ -163,6 +164,15 @@ int VideoDecoder::bandRows() const
     return bandHeight;
 }
 
+bool VideoDecoder::keepPicture()
+{
+    if (frame->width != pictureWidth || frame->height != pictureHeight || !prepareScaler())
+        return false;
+    av_frame_unref(kept.get());
+    av_frame_move_ref(kept.get(), frame.get());
+    return true;
+}
+
 bool VideoDecoder::prepareScaler()
 {
     const auto format = static_cast<AVPixelFormat>(frame->format);
@@ -180,30 +190,26 @@ bool VideoDecoder::prepareScaler()
 
 bool VideoDecoder::convertBand(int firstRow, std::uint8_t* bgra)
 {
-    if (frame->width != pictureWidth || frame->height != pictureHeight)
+    if (!scaler || kept->data[0] == nullptr)
         return false;
-    if (firstRow == 0 && !prepareScaler())
-        return false;
-    if (!scaler)
-        return false;
-    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(kept->format));
     const bool paletted = (description->flags & AV_PIX_FMT_FLAG_PAL) != 0;
     const std::uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
-    for (int plane = 0; plane < AV_NUM_DATA_POINTERS && frame->data[plane] != nullptr; ++plane)
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS && kept->data[plane] != nullptr; ++plane)
     {
         // A paletted picture's second plane is its palette, not rows.
         if (paletted && plane == 1)
         {
-            planes[plane] = frame->data[plane];
+            planes[plane] = kept->data[plane];
             continue;
         }
         const bool colour = plane == 1 || plane == 2;
         const int row = colour ? firstRow >> description->log2_chroma_h : firstRow;
-        planes[plane] = frame->data[plane] + static_cast<std::ptrdiff_t>(row) * frame->linesize[plane];
+        planes[plane] = kept->data[plane] + static_cast<std::ptrdiff_t>(row) * kept->linesize[plane];
     }
     std::uint8_t* const out[1] = {bgra};
-    const int strides[1] = {frame->width * 4};
-    return sws_scale(scaler.get(), planes, frame->linesize, 0, bandHeight, out, strides) == bandHeight;
+    const int strides[1] = {kept->width * 4};
+    return sws_scale(scaler.get(), planes, kept->linesize, 0, bandHeight, out, strides) == bandHeight;
 }
 
 void VideoDecoder::describeColours()

@@ -34,12 +34,15 @@ public:
     double pictureDuration() const { return duration; }
     // Whether a picture's timestamp or duration was out of all measure and was set in step.
     bool timestampsMended() const { return mended; }
-    // The last decoded picture is converted a band of rows at a time, so that each band is still
-    // in the cache when it is copied on; the band's height divides the picture's.
+    // Keeps the last decoded picture as the one to show, while the decoder goes on with the next,
+    // and sets up its conversion. False, and the picture shown stays the one kept before, if it
+    // has another size than the film states (a damaged stream) or cannot be converted.
+    bool keepPicture();
+    // The kept picture is converted a band of rows at a time, so that each band is still in the
+    // cache when it is copied on; the band's height divides the picture's.
     int bandRows() const;
-    // Writes rows [firstRow, firstRow + bandRows()) of the last decoded picture as B, G, R, A
-    // pixels, width() to a row; bands go from the top (row 0 sets the conversion up for the
-    // picture). False if the picture has another size than the film states (a damaged stream).
+    // Writes rows [firstRow, firstRow + bandRows()) of the kept picture as B, G, R, A pixels,
+    // width() to a row.
     bool convertBand(int firstRow, std::uint8_t* bgra);
 
 private:
@@ -49,6 +52,7 @@ private:
 
     CodecHandle codec;
     FrameHandle frame;
+    FrameHandle kept;
     ScalerHandle scaler;
     int bandHeight = 0;
     AVRational timeBase{0, 1};
