@@ -21,9 +21,10 @@ namespace
 using Seconds = std::chrono::duration<double>;
 
 // Plays a film through the whole pipeline (reading, decoding, colour conversion, texture upload),
-// the manual clock moving one picture per update so that every update shows a new picture. Each
-// picture is converted and uploaded where it is drawn: the target is a single pixel, so that the
-// drawing itself costs next to nothing. Returns the number of pictures.
+// the manual clock moving one picture per update so that every update shows a new picture. The
+// movie converts and uploads a picture where it is drawn, so each picture is drawn, on a target
+// whose view lies beside the picture: the drawing, culled, costs nothing, and leaves the renderer
+// nothing to finish before the next upload. Returns the number of pictures.
 int playThrough(const std::string& path, ManualTimeSource& clock, double pictureStep)
 {
     sfe::Movie movie;
@@ -32,6 +33,7 @@ int playThrough(const std::string& path, ManualTimeSource& clock, double picture
     sf::RenderTexture target;
     if (!target.create(1, 1))
         return 0;
+    target.setView(sf::View(sf::FloatRect(-2.f, -2.f, 1.f, 1.f)));
     movie.play();
     target.draw(movie);
     int pictures = 1;
