@@ -65,6 +65,16 @@ Bench& bench()
 }
 } // namespace
 
+// LeakSanitizer's own tracking of the threads' dynamic TLS blocks reads past its records on this
+// glibc once the GL driver has given the main thread many of them, and its leak check then dies
+// of a segmentation fault in its tracer, in about half the runs on a busy machine. The film
+// player holds nothing from such a block: without the tracking, the leak check still sees all it
+// allocates.
+extern "C" const char* __lsan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     bench();
