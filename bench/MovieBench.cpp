@@ -2,7 +2,6 @@
 #include "FilmDecoding.h"
 #include "ManualTimeSource.h"
 
-#include "data/Layout.h"
 #include "data/Resources.h"
 #include "platform/sfe/Movie.h"
 #include "resources/ResourcePath.h"

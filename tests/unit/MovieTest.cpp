@@ -274,6 +274,17 @@ sf::Color shadeAt(unsigned x, unsigned y)
     return sf::Color(static_cast<sf::Uint8>(x * 4), static_cast<sf::Uint8>(y * 5),
                      static_cast<sf::Uint8>(255 - x - 2 * y));
 }
+
+// A decoded image of that picture.
+sf::Image shadedImage(unsigned width, unsigned height)
+{
+    sf::Image image;
+    image.create(width, height);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            image.setPixel(x, y, shadeAt(x, y));
+    return image;
+}
 } // namespace
 
 TEST_F(MovieTest, PlaysToItsEndOnTheGameClock)
@@ -432,11 +443,7 @@ TEST_F(MovieTest, APictureWrittenInPartKeepsTheRowsItDidNotWrite)
     constexpr unsigned width = 32;
     constexpr unsigned height = 32;
     constexpr unsigned band = 8;
-    sf::Image before;
-    before.create(width, height);
-    for (unsigned y = 0; y < height; ++y)
-        for (unsigned x = 0; x < width; ++x)
-            before.setPixel(x, y, shadeAt(x, y));
+    const sf::Image before = shadedImage(width, height);
     const sfe::PictureTexture::BandWriter firstBandRed = [](unsigned firstRow, std::uint8_t* bgra)
     {
         constexpr std::uint8_t red[] = {0, 0, 255, 255};
@@ -469,11 +476,7 @@ TEST_F(MovieTest, APictureLoadedFromAnImageShowsItsOwnColours)
 {
     constexpr unsigned width = 40;
     constexpr unsigned height = 30;
-    sf::Image image;
-    image.create(width, height);
-    for (unsigned y = 0; y < height; ++y)
-        for (unsigned x = 0; x < width; ++x)
-            image.setPixel(x, y, shadeAt(x, y));
+    const sf::Image image = shadedImage(width, height);
     sfe::PictureTexture picture;
     ASSERT_TRUE(picture.load(image));
     const sf::View view(sf::FloatRect(0.f, 0.f, width, height));

@@ -248,11 +248,11 @@ void PictureTexture::writeAndDraw(sf::RenderTarget& target, sf::RenderStates sta
     {
         const std::unique_ptr<Copy> copy = copyOnto(target, states);
         bool whole = true;
-        for (unsigned row = 0; row < size.y && whole; row += bandRows)
+        for (unsigned row = 0; row < size.y; row += bandRows)
         {
             whole = writeBand(row, band.data());
             if (!whole)
-                continue;
+                break;
             update(band.data(), row, bandRows);
             if (copy)
                 copy->copyRows(row, bandRows);
