@@ -1,5 +1,6 @@
 #include "CabaretStory.h"
 #include "ErrorLines.h"
+#include "OwnProcess.h"
 #include "WaveFile.h"
 
 #include "data/Ids.h"
@@ -188,6 +189,9 @@ TEST_F(ReadingAloudStory, WithReadingOffNothingIsRead)
 
 TEST_F(ReadingAloudStory, AMissingVoiceIsOneLineAndTheGameGoesOnSilent)
 {
+    // The voices are looked for when the worker starts, once per process.
+    if (!inProcessOfItsOwn())
+        return;
     const fs::path empty = fs::path(testOutputFolder()) / ("no-voices-" + std::to_string(getpid()));
     fs::create_directories(empty);
     ErrorLines errors;
@@ -273,13 +277,15 @@ void waitForRecording(const std::string& recording, std::size_t frames)
 }
 
 // OpenAL Soft's wave driver records what the game plays. The driver is chosen when the process
-// first opens the device, so each case runs in a process of its own (as ctest runs every test).
+// first opens the device, so each case runs in a process of its own.
 class ReadingAloudHeard : public ::testing::TestWithParam<bool>
 {
 };
 
 TEST_P(ReadingAloudHeard, TheOpeningLineIsHeardWhileItTypesOnlyWithReadingOn)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const bool reading = GetParam();
     const fs::path folder =
         fs::path(testOutputFolder()) / (reading ? "reading-aloud-on" : "reading-aloud-off");

@@ -1,15 +1,25 @@
 #include "Harness.h"
 
 #include "Program.h"
+#include "characters/CharacterManager.h"
 #include "core/FrameTimeManager.h"
 #include "core/GameManager.h"
 #include "core/MemoryPolicy.h"
+#include "core/MgnController.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "dialogue/AnswerBox.h"
+#include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
+#include "dialogue/TextManager.h"
 #include "game/Game.h"
+#include "game/HUD.h"
+#include "game/MouseManager.h"
+#include "items/Inventory.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -28,11 +38,48 @@ public:
 protected:
     void draw(sf::RenderTarget&, sf::RenderStates) const override {}
 };
+
+// Every case of a test binary starts where a fresh process would, though they all run in one: the
+// managers of a game made anew and the frame clock at zero. Only what a process loads once and
+// keeps stays: the catalogues of pictures, sounds and fonts, and the narrator, whose worker lives
+// as long as the process (a case that needs one never turned on runs in a process of its own).
+void startAfresh()
+{
+    GameManager::renew();
+    LoadingScreen::renew();
+    MgnController::renew();
+    Inventory::renew();
+    HUD::renew();
+    MouseManager::renew();
+    MessageBox::renew();
+    AnswerBox::renew();
+    CharacterManager::renew();
+    FrameTimeManager::currentTime = 0.f;
+    FrameTimeManager::previousTime = 0.f;
+    FrameTimeManager::deltaTime = 0.f;
+}
+
+// What a case may choose for the player before its harness starts (the text speed, how Tab
+// works, the volumes, reading aloud) goes back, at its end, to what a player has before any
+// settings are read; nothing plays any more.
+void putThePlayersChoicesBack()
+{
+    Narrator* narrator = Narrator::getInstance();
+    narrator->setReadingAloud(false);
+    narrator->voice.reset();
+    SoundManager::stopAll();
+    SoundManager* sounds = SoundManager::getInstance();
+    sounds->musicVolume = 50.f;
+    sounds->soundVolume = 50.f;
+    TextManager::speed = TextManager::Speed::normal;
+    HUD::hotspotsKey = HUD::HotspotsKey::held;
+}
 } // namespace
 
 Harness::Harness(float frameStep)
     : step(frameStep)
 {
+    startAfresh();
     returnLargeBuffersToTheSystem();
     auto manual = std::make_unique<ManualTimeSource>();
     clock = manual.get();
@@ -64,6 +111,7 @@ Harness::Harness(float frameStep)
 Harness::~Harness()
 {
     GameManager::getInstance()->shutDown();
+    putThePlayersChoicesBack();
     std::cout.rdbuf(realConsole);
     if (echoConsoleAtEnd)
         std::cout << captured.str();

@@ -1,6 +1,7 @@
 #include "ErrorLines.h"
 #include "ManualTimeSource.h"
 #include "Mp4Boxes.h"
+#include "OwnProcess.h"
 #include "WaveFile.h"
 
 #include "data/Layout.h"
@@ -771,9 +772,11 @@ TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
 // to half a second ahead of it and waits there: what the recording holds by then is the tone from
 // 1 s to about 1.42 s (the last chunk of 2048 samples that starts within the lead), however slowly
 // the machine ran. The driver is chosen when the process first opens the device, so this test
-// needs a process of its own (as ctest runs every test).
+// needs a process of its own.
 TEST(MovieSound, TheSoundIsHeardInTime)
 {
+    if (!inProcessOfItsOwn())
+        return;
     auto manual = std::make_unique<ManualTimeSource>();
     ManualTimeSource* clock = manual.get();
     TimeSource::install(std::move(manual));

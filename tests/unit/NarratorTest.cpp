@@ -1,4 +1,5 @@
 #include "ErrorLines.h"
+#include "OwnProcess.h"
 
 #include "dialogue/Narrator.h"
 #include "resources/SoundManager.h"
@@ -9,7 +10,7 @@
 
 #include <filesystem>
 
-// Each test runs in a process of its own, so each meets a narrator that was never turned on.
+// Each test runs in a process of its own, so that each meets a narrator that was never turned on.
 // These tests also run under ThreadSanitizer.
 namespace
 {
@@ -46,6 +47,8 @@ std::size_t threadCount()
 
 TEST(Narrator, SaysTheLatestTextAtTheEffectsVolume)
 {
+    if (!inProcessOfItsOwn())
+        return;
     SoundManager::getInstance()->soundVolume = 30.f;
     narrator().setReadingAloud(true);
     narrator().read("Une ligne remplacée dans la même image.");
@@ -72,6 +75,8 @@ TEST(Narrator, SaysTheLatestTextAtTheEffectsVolume)
 
 TEST(Narrator, AVoiceMadeForATextAlreadyReplacedIsNeverPlayed)
 {
+    if (!inProcessOfItsOwn())
+        return;
     narrator().setReadingAloud(true);
     narrator().read(soup);
     narrator().update();
@@ -87,6 +92,8 @@ TEST(Narrator, AVoiceMadeForATextAlreadyReplacedIsNeverPlayed)
 
 TEST(Narrator, SilenceAndAHiddenBoxStopTheVoice)
 {
+    if (!inProcessOfItsOwn())
+        return;
     narrator().setReadingAloud(true);
     bool shown = true;
     narrator().read(soup, &shown);
@@ -134,6 +141,8 @@ TEST(Narrator, SilenceAndAHiddenBoxStopTheVoice)
 
 TEST(Narrator, OffItStartsNoThreadAndMakesNoSound)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const std::size_t threads = threadCount();
     bool shown = true;
     narrator().read(soup, &shown);
@@ -148,6 +157,8 @@ TEST(Narrator, OffItStartsNoThreadAndMakesNoSound)
 
 TEST(Narrator, WithoutItsVoiceItSaysSoOnceAndStaysSilent)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const fs::path empty = fs::temp_directory_path() / ("vessane-no-voices-" + std::to_string(getpid()));
     fs::create_directories(empty);
     ErrorLines errors;
@@ -168,6 +179,8 @@ TEST(Narrator, WithoutItsVoiceItSaysSoOnceAndStaysSilent)
 
 TEST(Narrator, SaysWhatThePlayerReadsWithoutTheLayout)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const struct
     {
         const char* shown;
