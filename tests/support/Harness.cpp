@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "PngFile.h"
+
 #include "Program.h"
 #include "characters/CharacterManager.h"
 #include "core/FrameTimeManager.h"
@@ -24,7 +26,10 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <zlib.h>
+
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace
@@ -256,9 +261,16 @@ sf::Image Harness::capture() const
     return target.getTexture().copyToImage();
 }
 
+// Written with zlib's quickest level: SFML's own writer takes a third of a second a screenshot.
 void Harness::screenshot(const std::string& name) const
 {
-    capture().saveToFile(testOutputFolder() + "/" + name + ".png");
+    const sf::Image seen = capture();
+    const sf::Vector2u size = seen.getSize();
+    const auto* pixels = reinterpret_cast<const char*>(seen.getPixelsPtr());
+    const png::Bytes file = png::file(
+        size.x, size.y, png::Colour::rgba,
+        [&](unsigned row) { return pixels + std::size_t{4} * size.x * row; }, Z_BEST_SPEED);
+    std::ofstream(testOutputFolder() + "/" + name + ".png", std::ios::binary).write(file.data(), file.size());
 }
 
 std::string testOutputFolder()
