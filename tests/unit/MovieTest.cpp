@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -848,14 +850,44 @@ TEST(MovieSound, TheSoundIsHeardInTime)
     EXPECT_NEAR(crossings, 88, 6);
 }
 
+namespace
+{
+// The path of a library this process has loaded, from its name.
+std::string loadedLibrary(const std::string& name)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+    {
+        const std::size_t slash = line.find('/');
+        if (slash != std::string::npos && fs::path(line.substr(slash)).filename() == name)
+            return line.substr(slash);
+    }
+    return name;
+}
+} // namespace
+
 // The film module is loaded from beside the game's binary; anything else at its place is refused
-// with the loader's own reason, and the films then count as missing.
+// with the reason, and the films then count as missing. What is no whole library is refused
+// before the loader maps it: a module cut short would kill the game inside the loader, and a
+// named pipe would block it for good.
 TEST_F(MovieTest, OnlyTheFilmModuleMakesPlayers)
 {
     const std::string text = clips.file("film.so");
-    // Longer than an ELF header, so that the loader reads it and finds it is none.
+    // Longer than an ELF header, so that it is read and found to be none.
     std::ofstream(text) << std::string(16, '-') << " this is not a library, whatever its name says "
                         << std::string(16, '-') << "\n";
+    std::ifstream module(sfe::FilmModule::path(), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(module)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 65536u);
+    const auto cut = [&](const char* name, std::size_t size)
+    {
+        const std::string path = clips.file(name);
+        std::ofstream(path, std::ios::binary) << whole.substr(0, size);
+        return path;
+    };
+    const std::string pipe = clips.file("pipe.so");
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     const struct
     {
         const char* what;
@@ -863,8 +895,15 @@ TEST_F(MovieTest, OnlyTheFilmModuleMakesPlayers)
         const char* reason;
     } refused[] = {
         {"missing", clips.file("missing.so"), "No such file"},
-        {"not a library", text, "invalid ELF header"},
-        {"a library without the entry", "libm.so.6", "undefined symbol: vessane_film_player_maker"},
+        {"not a library", text, "not an ELF file"},
+        {"empty", cut("empty.so", 0), "not an ELF file"},
+        {"its header alone", cut("header.so", 64), "cut short"},
+        {"cut in half", cut("half.so", whole.size() / 2), "cut short"},
+        {"its last byte missing", cut("short.so", whole.size() - 1), "cut short"},
+        {"a named pipe", pipe, "not a regular file"},
+        {"a folder", clips.file(""), "not a regular file"},
+        {"a library without the entry", loadedLibrary("libm.so.6"),
+         "undefined symbol: vessane_film_player_maker"},
     };
     for (const auto& c : refused)
     {
