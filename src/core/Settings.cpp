@@ -10,8 +10,10 @@
 #include <iterator>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -78,6 +80,21 @@ bool writeAll(int descriptor, const std::string& text)
     return true;
 }
 
+// The player's home: HOME, or where the password database says when HOME is unset or not an
+// absolute path; empty when neither knows, never the working directory.
+fs::path playersHome()
+{
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+        return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute())
+        return found->pw_dir;
+    return {};
+}
+
 // Puts the folder's entries on the disk: the renamed file's new name among them.
 void syncFolder(const fs::path& folder)
 {
@@ -96,7 +113,9 @@ Settings::Settings(std::filesystem::path file)
     std::error_code error;
     const fs::file_status status = fs::status(this->file, error);
     std::string why;
-    if (status.type() == fs::file_type::not_found)
+    if (this->file.empty())
+        why = "No settings can be kept: the player's home is not known";
+    else if (status.type() == fs::file_type::not_found)
         why = "No settings are kept yet in " + name;
     else if (error)
         why = "The settings in " + name + " cannot be read (" + error.message() + ")";
@@ -145,12 +164,12 @@ bool Settings::readLines(const std::string& contents)
 
 fs::path Settings::playerFile()
 {
-    fs::path folder;
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute())
-        folder = config;
-    else if (const char* home = std::getenv("HOME"))
-        folder = fs::path(home) / ".config";
-    return folder / "vessane" / "settings.ini";
+        return fs::path(config) / "vessane" / "settings.ini";
+    const fs::path home = playersHome();
+    if (home.empty())
+        return {};
+    return home / ".config" / "vessane" / "settings.ini";
 }
 
 void Settings::refuse(const std::string& key, const std::string& what, const std::string& used) const
@@ -223,6 +242,8 @@ void Settings::setText(const std::string& key, const std::string& value)
 
 bool Settings::save() const
 {
+    if (file.empty())
+        return false;
     std::string contents = "# Vessane: the choices made in OPTIONS, kept from one run to the next.\n";
     for (const auto& [key, value] : values)
         contents += key + "=" + value + "\n";

@@ -58,6 +58,14 @@ MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/vessane.6.gz" >"$out/man.t
   fail "the man page does not render"
 [ ! -s "$out/man.err" ] || fail "the man page: $(cat "$out/man.err")"
 grep -q -- "--windowed" "$out/man.txt" || fail "the man page does not name --windowed"
+# Its sections in the order of man-pages(7) (the keys after the options), the short option and
+# every variable the game reads.
+sections=$(zcat "$prefix/share/man/man6/vessane.6.gz" | sed -n 's/^\.SH //p' | tr '\n' '/')
+[ "$sections" = "NAME/SYNOPSIS/DESCRIPTION/OPTIONS/KEYS/EXIT STATUS/ENVIRONMENT/FILES/SEE ALSO/" ] ||
+  fail "the man page's sections are out of order: $sections"
+for word in -h HOME XDG_CONFIG_HOME DISPLAY; do
+  grep -qw -- "$word" "$out/man.txt" || fail "the man page does not name $word"
+done
 
 # The command line, without a display: the usage and the version open no window.
 # expect NAME STATUS ARGUMENT...: the game given these arguments ends by itself with this status.
@@ -78,6 +86,16 @@ expect unknown 2 --bogus
 [ ! -s "$out/unknown.out" ] || fail "an unknown argument printed $(cat "$out/unknown.out")"
 [ "$(wc -l <"$out/unknown.err")" -eq 1 ] && grep -qF -- "'--bogus'" "$out/unknown.err" ||
   fail "an unknown argument: $(cat "$out/unknown.err")"
+# A refused argument of 100 KB holding an escape reaches the terminal as one short line of text.
+expect escaped 2 "$(printf -- '--\033[2J')$(head -c 100000 /dev/zero | tr '\0' x)"
+[ "$(wc -l <"$out/escaped.err")" -eq 1 ] && [ "$(wc -c <"$out/escaped.err")" -lt 200 ] &&
+  ! grep -q $'\033' "$out/escaped.err" && grep -qF -- "'--\x1b[2Jxxx" "$out/escaped.err" ||
+  fail "a long argument with an escape: $(head -c 300 "$out/escaped.err" | cat -v)"
+# The usage into a full disk is an error.
+(cd / && timeout 20 env -u DISPLAY "$game" --help) >/dev/full 2>"$out/full.err"
+status=$?
+[ "$status" -eq 1 ] && grep -qxF "vessane: the usage cannot be written (No space left on device)" "$out/full.err" ||
+  fail "--help into a full disk: status $status, $(cat "$out/full.err")"
 
 # The slider's knob: where its lantern shows on a screenshot, and where a volume puts it.
 bar_x=300
