@@ -30,7 +30,7 @@ game_window=$(xdotool search --name '^Vessane$' | head -n 1)
 # Another program's window takes the focus.
 xlogo -geometry 200x200+0+0 &
 other_pid=$!
-trap 'kill $other_pid 2>/dev/null' EXIT
+trap 'kill $other_pid 2>/dev/null; own_display_stop' EXIT
 other_window=$(xdotool search --sync --class xlogo | head -n 1)
 
 # I held in the game, let go in the other window: the next I in the game opens the bag again.

@@ -101,7 +101,7 @@ Harness::Harness(float frameStep)
     gameWindow->paced = false;
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
-    frameTarget->create(layout::viewWidth / 4, layout::viewHeight / 4);
+    frameTarget->create(layout::viewWidth / 16, layout::viewHeight / 16);
     setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = gameWindow.get();

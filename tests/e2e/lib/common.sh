@@ -1,12 +1,10 @@
 # Shared steps of the end-to-end tests: the real game binary under an X server of its own,
 # driven with xdotool, looked at with xwd, heard through nothing (OpenAL's null driver).
-# A test script sources this file; it re-runs itself under xvfb-run first.
+# A test script sources this file first: it starts the script's own X server, whatever display is
+# set, so that the scripts run side by side.
 
-if [ -z "${VESSANE_E2E_INNER:-}" ]; then
-  export VESSANE_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
-fi
-
+unset DISPLAY
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/own-display.sh"
 set -u
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 # The game keeps the player's settings in a folder of the test's own (beside its output, the second
