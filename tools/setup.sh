@@ -18,7 +18,7 @@ packages=(
 if [ -z "${VESSANE_PLAYER_BUILD:-}" ]; then
   packages+=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-apps imagemagick ffmpeg clang-format
+    xvfb xauth xdotool x11-apps x11-utils imagemagick ffmpeg clang-format
     clang-14 libclang-rt-14-dev gdb git
     desktop-file-utils appstream lintian dpkg-dev file man-db
   )

@@ -145,6 +145,9 @@ std::map<std::string, Places> placesOfEachFile()
     add(keyed(Catalogue::menuSounds, "Click"), {"menu", "opening"});
     add(keyed(Catalogue::menuSounds, "BackClick"), {"options"});
     add(resourceFile(resource::file::normalCursor), {"menu", "trap"});
+    // Read as the game's binary starts, before any place the tours visit: the end-to-end test of
+    // damaged resources starts the binary with it damaged.
+    add(resourceFile(resource::file::windowIcon), {"intro"});
     add(resourceFile(resource::file::magnifierCursor), {"menu", "trap"});
     // The films are played to their end: a damaged one must end too. Without the module that
     // plays them they count as missing.

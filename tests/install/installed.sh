@@ -34,6 +34,11 @@ for size in 16 22 24 32 48 64 128 256 512; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] || fail "the ${size} px icon is not ${size} px"
 done
+# The scalable icon: SVG, square, drawn in shapes (no picture of pixels inside).
+svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+file -b "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "the scalable icon is not SVG: $(file -b "$svg")"
+grep -q '<svg[^>]* width="200px" height="200px"' "$svg" || fail "the scalable icon is not square: $(head -c 300 "$svg")"
+! grep -q '<image' "$svg" || fail "the scalable icon holds a picture of pixels"
 
 # The desktop entry, the metainfo and the two together with their icon, as a software centre reads
 # them; the newest release is this version; the man page renders without a warning.
