@@ -14,11 +14,11 @@ const std::map<int, ScriptLine> script = {
     {0, {speaker::hansel, "Ils sont dans le monde des rêves, Madame !"}},
     {1, {speaker::hansel, "Je cherche ma soeur, elle est à cette adresse regardez !"}},
     {2, {speaker::hansel, "\"montre le ticket de caisse\""}},
-    {4, {speaker::coachwoman, "\"monte dans le carrosse\"", "Carosse", true}},
+    {4, {speaker::coachwoman, "\"monte dans le carrosse\"", resource::sound::carriage, true}},
     {5,
-     {speaker::coachwoman, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro", nullptr,
+     {speaker::coachwoman, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro", std::nullopt,
       true}},
-    {6, {speaker::coachwoman, "SPLASH", nullptr, false, true}},
+    {6, {speaker::coachwoman, "SPLASH", std::nullopt, false, true}},
 };
 
 const ScriptLine greeting{speaker::coachwoman,

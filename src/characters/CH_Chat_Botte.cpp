@@ -9,7 +9,7 @@ constexpr int greetedStep = 1;
 constexpr int askedStep = 2;
 constexpr int offerStep = 3;
 
-const ScriptLine greeting{speaker::cat, "Holà, pequeño ! Como tu te prénommes ?", "Cat"};
+const ScriptLine greeting{speaker::cat, "Holà, pequeño ! Como tu te prénommes ?", resource::sound::cat};
 const ScriptLine question{
     speaker::hansel,
     "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?"};
@@ -71,7 +71,7 @@ void CH_Chat_Botte::onLineRead()
 void CH_Chat_Botte::offerToLead()
 {
     dialogueStep = offerStep;
-    SoundManager::getInstance()->playSound("Cat");
+    SoundManager::getInstance()->playSound(resource::sound::cat);
     ask("Ma que ! Bien-sûr que je sais où c'est ! Suis-moi mon garçon !", "Le suivre", "Ne pas le suivre");
 }
 

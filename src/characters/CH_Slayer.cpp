@@ -12,9 +12,9 @@ constexpr int followedStep = 5;
 
 // The line said when a whole line is read at a step; the step then moves on by one.
 const std::map<int, ScriptLine> script = {
-    {0, {speaker::slayer, "GRmph...", "Slayer", true}},
+    {0, {speaker::slayer, "GRmph...", resource::sound::slayer, true}},
     {1, {speaker::hansel, "Vous connaissez cette endroit ?"}},
-    {2, {speaker::slayer, "GRRRRRRRmph...", "Slayer", true}},
+    {2, {speaker::slayer, "GRRRRRRRmph...", resource::sound::slayer, true}},
     {3, {speaker::hansel, "Il me fait un petit peu peur"}},
 };
 
@@ -68,7 +68,7 @@ void CH_Slayer::offerToFollow() const
 {
     // No question line: only the two answers show.
     ask("", "Le suivre", "Ne pas le suivre");
-    SoundManager::getInstance()->playSound("Slayer");
+    SoundManager::getInstance()->playSound(resource::sound::slayer);
 }
 
 void CH_Slayer::animate()

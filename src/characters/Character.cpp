@@ -76,7 +76,7 @@ void Character::say(const ScriptLine& line) const
     else
         RoomKit::say(line.speaker, line.text);
     if (line.sound)
-        SoundManager::getInstance()->playSound(line.sound);
+        SoundManager::getInstance()->playSound(*line.sound);
 }
 
 bool Character::sayNextLine(const std::map<int, ScriptLine>& script, bool& animating)

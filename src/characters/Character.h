@@ -3,11 +3,13 @@
 #include "core/Clock.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 
 // One line of a character's script: who says it, what it says, and the sound that goes with it.
@@ -16,7 +18,7 @@ struct ScriptLine
     // The speaker's icon, or Character::unnamed for a stage direction shown without a speaker.
     int speaker = 0;
     const char* text = "";
-    const char* sound = nullptr;
+    std::optional<resource::Key> sound = std::nullopt;
     // The speaker's talking animation starts with the line.
     bool animate = false;
     // The line ends the story badly: the death scene follows once it is closed.

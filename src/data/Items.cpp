@@ -37,4 +37,10 @@ const std::array<Row, count> rows = {{
      L"humain, textiles et même Papier !'",
      twoLines, "../resources/_Game/Textures/Items/Super Glue.png", layout::cabaret::glueFlight},
 }};
+
+resource::Key pictureKey(int id)
+{
+    return {resource::Catalogue::gameTextures,
+            id >= 0 && id < count ? rows[static_cast<std::size_t>(id)].name : ""};
+}
 } // namespace item

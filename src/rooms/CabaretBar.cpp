@@ -40,19 +40,20 @@ struct Bear
     sf::FloatRect CabaretBar::*zone;
     bool CabaretBar::*out;
     int item;
-    const char* useSound; // none for the chair
-    const char* remarkSound;
+    std::optional<resource::Key> useSound; // none for the chair
+    resource::Key remarkSound;
     int who;
     const char* remark;
 };
 
 const std::array<Bear, 3> bears = {{
-    {&CabaretBar::whiskyZone, &CabaretBar::whiskyDrugged, item::sleepingPill, "SleepingPill", "Bear1",
-     speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
-    {&CabaretBar::chairZone, &CabaretBar::chairUnscrewed, item::screwdriver, nullptr, "Bear2",
-     speaker::secondBear, "Cette chaise doit avoir un problème."},
-    {&CabaretBar::soupZone, &CabaretBar::soupPoisoned, item::poison, "MakePoison", "Bear3",
-     speaker::thirdBear, "Cette soupe est succulente ! Je m'en lèche les babines !"},
+    {&CabaretBar::whiskyZone, &CabaretBar::whiskyDrugged, item::sleepingPill, resource::sound::sleepingPill,
+     resource::sound::firstBear, speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
+    {&CabaretBar::chairZone, &CabaretBar::chairUnscrewed, item::screwdriver, std::nullopt,
+     resource::sound::secondBear, speaker::secondBear, "Cette chaise doit avoir un problème."},
+    {&CabaretBar::soupZone, &CabaretBar::soupPoisoned, item::poison, resource::sound::pouringPoison,
+     resource::sound::thirdBear, speaker::thirdBear,
+     "Cette soupe est succulente ! Je m'en lèche les babines !"},
 }};
 
 // The name shown above a speaker's lines where the box shows no icon.
@@ -250,7 +251,7 @@ void CabaretBar::clickBears()
         {
             // Using the item leaves the click free.
             if (bear.useSound)
-                sounds->playSound(bear.useSound);
+                sounds->playSound(*bear.useSound);
             this->*bear.out = true;
             bag->removeItem(bear.item);
             bag->deselectAll();

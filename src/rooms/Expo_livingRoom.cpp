@@ -49,15 +49,10 @@ const char* const useKeyLine = "Je devrais utiliser la clé pour ouvrir la porte
 const char* const readyLine = "Je peux maintenant aller chercher ma soeur !";
 const char* const keyFoundLine = "ça doit être les clefs de la maison !";
 
-const sf::Texture* gameTexture(const char* key)
-{
-    return TextureManager::getTexture(key, "map game texture");
-}
-
 // A sprite of a catalogue picture, its origin at the picture's centre.
-void centredSprite(sf::Sprite& sprite, const char* texture, float x, float y)
+void centredSprite(sf::Sprite& sprite, const resource::Key& key, float x, float y)
 {
-    if (const sf::Texture* picture = gameTexture(texture))
+    if (const sf::Texture* picture = TextureManager::getTexture(key))
         sprite.setTexture(*picture);
     const sf::FloatRect bounds = sprite.getGlobalBounds();
     sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
@@ -82,9 +77,9 @@ Expo_livingRoom::Expo_livingRoom()
     ResourceFile::load(collider, resource::file::livingRoomMask);
     traceZones();
     buildChestView();
-    if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
+    if (const sf::Texture* lit = TextureManager::getTexture(resource::picture::livingRoom))
         background.setTexture(*lit);
-    if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
+    if (const sf::Texture* dark = TextureManager::getTexture(resource::picture::darkLivingRoom))
         darkBackground.setTexture(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
     RoomKit::say(speaker::hansel, openingLine);
@@ -93,17 +88,17 @@ Expo_livingRoom::Expo_livingRoom()
 // The house's music has played since the trap room; it ends when Hansel steps outside.
 Expo_livingRoom::~Expo_livingRoom()
 {
-    SoundManager::stopMusic("House");
+    SoundManager::stopMusic(resource::music::house);
 }
 
 void Expo_livingRoom::buildChestView()
 {
-    centredSprite(chest, "Chest", lh::chestCentre.x, lh::chestCentre.y);
-    centredSprite(chestButton, "Bouton coffre", lh::chestButton.x, lh::chestButton.y);
+    centredSprite(chest, resource::picture::chest, lh::chestCentre.x, lh::chestCentre.y);
+    centredSprite(chestButton, resource::picture::chestButton, lh::chestButton.x, lh::chestButton.y);
     for (std::size_t i = 0; i < arrowsUp.size(); ++i)
-        centredSprite(arrowsUp[i], "ArrowUp", lh::wheelX[i], lh::arrowUpY);
+        centredSprite(arrowsUp[i], resource::picture::arrowUp, lh::wheelX[i], lh::arrowUpY);
     for (std::size_t i = 0; i < arrowsDown.size(); ++i)
-        centredSprite(arrowsDown[i], "ArrowDown", lh::wheelX[i], lh::arrowDownY);
+        centredSprite(arrowsDown[i], resource::picture::arrowDown, lh::wheelX[i], lh::arrowDownY);
     for (std::size_t i = 0; i < digitTexts.size(); ++i)
         digitTexts[i] = TextureManager::makeText(FontManager::textFont(), sf::Color::White, lh::digitSize,
                                                  true, {lh::digitX[i], lh::digitY}, "0");
@@ -178,7 +173,7 @@ void Expo_livingRoom::takeFlashlight()
 
 void Expo_livingRoom::findReceipt()
 {
-    SoundManager::getInstance()->playSound("PickReciept");
+    SoundManager::getInstance()->playSound(resource::sound::receipt);
     place(item::receipt);
     receiptFound = true;
     RoomKit::say(speaker::hansel, receiptLine);

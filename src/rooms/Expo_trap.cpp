@@ -35,16 +35,12 @@ const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y 
 const char* const tourniquetLine =
     "Peut-être que si j'avais coupé la corde en premier j'aurais été moins embêté.";
 
-void playSound(const char* key)
-{
-    SoundManager::getInstance()->playSound(key);
-}
 } // namespace
 
 Expo_trap::Expo_trap()
 {
     std::cout << "Expo trap constructor" << std::endl;
-    SoundManager::getInstance()->playMusic("House");
+    SoundManager::getInstance()->playMusic(resource::music::house);
     if (const sf::Texture* sheet = TextureManager::characterTexture(speaker::hansel))
         hanselSprite.setTexture(*sheet);
     showFrame();
@@ -88,7 +84,7 @@ void Expo_trap::gnawing()
     frameRow = pose::gnawingRow;
     if (!stepDue())
         return;
-    playSound("PlayerEating2");
+    SoundManager::getInstance()->playSound(resource::sound::chewing);
     if (frameColumn < pose::gnawingFrames - 1)
     {
         ++frameColumn;

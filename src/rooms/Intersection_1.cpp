@@ -18,7 +18,7 @@ Intersection_1::Intersection_1()
     RoomKit::say(speaker::hansel, "J'ai beau savoir l'adresse, ça ne m'aide pas "
                                   "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
     // Coming back from the death scene, the street music may still be playing: it goes on.
-    SoundManager::getInstance()->playMusicIfStopped("Street");
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
     CharacterManager::getInstance()->speakingId = 0;
 }
 

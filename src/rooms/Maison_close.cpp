@@ -1,6 +1,7 @@
 #include "rooms/Maison_close.h"
 
 #include "data/Ids.h"
+#include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "resources/SoundManager.h"
 
@@ -9,7 +10,7 @@
 // The bar's music must not go on under the death scene or back in the streets.
 Maison_close::~Maison_close()
 {
-    SoundManager::stopMusic("Bar");
+    SoundManager::stopMusic(resource::music::bar);
 }
 
 void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
@@ -55,16 +56,16 @@ void Maison_close::enter()
     bar.welcome();
     inside = true;
     closeDoorBehind();
-    SoundManager::stopMusic("Street");
-    SoundManager::getInstance()->playMusic("Bar");
+    SoundManager::stopMusic(resource::music::street);
+    SoundManager::getInstance()->playMusic(resource::music::bar);
 }
 
 void Maison_close::leave()
 {
     inside = false;
     closeDoorBehind();
-    SoundManager::stopMusic("Bar");
-    SoundManager::getInstance()->playMusic("Street");
+    SoundManager::stopMusic(resource::music::bar);
+    SoundManager::getInstance()->playMusic(resource::music::street);
 }
 
 // What was said or asked on one side of the door stays there: a question left open is asked

@@ -89,10 +89,10 @@ std::string resourceFile(const char* gamePath)
     return resource::belowResourceFolder(gamePath);
 }
 
-std::string resourceFile(resource::Catalogue catalogue, const char* key)
+std::string resourceFile(const resource::Key& key)
 {
-    const resource::Resource* row = resource::find(catalogue, key);
-    return row ? resourceFile(row->path) : std::string("(no file under the key) ") + key;
+    const resource::Resource* row = resource::find(key);
+    return row ? resourceFile(row->path) : "(no file under the key) " + std::string(key.name);
 }
 
 const std::vector<ResourceEntry>& resourceManifest()
@@ -123,7 +123,7 @@ const std::vector<SheetEntry>& sheetManifest()
     const layout::SheetRow& talk = streets::coachwomanTalk;
     const layout::SheetRow coachwomanFirst{0, talk.frameWidth, talk.frameHeight, talk.frames};
     static const std::vector<SheetEntry> sheets = {
-        {resourceFile(Catalogue::menuTextures, "Validate"), {layout::menu::markStrip}},
+        {resourceFile(resource::picture::buttonMark), {layout::menu::markStrip}},
         {sheetOf(speaker::hansel), rowsOf(speaker::hansel), true},
         {sheetOf(speaker::coachwoman), {coachwomanFirst, talk}},
         {sheetOf(speaker::slayer), rowsOf(speaker::slayer)},

@@ -57,7 +57,7 @@ protected:
     {
         return dynamic_cast<DeathScene&>(scene).narration->fullText;
     }
-    static sf::Music* music(const char* key) { return SoundManager::getMusic(key, "map Game Music array"); }
+    static sf::Music* music(const resource::Key& key) { return SoundManager::getMusic(key); }
 
     Harness harness;
     CabaretPlayer player{harness};
@@ -377,8 +377,8 @@ TEST_F(CabaretStory, TheDoorIsTakenWhateverTheMotorbikeLeftOpenAndClosesIt)
 TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
 {
     harness.screenshot("cabaret-street");
-    sf::Music* bar = music("Bar");
-    sf::Music* street = music("Street");
+    sf::Music* bar = music(resource::music::bar);
+    sf::Music* street = music(resource::music::street);
     street->play();
 
     player.clickZone(cabaret::door);
@@ -426,7 +426,7 @@ TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
 
 TEST_F(CabaretStory, LeavingTheCabaretStopsTheBarMusic)
 {
-    sf::Music* bar = music("Bar");
+    sf::Music* bar = music(resource::music::bar);
     player.enterBar();
     if (bar->getDuration() > sf::Time::Zero)
     {
@@ -438,7 +438,7 @@ TEST_F(CabaretStory, LeavingTheCabaretStopsTheBarMusic)
 
 TEST_F(CabaretStory, RoomElevenOnlyStartsTheBarMusic)
 {
-    sf::Music* bar = music("Bar");
+    sf::Music* bar = music(resource::music::bar);
     ASSERT_GT(bar->getDuration(), sf::Time::Zero);
     // From a street: leaving the cabaret itself would stop the bar's music behind it.
     harness.goToRoom(room::firstCrossing);

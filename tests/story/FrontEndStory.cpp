@@ -190,7 +190,7 @@ TEST(MenuStory, PressRulesAndTheOptionsButton)
     EXPECT_TRUE(harness.window().open);
     harness.frames(2);
     ASSERT_TRUE(dynamic_cast<Options*>(&harness.screen())) << "the options follow the press";
-    const sf::Music* music = SoundManager::getMusic("MenuMusic", "map Menu Music array");
+    const sf::Music* music = SoundManager::getMusic(resource::music::menu);
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->getStatus(), sf::SoundSource::Playing) << "the menu music goes on";
 }
@@ -238,7 +238,7 @@ TEST(OptionsStory, TheMusicSliderFollowsTheDragAndSnaps)
     EXPECT_NEAR(sounds->musicVolume, 75.f, 0.2f);
     const std::string lines = harness.consoleSinceLastCall();
     EXPECT_NE(lines.find("\nmusic : "), std::string::npos);
-    const sf::Music* music = SoundManager::getMusic("MenuMusic", "map Menu Music array");
+    const sf::Music* music = SoundManager::getMusic(resource::music::menu);
     EXPECT_NEAR(music->getVolume(), sounds->musicVolume, 0.01f);
 
     // On to the right end: the formula passes 100 before the bar's end and snaps there.

@@ -310,7 +310,7 @@ TEST(GameScreenStory, TheIKeyAndTheBagButtonOpenAndCloseTheBag)
     Harness harness;
     gameInProbeRoom(harness);
     Inventory* bag = Inventory::getInstance();
-    sf::Sound* paper = SoundManager::getSound("PickReciept", "map Game Sound array");
+    sf::Sound* paper = SoundManager::getSound(resource::sound::receipt);
     harness.consoleSinceLastCall();
 
     harness.tapKey(sf::Keyboard::I);

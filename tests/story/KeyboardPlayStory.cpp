@@ -206,8 +206,9 @@ void stopMusics(Harness& harness)
     if (showing<Menu>(harness))
         while (harness.screenAs<Menu>().isLoading())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    for (const char* catalogue : {"map Game Music array", "map Menu Music array"})
-        for (const auto& [key, music] : SoundManager::musics(catalogue))
+    for (const resource::Catalogue catalogue :
+         {resource::Catalogue::gameMusics, resource::Catalogue::menuMusics})
+        for (const auto& [key, music] : *SoundManager::musics(catalogue))
             if (music)
                 music->stop();
 }

@@ -219,9 +219,9 @@ TEST_F(LivingRoomStory, TheLitRoomLooksAsTheShaderOverTheWholePicture)
 TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
 {
     switchOnTheLight();
-    stopSound("PickReciept");
+    stopSound(resource::sound::receipt);
     click(onReceipt);
-    EXPECT_TRUE(isPlaying("PickReciept"));
+    EXPECT_TRUE(isPlaying(resource::sound::receipt));
     EXPECT_EQ(line(), receiptLine);
     ASSERT_EQ(room().objects.size(), 2u);
     const Object& receipt = *room().objects[1];
@@ -499,7 +499,7 @@ TEST_F(LivingRoomStory, TheWholeRoomToTheFirstCrossing)
                                 "Clé -> was added in inventory", "Clé was delete from inventory"})
         EXPECT_TRUE(harness.printed(printed)) << printed;
     EXPECT_EQ(carried(), (std::vector<std::string>{"Lampe torche", "Facture"}));
-    const sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    const sf::Music* house = SoundManager::getMusic(resource::music::house);
     ASSERT_TRUE(house);
     EXPECT_EQ(house->getStatus(), sf::Music::Stopped);
 }

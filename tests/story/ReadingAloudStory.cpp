@@ -298,7 +298,7 @@ TEST_P(ReadingAloudHeard, TheOpeningLineIsHeardWhileItTypesOnlyWithReadingOn)
     // Only the voice is to be heard: the opening video that the harness skipped is silenced, the
     // house's music stopped, and what they already played is let through before the line goes on.
     game.video.setVolume(0.f);
-    SoundManager::stopMusic("House");
+    SoundManager::stopMusic(resource::music::house);
     narrator().waitForWorker();
     const Wave format = readWave(recording, false);
     ASSERT_GT(format.rate, 0) << "the audio device was opened before this test";

@@ -132,7 +132,7 @@ TEST_P(ADeathScene, TypesItsNarrationThenFadesToFin)
     EXPECT_EQ(scene.narration->fullText, told.typed);
     EXPECT_EQ(scene.finalText.getString(), displayString(told.shown));
     EXPECT_EQ(scene.endLabel.getString(), displayString("FIN"));
-    EXPECT_EQ(scene.endLabel.getFont(), FontManager::getFont("Cardinal", "map font"));
+    EXPECT_EQ(scene.endLabel.getFont(), FontManager::getFont(resource::font::cardinal));
     EXPECT_EQ(scene.endLabel.getCharacterSize(), 200u);
     EXPECT_EQ(scene.endLabel.getFillColor(), sf::Color(255, 255, 255, 0));
     EXPECT_EQ(scene.narration->delay, 0.05f);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 {
     enter(7);
-    stopSound("CarCrash");
+    stopSound(resource::sound::carCrash);
     clickOn(character(speaker::cat));
     closeLine();
     closeLine();
@@ -173,7 +173,7 @@ TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
     harness.press();
     harness.frame();
     ASSERT_NO_THROW(harness.roomAs<DeathScene>());
-    EXPECT_TRUE(isPlaying("CarCrash"));
+    EXPECT_TRUE(isPlaying(resource::sound::carCrash));
     harness.release();
     DeathScene& scene = harness.roomAs<DeathScene>();
 

@@ -24,7 +24,7 @@ const char* const openingLine =
 
 sf::Music* streetMusic()
 {
-    return SoundManager::getMusic("Street", "map Game Music array");
+    return SoundManager::getMusic(resource::music::street);
 }
 } // namespace
 

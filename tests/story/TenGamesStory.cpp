@@ -78,11 +78,9 @@ TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
         << "the tenth " << afterTenth / 1024 << " KiB";
 #endif
 
-    for (const char* key : {"House", "Street", "Bar"})
-        EXPECT_EQ(SoundManager::getMusic(key, "map Game Music array")->getStatus(), sf::SoundSource::Stopped)
-            << key;
-    EXPECT_EQ(SoundManager::getMusic("MenuMusic", "map Menu Music array")->getStatus(),
-              sf::SoundSource::Playing);
-    EXPECT_EQ(SoundManager::musics("map Game Music array").size(), 3u)
+    for (const resource::Key& key : {resource::music::house, resource::music::street, resource::music::bar})
+        EXPECT_EQ(SoundManager::getMusic(key)->getStatus(), sf::SoundSource::Stopped) << key.name;
+    EXPECT_EQ(SoundManager::getMusic(resource::music::menu)->getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(SoundManager::musics(resource::Catalogue::gameMusics)->size(), 3u)
         << "one copy of each music, whatever the games";
 }

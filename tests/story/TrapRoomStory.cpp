@@ -99,7 +99,7 @@ TEST_F(TrapRoomStory, WakesUpTiedWithTheHouseMusicAndTheOpeningLine)
     EXPECT_TRUE(box().visible);
     EXPECT_EQ(line(), openingLine);
     EXPECT_TRUE(showsIcon(0));
-    const sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    const sf::Music* house = SoundManager::getMusic(resource::music::house);
     ASSERT_TRUE(house);
     EXPECT_EQ(house->getStatus(), sf::Music::Playing);
     harness.screenshot("trap-tied-up");
@@ -153,13 +153,13 @@ TEST_F(TrapRoomStory, GnawingTheRopeFreesHimAndHeLeavesForTheLivingRoom)
     wakeUp();
     click(onRope);
     ASSERT_EQ(trap().state, TrapState::gnawing);
-    stopSound("PlayerEating2");
+    stopSound(resource::sound::chewing);
     // Clicks do not hurry the gnawing: two steps of a little over 0.3 s, a bite at each.
     click(onRope);
     click(onFace);
     const std::vector<sf::Vector2i> shown = animateUntilStateLeaves(TrapState::gnawing);
     EXPECT_EQ(shown, frames(pose::gnawingRow, pose::gnawingFrames));
-    EXPECT_TRUE(isPlaying("PlayerEating2"));
+    EXPECT_TRUE(isPlaying(resource::sound::chewing));
     EXPECT_EQ(trap().state, TrapState::freed);
     harness.frame();
     EXPECT_EQ(frameShown(), cell(pose::freed));

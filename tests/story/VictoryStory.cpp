@@ -28,8 +28,8 @@ TEST(VictoryStory, TheEndingIsTypedFadedThenTheCreditsLeadToTheMenu)
     // A hundredth of a second per frame, so that both typing speeds fall on whole frames.
     Harness harness(0.01f);
     SoundManager::loadGameSounds();
-    sf::Music* street = SoundManager::getMusic("Street", "map Game Music array");
-    sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    sf::Music* street = SoundManager::getMusic(resource::music::street);
+    sf::Music* house = SoundManager::getMusic(resource::music::house);
     street->play();
     house->play();
 

@@ -3,6 +3,7 @@
 
 #include "core/MgnController.h"
 #include "data/Ids.h"
+#include "data/Items.h"
 #include "data/Layout.h"
 #include "items/Inventory.h"
 
@@ -245,7 +246,7 @@ TEST(InventoryItem, TheTwelveItems)
         EXPECT_EQ(item.name, names[id]);
         EXPECT_EQ(item.itemId, id);
         EXPECT_FALSE(item.selected);
-        EXPECT_EQ(item.sprite.getTexture(), TextureManager::getTexture(item.name, "map game texture"))
+        EXPECT_EQ(item.sprite.getTexture(), TextureManager::getTexture(item::pictureKey(item.itemId)))
             << item.name;
         EXPECT_EQ(item.picture.getSize(), item.sprite.getTexture()->getSize())
             << "the item keeps its own copy";

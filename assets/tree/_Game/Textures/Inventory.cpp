@@ -114,6 +114,6 @@ void writeInventoryButton(const std::string& path)
 
 void addInventory(Generator& generator)
 {
-    generator.add(resource::Catalogue::gameTextures, "Inventory", writeInventory);
-    generator.add(resource::Catalogue::gameTextures, "InventoryButton", writeInventoryButton);
+    generator.add(resource::picture::inventory, writeInventory);
+    generator.add(resource::picture::inventoryButton, writeInventoryButton);
 }

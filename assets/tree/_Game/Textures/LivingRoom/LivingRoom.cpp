@@ -453,7 +453,7 @@ void writeLivingRoomMask(const std::string& path)
 
 void addLivingRoom(Generator& generator)
 {
-    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoom", writeLitLivingRoom);
-    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoomBlack", writeDarkLivingRoom);
+    generator.add(resource::picture::livingRoom, writeLitLivingRoom);
+    generator.add(resource::picture::darkLivingRoom, writeDarkLivingRoom);
     generator.add(resource::file::livingRoomMask, writeLivingRoomMask);
 }
