@@ -42,13 +42,15 @@ constexpr SheetSize sheetSize(std::span<const SheetRow> rows)
     return size;
 }
 
-// The flat colour of a zone of a hit mask.
-struct MaskColour
+// A flat colour that the game draws in and the pictures are painted in alike.
+struct Colour
 {
     std::uint8_t r;
     std::uint8_t g;
     std::uint8_t b;
 };
+// The flat colour of a zone of a hit mask.
+using MaskColour = Colour;
 
 constexpr int viewWidth = 1920;
 constexpr int viewHeight = 1080;
@@ -109,6 +111,9 @@ constexpr int pointerSize = 48;
 
 namespace frame
 {
+// The brass of the dialogue frame, the game's gold: the hotspots' outlines and the options' chosen
+// words are drawn in it.
+constexpr Colour brass{201, 164, 92};
 constexpr int inventoryButtonWidth = 71;
 constexpr int inventoryButtonHeight = 58;
 // The bag's button stands in the top right corner, its right edge 4 px from the view's.

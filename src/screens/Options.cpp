@@ -79,7 +79,7 @@ std::vector<std::string> wordsOf(const PlayerChoice& setting)
 
 constexpr unsigned choiceTextSize = 32;
 // The dialogue frame's gold for the chosen one; the others dim; the labels pale as the moon.
-const sf::Color chosenColour(201, 164, 92);
+const sf::Color chosenColour = viewColour(layout::frame::brass);
 const sf::Color dimColour(118, 122, 146);
 const sf::Color labelColour(236, 229, 208);
 constexpr float choiceGap = 36.f;

@@ -3,6 +3,7 @@
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
 #include "core/MgnController.h"
+#include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
@@ -35,7 +36,7 @@ namespace
 namespace lh = layout::house;
 namespace cabaret = layout::cabaret;
 
-const sf::Color gold(201, 164, 92);
+const sf::Color gold = viewColour(layout::frame::brass);
 
 bool nearGold(sf::Color c)
 {
