@@ -1,5 +1,9 @@
 #include "data/Items.h"
 
+// A new item needs a slot of its own in the bag: more slots in Layout.h, whose pocket the
+// generator paints from the same numbers.
+static_assert(layout::frame::slotCount >= item::count, "every item has a slot in the bag");
+
 namespace item
 {
 namespace

@@ -11,7 +11,7 @@
 inline void loadItemPictures()
 {
     TextureManager::loadGameTextures();
-    for (int id = 0; id < 12; ++id)
+    for (int id = 0; id < item::count; ++id)
     {
         sf::Texture* texture = TextureManager::getTexture(item::pictureKey(id));
         if (texture && texture->getSize().x == 0)
