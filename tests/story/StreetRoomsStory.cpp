@@ -187,7 +187,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
     readLine();
     clickOn(teeth);
     EXPECT_FALSE(box().visible);
-    EXPECT_EQ(harness.roomAs<Petit_chaperon_rouge>().step, Petit_chaperon_rouge::dialogueOver);
+    EXPECT_EQ(harness.roomAs<Petit_chaperon_rouge>().opening, Petit_chaperon_rouge::Opening::over);
     EXPECT_FALSE(answers().visible) << "the click that ends the opening asks nothing";
 
     clickOn(teeth);
