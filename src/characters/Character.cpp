@@ -4,7 +4,6 @@
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
@@ -66,7 +65,7 @@ void Character::handleConversationClick()
         return;
     if (RoomKit::advanceLine())
         onLineRead();
-    Inventory::getInstance()->deselectAll();
+    RoomKit::dropItemInHand();
 }
 
 void Character::say(const ScriptLine& line) const

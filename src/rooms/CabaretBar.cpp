@@ -7,8 +7,6 @@
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
-#include "items/A_InventoryObject.h"
-#include "items/Inventory.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 
@@ -64,12 +62,7 @@ const char* nameOf(int number)
 } // namespace
 
 CabaretBar::CabaretBar()
-    : sleepingPillObject(item::sleepingPill)
-    , poisonObject(item::poison)
-    , screwdriverObject(item::screwdriver)
-    , glueObject(item::glue)
-    , keyObject(item::motorbikeKey)
-    , exitZone(viewRect(cabaret::exitSign))
+    : exitZone(viewRect(cabaret::exitSign))
     , grethelZone(viewRect(cabaret::grethel))
     , whiskyZone(viewRect(cabaret::whisky))
     , chairZone(viewRect(cabaret::chair))
@@ -82,8 +75,11 @@ CabaretBar::CabaretBar()
     narration =
         std::make_unique<TextManager>(sf::Color::White, 30, true, 0.02f, viewPoint(layout::viewCentre), "");
 
-    for (Object* object : {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
-        object->placeWhereItLies();
+    lying.put(item::screwdriver);
+    lying.put(item::sleepingPill);
+    lying.put(item::poison);
+    lying.put(item::motorbikeKey, LyingItems::Lies::unseen);
+    lying.put(item::glue, LyingItems::Lies::outOfReach);
 
     RoomKit::loadPicture(glueTexture, glueSprite, resource::file::glueOnShelf, viewPoint(cabaret::glueTube));
 
@@ -102,19 +98,13 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
     }
     if (!bearsOut())
         insidePicture.draw(target, states);
-    else if (Inventory::getInstance()->findItem(item::motorbikeKey))
+    else if (RoomKit::carrying(item::motorbikeKey))
         finalPictureNoKey.draw(target, states);
     else
         finalPicture.draw(target, states);
     target.draw(*dancer, states);
-    target.draw(screwdriverObject, states);
-    target.draw(sleepingPillObject, states);
-    target.draw(poisonObject, states);
-    if (keyRevealed)
-        target.draw(keyObject, states);
-    if (glueTaken)
-        target.draw(glueObject, states);
-    else
+    target.draw(lying, states);
+    if (!lying.shown(item::glue))
         target.draw(glueSprite, states);
 }
 
@@ -130,9 +120,7 @@ void CabaretBar::update()
 {
     if (narrationDone)
     {
-        for (Object* object :
-             {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
-            object->update();
+        lying.update();
         return;
     }
     narration->update();
@@ -150,13 +138,10 @@ CabaretBar::Outcome CabaretBar::handleInput()
     if (!narrationDone)
         return Outcome::stay;
     // Lying items take the click without latching it, so the rest of the bar sees it too.
-    for (Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject, &keyObject})
-        object->handleInput();
-    if (!glueTaken && RoomKit::pointerInside(glueSprite.getGlobalBounds()) && RoomKit::takeClick())
-    {
-        glueTaken = true;
-        glueObject.launchOnce();
-    }
+    lying.handleInput();
+    if (!lying.shown(item::glue) && RoomKit::pointerInside(glueSprite.getGlobalBounds()) &&
+        RoomKit::takeClick())
+        lying.take(item::glue);
     if (RoomKit::pointerInside(exitZone) && RoomKit::takeClick())
         return Outcome::throughDoor;
     if (rescueAsked && !grethelFreed && RoomKit::takeClick())
@@ -213,7 +198,7 @@ void CabaretBar::continueRescue()
         if (RoomKit::completeOrCloseLine() && rescueStep == RescueStep::leaving)
         {
             grethelFreed = true;
-            Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::grethel));
+            RoomKit::putInBag(item::grethel);
         }
     }
 }
@@ -235,26 +220,21 @@ void CabaretBar::clickGrethel()
 void CabaretBar::clickBears()
 {
     if (bearsOut())
-    {
-        keyObject.launchOnce();
-        keyRevealed = true;
-    }
+        lying.take(item::motorbikeKey);
     for (const Bear& bear : bears)
     {
         if (!RoomKit::pointerInside(this->*bear.zone))
             continue;
         if (this->*bear.out)
             return;
-        Inventory* bag = Inventory::getInstance();
         SoundManager* sounds = SoundManager::getInstance();
-        if (bag->isInHand(bear.item))
+        if (RoomKit::inHand(bear.item))
         {
             // Using the item leaves the click free.
             if (bear.useSound)
                 sounds->playSound(*bear.useSound);
             this->*bear.out = true;
-            bag->removeItem(bear.item);
-            bag->deselectAll();
+            RoomKit::takeFromBag(bear.item);
         }
         else
         {
@@ -279,13 +259,11 @@ Hotspots CabaretBar::hotspots() const
     const auto add = [&](const sf::FloatRect& bounds) { hotspots.push_back(Hotspot::of(bounds)); };
     if (!narrationDone)
         return hotspots;
-    for (const Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject})
-        if (object->active && !object->flying)
-            add(object->sprite.getGlobalBounds());
-    // The key shows on the bar's floor once the bears are out.
-    if ((bearsOut() || keyRevealed) && keyObject.active && !keyObject.flying)
-        add(keyObject.sprite.getGlobalBounds());
-    if (!glueTaken)
+    lying.addHotspots(hotspots);
+    // The key shows on the bar's floor, in its picture, once the bears are out.
+    if (bearsOut() && lying.lying(item::motorbikeKey))
+        add(lying.find(item::motorbikeKey)->sprite.getGlobalBounds());
+    if (!lying.shown(item::glue))
         add(glueSprite.getGlobalBounds());
     add(exitZone);
     // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.

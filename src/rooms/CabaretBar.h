@@ -3,7 +3,7 @@
 #include "characters/Animation.h"
 #include "core/Hotspot.h"
 #include "dialogue/TextManager.h"
-#include "items/Object.h"
+#include "game/LyingItems.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -62,11 +62,9 @@ public:
 
     std::unique_ptr<TextManager> narration;
 
-    Object sleepingPillObject;
-    Object poisonObject;
-    Object screwdriverObject;
-    Object glueObject;
-    Object keyObject;
+    // The screwdriver, the pills and the poison in sight; the motorbike's key on the floor, unseen
+    // until the bears are out; the glue, reached only through its picture on the shelf.
+    LyingItems lying;
 
     sf::FloatRect exitZone;
     sf::FloatRect grethelZone;
@@ -82,8 +80,6 @@ public:
     bool rescueAsked = false;
     RescueStep rescueStep = RescueStep::none;
     bool alerted = false;
-    bool keyRevealed = false;
-    bool glueTaken = false;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

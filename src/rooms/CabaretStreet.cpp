@@ -5,7 +5,6 @@
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -96,18 +95,17 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
         RoomKit::latchClick();
         return Outcome::stay;
     }
-    Inventory* bag = Inventory::getInstance();
-    if (bag->isInHand(item::motorbikeKey))
+    if (RoomKit::inHand(item::motorbikeKey))
     {
         RoomKit::latchClick();
         return rideOff();
     }
-    if (bag->isInHand(item::grethel) && !grethelOnBike)
+    if (RoomKit::inHand(item::grethel) && !grethelOnBike)
     {
         // Seating her takes no click of its own: the same press may still reach the motorbike.
         grethelOnBike = true;
         motorbikeState = MotorbikeState::idle;
-        bag->removeItem(item::grethel);
+        RoomKit::takeFromBag(item::grethel);
         return Outcome::stay;
     }
     remark(keysRemark);
@@ -117,7 +115,7 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
 
 CabaretStreet::Outcome CabaretStreet::rideOff()
 {
-    if (Inventory::getInstance()->findItem(item::arm))
+    if (RoomKit::carrying(item::arm))
         remark(armRemark);
     else if (grethelOnBike)
         return Outcome::rideWithGrethel;

@@ -4,7 +4,6 @@
 #include "data/Ids.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 #include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -30,7 +29,7 @@ void Intersection_1::handleInput()
 
 void Intersection_1::update()
 {
-    if (Inventory::getInstance()->open)
+    if (RoomKit::bagOpen())
         return;
     CharacterManager* manager = CharacterManager::getInstance();
     if (!manager->answerPending)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/GameScene.h"
-#include "items/Object.h"
+#include "game/LyingItems.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -20,7 +20,8 @@ public:
 
     sfe::PictureTexture background;
     sf::Sprite poster;
-    Object fluteObject;
+    // The flute, behind the poster until it is torn.
+    LyingItems lying;
     bool posterTorn = false;
 
 protected:

@@ -400,20 +400,20 @@ private:
         closeLines("living");
         clickMask(room.collider, maskColour(lh::flashlightZone), "living flashlight");
         closeLines("living");
-        if (!room.lightOn)
+        if (room.light == Expo_livingRoom::Light::dark)
         {
             blocked("living: the flashlight did not light the room");
-            room.lightOn = true;
+            room.light = Expo_livingRoom::Light::lit;
         }
         harness.frames(10);
         clickMask(room.collider, maskColour(lh::receiptZone), "living receipt");
         closeLines("living");
         click({lh::receipt.x, lh::receipt.y});
         clickMask(room.collider, maskColour(lh::chestZone), "living chest");
-        if (!room.chestOpen)
+        if (room.chest != Expo_livingRoom::Chest::closeUp)
         {
             blocked("living: the chest view did not open");
-            room.chestOpen = true;
+            room.chest = Expo_livingRoom::Chest::closeUp;
         }
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
         {

@@ -606,11 +606,11 @@ TEST_F(CabaretStory, TheKeyFliesOnTheNextFreeClickOnceTheBearsAreOut)
 {
     player.enterBar();
     player.putBearsOut();
-    EXPECT_FALSE(room().bar.keyRevealed);
-    EXPECT_FALSE(room().bar.keyObject.flying);
+    EXPECT_FALSE(room().bar.lying.shown(item::motorbikeKey));
+    EXPECT_FALSE(room().bar.lying.find(item::motorbikeKey)->flying);
     player.clickNowhere();
-    EXPECT_TRUE(room().bar.keyRevealed);
-    EXPECT_TRUE(room().bar.keyObject.flying);
+    EXPECT_TRUE(room().bar.lying.shown(item::motorbikeKey));
+    EXPECT_TRUE(room().bar.lying.find(item::motorbikeKey)->flying);
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Clé de la moto des 7 lieues -> was added in inventory"));
 }
@@ -619,8 +619,8 @@ TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
 {
     player.enterBar();
     player.clickAt({cabaret::motorbikeKey.x, cabaret::motorbikeKey.y});
-    EXPECT_FALSE(room().bar.keyRevealed);
-    EXPECT_TRUE(room().bar.keyObject.flying) << "it lies there, unseen";
+    EXPECT_FALSE(room().bar.lying.shown(item::motorbikeKey));
+    EXPECT_TRUE(room().bar.lying.find(item::motorbikeKey)->flying) << "it lies there, unseen";
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
 
     player.putBearsOut();
@@ -642,8 +642,8 @@ TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)
     const sf::FloatRect tube = room().bar.glueSprite.getGlobalBounds();
     ASSERT_GT(tube.width, 0.f);
     player.clickAt(CabaretPlayer::centreOf(tube));
-    EXPECT_TRUE(room().bar.glueTaken);
-    EXPECT_TRUE(room().bar.glueObject.flying);
+    EXPECT_TRUE(room().bar.lying.shown(item::glue));
+    EXPECT_TRUE(room().bar.lying.find(item::glue)->flying);
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(glue) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Super Glue -> was added in inventory"));
 }

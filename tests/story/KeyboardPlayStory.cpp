@@ -265,18 +265,19 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.screenshot("living-room-lit");
         player.click(zone(lh::receiptZone));
         player.readLines();
-        player.click(living.objects.back()->sprite);
+        player.click(living.lying.find(item::receipt)->sprite);
         player.waitForItem(item::receipt);
         EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
 
         player.click(zone(lh::chestZone));
-        ASSERT_TRUE(living.chestOpen);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::closeUp);
         player.screenshot("chest");
         harness.tapKey(sf::Keyboard::Backspace);
         harness.frame();
-        ASSERT_FALSE(living.chestOpen) << "Backspace closes the close-up as the right button does";
+        ASSERT_NE(living.chest, Expo_livingRoom::Chest::closeUp)
+            << "Backspace closes the close-up as the right button does";
         player.click(zone(lh::chestZone));
-        ASSERT_TRUE(living.chestOpen);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::closeUp);
         // 7, 4, 9: three down, four up, one down.
         const int turns[3] = {-3, 4, -1};
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
@@ -289,7 +290,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.click(living.chestButton);
         EXPECT_EQ(box().lineText->fullText, "ça doit être les clefs de la maison !");
         player.readLines();
-        player.click(living.objects.back()->sprite);
+        player.click(living.lying.find(item::key)->sprite);
         player.waitForItem(item::key);
         harness.frame();
         EXPECT_EQ(box().lineText->fullText, "Je peux maintenant aller chercher ma soeur !");
@@ -342,7 +343,8 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.click(rectOf(cabaret::door));
     ASSERT_TRUE(harness.runUntil([&] { return bar.narrationDone; }, 3000));
     player.screenshot("bar");
-    for (const Object* object : {&bar.sleepingPillObject, &bar.screwdriverObject, &bar.poisonObject})
+    for (const Object* object : {bar.lying.find(item::sleepingPill), bar.lying.find(item::screwdriver),
+                                 bar.lying.find(item::poison)})
     {
         player.click(object->sprite);
         player.waitForItem(object->itemId);
@@ -362,7 +364,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.readLines();
     ASSERT_TRUE(bar.grethelFreed);
     EXPECT_TRUE(harness.printed("Grethel -> was added in inventory"));
-    player.click(bar.keyObject.sprite);
+    player.click(bar.lying.find(item::motorbikeKey)->sprite);
     player.waitForItem(item::motorbikeKey);
     player.click(rectOf(cabaret::exitSign));
     ASSERT_FALSE(cabaretRoom.inside);

@@ -292,12 +292,12 @@ TEST_F(StreetStory, TheFluteIsTornOffThePosterAndFliesToTheBag)
     clickAt({850.f, 500.f});
     EXPECT_TRUE(room.posterTorn);
     EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
-    EXPECT_TRUE(room.fluteObject.flying);
+    EXPECT_TRUE(room.lying.find(item::flute)->flying);
     // The bag's panel opened meanwhile stops nothing of the flight.
     harness.tapKey(sf::Keyboard::I);
     ASSERT_TRUE(harness.runUntil([] { return bag().findItem(flute) != nullptr; }, 300));
     EXPECT_TRUE(harness.printed("Flûte -> was added in inventory"));
-    EXPECT_FALSE(room.fluteObject.active);
+    EXPECT_FALSE(room.lying.find(item::flute)->active);
     harness.tapKey(sf::Keyboard::I);
 
     clickAt({850.f, 500.f});

@@ -146,7 +146,7 @@ protected:
         waitForItem(receipt);
 
         clickMask(living.collider, chestZone);
-        ASSERT_TRUE(living.chestOpen);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::closeUp);
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
         {
             const int turns = Expo_livingRoom::chestCode[wheel];
@@ -156,7 +156,7 @@ protected:
         }
         ASSERT_EQ(living.digits, Expo_livingRoom::chestCode);
         clickAt(middleOf(living.chestButton));
-        ASSERT_TRUE(living.chestSolved);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::opened);
         closeLine();
         clickAt(lh::chestKey.x, lh::chestKey.y);
         waitForItem(houseKey);
