@@ -78,18 +78,6 @@ void Character::say(const ScriptLine& line) const
         SoundManager::getInstance()->playSound(*line.sound);
 }
 
-bool Character::sayNextLine(const std::map<int, ScriptLine>& script, bool& animating)
-{
-    const auto line = script.find(dialogueStep);
-    if (line == script.end())
-        return false;
-    say(line->second);
-    animating = animating || line->second.animate;
-    deathRequested = deathRequested || line->second.fatal;
-    ++dialogueStep;
-    return true;
-}
-
 void Character::takeFloor() const
 {
     CharacterManager::getInstance()->speakingId = id;

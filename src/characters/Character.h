@@ -8,7 +8,6 @@
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
-#include <map>
 #include <optional>
 #include <string>
 
@@ -69,9 +68,6 @@ protected:
 
     // Shows a line in the message box and plays its sound.
     void say(const ScriptLine& line) const;
-    // Says the script's line for the current step and moves on to the next step; false when the
-    // script has no line for it.
-    bool sayNextLine(const std::map<int, ScriptLine>& script, bool& animating);
     void takeFloor() const;
     // Closes the box and lets the others talk again.
     void giveFloorBack() const;
