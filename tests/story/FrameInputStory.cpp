@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(2);
+        enter(room::livingRoom);
         closeLine();
         clickAt(onFlashlight);
         closeLine();

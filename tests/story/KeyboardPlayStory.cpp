@@ -23,13 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -195,8 +193,7 @@ template <class Screen> bool showing(Harness& harness)
 void waitForMenu(Harness& harness)
 {
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 600));
-    while (harness.screenAs<Menu>().isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForLoading(harness.screenAs<Menu>());
     harness.frame();
 }
 
@@ -205,8 +202,7 @@ void waitForMenu(Harness& harness)
 void stopMusics(Harness& harness)
 {
     if (showing<Menu>(harness))
-        while (harness.screenAs<Menu>().isLoading())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        waitForLoading(harness.screenAs<Menu>());
     for (const resource::Catalogue catalogue :
          {resource::Catalogue::gameMusics, resource::Catalogue::menuMusics})
         for (const auto& [key, music] : *SoundManager::musics(catalogue))

@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(2);
+        enter(room::livingRoom);
         ASSERT_EQ(line(), openingLine);
         closeLine();
     }

@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(3);
+        enter(room::firstCrossing);
         closeLine();
     }
 };
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(7);
+        enter(room::thirdCrossing);
     }
 };
 
@@ -212,17 +212,18 @@ TEST_P(ACompletingClick, DoesNotAdvanceTheScript)
 INSTANTIATE_TEST_SUITE_P(
     EveryTalker, ACompletingClick,
     ::testing::Values(
-        FirstLine{3, coachwoman, coachwomanGreeting, "Ils sont dans le monde des rêves, Madame !"},
-        FirstLine{3, slayer, "Bonsoir Monsieur !", "GRmph..."},
-        FirstLine{7, cat, catGreeting,
+        FirstLine{room::firstCrossing, coachwoman, coachwomanGreeting,
+                  "Ils sont dans le monde des rêves, Madame !"},
+        FirstLine{room::firstCrossing, slayer, "Bonsoir Monsieur !", "GRmph..."},
+        FirstLine{room::thirdCrossing, cat, catGreeting,
                   "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où "
                   "c'est ?"},
-        FirstLine{7, piper, piperComplaint, nullptr}));
+        FirstLine{room::thirdCrossing, piper, piperComplaint, nullptr}));
 
 // A click on nobody while no line shows is nobody's: no one answers and the click stays free.
 TEST_F(StreetStory, AClickOnNobodyIsLeftFree)
 {
-    for (const int room : {3, 6, 7})
+    for (const int room : {room::firstCrossing, room::grandmothersStreet, room::thirdCrossing})
     {
         SCOPED_TRACE("room " + std::to_string(room));
         enter(room);
@@ -284,11 +285,13 @@ TEST_P(ARefusal, LetsTheOfferBeMadeAgain)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryQuestion, ARefusal,
-                         ::testing::Values(Refusal{3, coachwoman, 4, std::nullopt},
-                                           Refusal{3, slayer, 5, resource::sound::slayer},
-                                           Refusal{7, cat, 2, resource::sound::cat},
-                                           Refusal{6, 5, 0, std::nullopt}, Refusal{6, 7, 0, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryQuestion, ARefusal,
+    ::testing::Values(Refusal{room::firstCrossing, coachwoman, 4, std::nullopt},
+                      Refusal{room::firstCrossing, slayer, 5, resource::sound::slayer},
+                      Refusal{room::thirdCrossing, cat, 2, resource::sound::cat},
+                      Refusal{room::grandmothersStreet, speaker::grandmotherTeeth, 0, std::nullopt},
+                      Refusal{room::grandmothersStreet, speaker::grandmotherNormal, 0, std::nullopt}));
 
 TEST_F(FirstCrossingStory, TheCoachwomanTalksFifteenFramesThenStandsStill)
 {

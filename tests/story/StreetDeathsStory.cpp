@@ -34,7 +34,7 @@ public:
     // The coachwoman's ride, from the first crossing, up to "SPLASH".
     void rideTheCarriage()
     {
-        enter(3);
+        enter(room::firstCrossing);
         closeLine();
         clickOn(character(speaker::coachwoman));
         for (int i = 0; i < 4; ++i)
@@ -47,7 +47,7 @@ public:
     // The grandmother with big teeth, from the grandmothers' street, up to her question.
     void followTheTeeth()
     {
-        enter(6);
+        enter(room::grandmothersStreet);
         while (box().visible)
             closeLine();
         clickOn(character(speaker::grandmotherTeeth));
@@ -55,7 +55,7 @@ public:
     // The cat in boots, from the third crossing, up to Hansel's last words.
     void followTheCat()
     {
-        enter(7);
+        enter(room::thirdCrossing);
         clickOn(character(speaker::cat));
         closeLine();
         closeLine();
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     stopSound(resource::sound::carCrash);
     clickOn(character(speaker::cat));
     closeLine();
@@ -244,7 +244,7 @@ TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 
 TEST_F(StreetStory, TheRouteRunsFromTheFirstCrossingToTheCabaret)
 {
-    enter(3);
+    enter(room::firstCrossing);
     closeLine();
     clickOn(character(speaker::slayer));
     for (int i = 0; i < 5; ++i)

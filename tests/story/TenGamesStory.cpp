@@ -8,11 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -38,8 +36,7 @@ template <class Screen> bool showing(const Harness& harness)
 void playOneGame(Harness& harness)
 {
     auto& menu = harness.screenAs<Menu>();
-    while (menu.isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForLoading(menu);
     harness.frame();
     const sf::FloatRect play = menu.buttons[0].load()->sprite.getGlobalBounds();
     harness.click(play.left + play.width / 2.f, play.top + play.height / 2.f);

@@ -98,7 +98,7 @@ TEST_F(TrapRoomStory, WakesUpTiedWithTheHouseMusicAndTheOpeningLine)
     EXPECT_EQ(room.collider.getSize(), sf::Vector2u(layout::viewWidth, layout::viewHeight));
     EXPECT_TRUE(box().visible);
     EXPECT_EQ(line(), openingLine);
-    EXPECT_TRUE(showsIcon(0));
+    EXPECT_TRUE(showsIcon(speaker::hansel));
     const sf::Music* house = SoundManager::getMusic(resource::music::house);
     ASSERT_TRUE(house);
     EXPECT_EQ(house->getStatus(), sf::Music::Playing);

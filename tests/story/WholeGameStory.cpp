@@ -14,9 +14,6 @@
 #include "rooms/Petit_chaperon_rouge.h"
 #include "screens/Menu.h"
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
 namespace lh = layout::house;
@@ -246,8 +243,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
 {
     harness.showScreen(screen::menu);
     auto* menu = &harness.screenAs<Menu>();
-    while (menu->isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForLoading(*menu);
     harness.frame();
     const MenuButton* play = menu->buttons[0].load();
     ASSERT_NE(play, nullptr);

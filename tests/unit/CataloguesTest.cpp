@@ -57,7 +57,7 @@ TEST(Catalogues, EveryPhaseLoadsOnceAndKeepsItsObjects)
     EXPECT_EQ(SoundManager::getMusic(resource::music::street), street);
     EXPECT_EQ(SoundManager::getSound(resource::sound::cat), cat);
     // Hansel's sister and the bears have no sheet but an empty texture.
-    for (int number : {1, 10, 11, 12})
+    for (int number : {speaker::grethel, speaker::firstBear, speaker::secondBear, speaker::thirdBear})
     {
         ASSERT_NE(TextureManager::characterTexture(number), nullptr);
         EXPECT_EQ(TextureManager::characterTexture(number)->getSize().x, 0u);
