@@ -74,8 +74,8 @@ const std::vector<RoomState>& roomStates()
          {
              enterRoom(h, room::cabaret);
              auto& room = h.roomAs<Maison_close>();
-             room.inside = true;
-             room.bar.narrationDone = true;
+             room.view = Maison_close::View::bar;
+             room.bar.entrance = CabaretBar::Entrance::over;
          }},
         {"death scene",
          [](Harness& h)

@@ -33,10 +33,10 @@ const std::string shout = "QUI VA LA ?"
                           "?!";
 
 // What each bear is busy with, the item that puts him out, and what he says meanwhile.
-struct Bear
+struct BearAtTable
 {
     sf::FloatRect CabaretBar::*zone;
-    bool CabaretBar::*out;
+    CabaretBar::Bear CabaretBar::*state;
     int item;
     std::optional<resource::Key> useSound; // none for the chair
     resource::Key remarkSound;
@@ -44,12 +44,12 @@ struct Bear
     const char* remark;
 };
 
-const std::array<Bear, 3> bears = {{
-    {&CabaretBar::whiskyZone, &CabaretBar::whiskyDrugged, item::sleepingPill, resource::sound::sleepingPill,
+const std::array<BearAtTable, 3> bears = {{
+    {&CabaretBar::whiskyZone, &CabaretBar::whiskyBear, item::sleepingPill, resource::sound::sleepingPill,
      resource::sound::firstBear, speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
-    {&CabaretBar::chairZone, &CabaretBar::chairUnscrewed, item::screwdriver, std::nullopt,
+    {&CabaretBar::chairZone, &CabaretBar::chairBear, item::screwdriver, std::nullopt,
      resource::sound::secondBear, speaker::secondBear, "Cette chaise doit avoir un problème."},
-    {&CabaretBar::soupZone, &CabaretBar::soupPoisoned, item::poison, resource::sound::pouringPoison,
+    {&CabaretBar::soupZone, &CabaretBar::soupBear, item::poison, resource::sound::pouringPoison,
      resource::sound::thirdBear, speaker::thirdBear,
      "Cette soupe est succulente ! Je m'en lèche les babines !"},
 }};
@@ -91,7 +91,7 @@ CabaretBar::CabaretBar()
 
 void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    if (!narrationDone)
+    if (entrance == Entrance::narrating)
     {
         target.draw(*narration, states);
         return;
@@ -110,7 +110,7 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
 
 void CabaretBar::welcome()
 {
-    if (narrationDone)
+    if (entrance == Entrance::over)
         return;
     narration->setText(entranceNarration, entranceDelay);
     Narrator::getInstance()->read(entranceNarration);
@@ -118,14 +118,14 @@ void CabaretBar::welcome()
 
 void CabaretBar::update()
 {
-    if (narrationDone)
+    if (entrance == Entrance::over)
     {
         lying.update();
         return;
     }
     narration->update();
     if (narration->finishedShowing())
-        narrationDone = true;
+        entrance = Entrance::over;
 }
 
 void CabaretBar::dance()
@@ -135,7 +135,7 @@ void CabaretBar::dance()
 
 CabaretBar::Outcome CabaretBar::handleInput()
 {
-    if (!narrationDone)
+    if (entrance == Entrance::narrating)
         return Outcome::stay;
     // Lying items take the click without latching it, so the rest of the bar sees it too.
     lying.handleInput();
@@ -144,7 +144,7 @@ CabaretBar::Outcome CabaretBar::handleInput()
         lying.take(item::glue);
     if (RoomKit::pointerInside(exitZone) && RoomKit::takeClick())
         return Outcome::throughDoor;
-    if (rescueAsked && !grethelFreed && RoomKit::takeClick())
+    if (rescueStep != RescueStep::none && rescueStep != RescueStep::freed && RoomKit::takeClick())
         continueRescue();
     if (RoomKit::pointerInside(grethelZone) && RoomKit::takeClick())
         clickGrethel();
@@ -161,10 +161,8 @@ CabaretBar::Outcome CabaretBar::handleInput()
 
 void CabaretBar::forgetRescue()
 {
-    if (grethelFreed)
-        return;
-    rescueAsked = false;
-    rescueStep = RescueStep::none;
+    if (rescueStep != RescueStep::freed)
+        rescueStep = RescueStep::none;
 }
 
 void CabaretBar::continueRescue()
@@ -179,7 +177,7 @@ void CabaretBar::continueRescue()
     }
     else if (RoomKit::questionShowing())
     {
-        rescueAsked = false;
+        rescueStep = RescueStep::none;
         RoomKit::closeQuestion();
     }
     // The first two lines go on at the next click, finished or not; the last one waits.
@@ -197,7 +195,7 @@ void CabaretBar::continueRescue()
     {
         if (RoomKit::completeOrCloseLine() && rescueStep == RescueStep::leaving)
         {
-            grethelFreed = true;
+            rescueStep = RescueStep::freed;
             RoomKit::putInBag(item::grethel);
         }
     }
@@ -207,12 +205,12 @@ void CabaretBar::clickGrethel()
 {
     if (!bearsOut())
     {
-        alerted = true;
+        watch = Watch::spotted;
         RoomKit::sayAs(nameOf(speaker::firstBear), shout);
     }
-    else if (!grethelFreed && !rescueAsked)
+    else if (rescueStep == RescueStep::none)
     {
-        rescueAsked = true;
+        rescueStep = RescueStep::asked;
         RoomKit::ask(rescueQuestion, "La libérer", "Attendre");
     }
 }
@@ -221,11 +219,11 @@ void CabaretBar::clickBears()
 {
     if (bearsOut())
         lying.take(item::motorbikeKey);
-    for (const Bear& bear : bears)
+    for (const BearAtTable& bear : bears)
     {
         if (!RoomKit::pointerInside(this->*bear.zone))
             continue;
-        if (this->*bear.out)
+        if (this->*bear.state == Bear::out)
             return;
         SoundManager* sounds = SoundManager::getInstance();
         if (RoomKit::inHand(bear.item))
@@ -233,7 +231,7 @@ void CabaretBar::clickBears()
             // Using the item leaves the click free.
             if (bear.useSound)
                 sounds->playSound(*bear.useSound);
-            this->*bear.out = true;
+            this->*bear.state = Bear::out;
             RoomKit::takeFromBag(bear.item);
         }
         else
@@ -250,14 +248,14 @@ CabaretBar::Outcome CabaretBar::closeMessage()
 {
     if (!RoomKit::completeOrCloseLine())
         return Outcome::stay;
-    return alerted ? Outcome::caught : Outcome::stay;
+    return watch == Watch::spotted ? Outcome::caught : Outcome::stay;
 }
 
 Hotspots CabaretBar::hotspots() const
 {
     Hotspots hotspots;
     const auto add = [&](const sf::FloatRect& bounds) { hotspots.push_back(Hotspot::of(bounds)); };
-    if (!narrationDone)
+    if (entrance == Entrance::narrating)
         return hotspots;
     lying.addHotspots(hotspots);
     // The key shows on the bar's floor, in its picture, once the bears are out.
@@ -267,10 +265,10 @@ Hotspots CabaretBar::hotspots() const
         add(glueSprite.getGlobalBounds());
     add(exitZone);
     // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
-    if (!bearsOut() || (!grethelFreed && !rescueAsked))
+    if (!bearsOut() || rescueStep == RescueStep::none)
         add(grethelZone);
-    for (const Bear& bear : bears)
-        if (!(this->*bear.out))
+    for (const BearAtTable& bear : bears)
+        if (this->*bear.state == Bear::busy)
             add(this->*bear.zone);
     return hotspots;
 }

@@ -36,7 +36,7 @@ CabaretStreet::CabaretStreet()
 void CabaretStreet::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     outsidePicture.draw(target, states);
-    if (grethelOnBike)
+    if (pillion == Pillion::grethel)
         target.draw(grethelSprite, states);
 }
 
@@ -100,10 +100,10 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
         RoomKit::latchClick();
         return rideOff();
     }
-    if (RoomKit::inHand(item::grethel) && !grethelOnBike)
+    if (RoomKit::inHand(item::grethel) && pillion == Pillion::empty)
     {
         // Seating her takes no click of its own: the same press may still reach the motorbike.
-        grethelOnBike = true;
+        pillion = Pillion::grethel;
         motorbikeState = MotorbikeState::idle;
         RoomKit::takeFromBag(item::grethel);
         return Outcome::stay;
@@ -117,7 +117,7 @@ CabaretStreet::Outcome CabaretStreet::rideOff()
 {
     if (RoomKit::carrying(item::arm))
         remark(armRemark);
-    else if (grethelOnBike)
+    else if (pillion == Pillion::grethel)
         return Outcome::rideWithGrethel;
     else
     {

@@ -29,9 +29,9 @@ Intersection_3::Intersection_3()
 {
     RoomKit::loadBackdrop(background, resource::file::thirdCrossing);
     CharacterManager::getInstance()->speakingId = 0;
-    RoomKit::loadPicture(posterTexture, poster, resource::file::flutePoster,
+    RoomKit::loadPicture(posterTexture, posterPicture, resource::file::flutePoster,
                          viewPoint(streets::at(streets::poster)));
-    poster.setTextureRect(posterFrame(streets::posterWithFlute));
+    posterPicture.setTextureRect(posterFrame(streets::posterWithFlute));
     lying.put(item::flute, LyingItems::Lies::unseen);
 }
 
@@ -118,11 +118,11 @@ void Intersection_3::playPiper()
 void Intersection_3::tearPoster()
 {
     // The click is left to the flute object, which flies off the poster with it.
-    if (RoomKit::dialogueShowing() || posterTorn || !RoomKit::freshClick() ||
-        !RoomKit::pointerInside(poster.getGlobalBounds()))
+    if (RoomKit::dialogueShowing() || poster == Poster::torn || !RoomKit::freshClick() ||
+        !RoomKit::pointerInside(posterPicture.getGlobalBounds()))
         return;
-    poster.setTextureRect(posterFrame(streets::posterTorn));
-    posterTorn = true;
+    posterPicture.setTextureRect(posterFrame(streets::posterTorn));
+    poster = Poster::torn;
     lying.take(item::flute);
 }
 
@@ -132,7 +132,7 @@ void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
     background.draw(target, sf::RenderStates::Default);
     target.draw(*manager->get(speaker::cat), sf::RenderStates::Default);
     target.draw(*manager->get(speaker::piper), sf::RenderStates::Default);
-    target.draw(poster, sf::RenderStates::Default);
+    target.draw(posterPicture, sf::RenderStates::Default);
     target.draw(lying, sf::RenderStates::Default);
 }
 
@@ -149,7 +149,7 @@ Hotspots Intersection_3::hotspots() const
     }
     else
         manager->addListening(hotspots, {speaker::piper});
-    if (!posterTorn)
-        hotspots.push_back(Hotspot::of(poster.getGlobalBounds()));
+    if (poster == Poster::whole)
+        hotspots.push_back(Hotspot::of(posterPicture.getGlobalBounds()));
     return hotspots;
 }

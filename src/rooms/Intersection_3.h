@@ -19,10 +19,17 @@ public:
     void handleEvent(sf::Event) override {}
 
     sfe::PictureTexture background;
-    sf::Sprite poster;
+    // The poster, whole with the flute behind it, then torn.
+    enum class Poster
+    {
+        whole,
+        torn,
+    };
+
+    sf::Sprite posterPicture;
     // The flute, behind the poster until it is torn.
     LyingItems lying;
-    bool posterTorn = false;
+    Poster poster = Poster::whole;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -15,7 +15,7 @@ Maison_close::~Maison_close()
 
 void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    if (inside)
+    if (view == View::bar)
         target.draw(bar, states);
     else
         target.draw(street, states);
@@ -23,7 +23,7 @@ void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
 
 void Maison_close::update()
 {
-    if (inside)
+    if (view == View::bar)
         bar.update();
     bar.dance();
 }
@@ -32,7 +32,7 @@ void Maison_close::handleInput()
 {
     if (RoomKit::bagOpen())
         return;
-    if (inside)
+    if (view == View::bar)
     {
         switch (bar.handleInput())
         {
@@ -54,7 +54,7 @@ void Maison_close::handleInput()
 void Maison_close::enter()
 {
     bar.welcome();
-    inside = true;
+    view = View::bar;
     closeDoorBehind();
     SoundManager::stopMusic(resource::music::street);
     SoundManager::getInstance()->playMusic(resource::music::bar);
@@ -62,7 +62,7 @@ void Maison_close::enter()
 
 void Maison_close::leave()
 {
-    inside = false;
+    view = View::street;
     closeDoorBehind();
     SoundManager::stopMusic(resource::music::bar);
     SoundManager::getInstance()->playMusic(resource::music::street);
@@ -77,7 +77,7 @@ void Maison_close::closeDoorBehind()
     street.forgetTalk();
     bar.forgetRescue();
     // The first bear's shout ends with Hansel caught, however it is closed.
-    if (bar.alerted)
+    if (bar.watch == CabaretBar::Watch::spotted)
         die(ending::spotted);
 }
 
@@ -89,5 +89,5 @@ void Maison_close::die(int ending)
 
 Hotspots Maison_close::hotspots() const
 {
-    return inside ? bar.hotspots() : street.hotspots();
+    return view == View::bar ? bar.hotspots() : street.hotspots();
 }

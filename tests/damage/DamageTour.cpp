@@ -497,12 +497,12 @@ private:
         arrive(cabaretStreet);
         Maison_close& room = harness.roomAs<Maison_close>();
         click(middleOf(lc::door));
-        if (!room.inside)
+        if (room.view == Maison_close::View::street)
         {
             blocked("cabaret: the door took no click");
             return;
         }
-        if (!within(30.f, [&] { return room.bar.narrationDone; }))
+        if (!within(30.f, [&] { return room.bar.entrance == CabaretBar::Entrance::over; }))
             blocked("cabaret: the bar's narration never ended");
         for (const layout::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
             click({p.x, p.y});
@@ -510,10 +510,10 @@ private:
         takeInHand(sleepingPillItem, "cabaret");
         click(middleOf(lc::whisky));
         closeLines("cabaret whisky");
-        if (!room.bar.whiskyDrugged)
+        if (room.bar.whiskyBear == CabaretBar::Bear::busy)
             blocked("cabaret: the whisky was not drugged");
         click(middleOf(lc::exitSign));
-        if (room.inside)
+        if (room.view == Maison_close::View::bar)
             blocked("cabaret: the exit took no click");
         click(middleOf(lc::motorbike));
         if (answers().visible)

@@ -337,7 +337,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     CabaretBar& bar = cabaretRoom.bar;
     player.screenshot("cabaret-street");
     player.click(rectOf(cabaret::door));
-    ASSERT_TRUE(harness.runUntil([&] { return bar.narrationDone; }, 3000));
+    ASSERT_TRUE(harness.runUntil([&] { return bar.entrance == CabaretBar::Entrance::over; }, 3000));
     player.screenshot("bar");
     for (const Object* object : {bar.lying.find(item::sleepingPill), bar.lying.find(item::screwdriver),
                                  bar.lying.find(item::poison)})
@@ -352,24 +352,24 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.takeInHand(item);
         player.click(rectOf(zone));
     }
-    ASSERT_TRUE(bar.whiskyDrugged && bar.chairUnscrewed && bar.soupPoisoned);
+    ASSERT_TRUE(bar.bearsOut());
     player.screenshot("bar-bears-out");
     player.click(rectOf(cabaret::grethel));
     ASSERT_TRUE(answers().visible);
     player.answer(true);
     player.readLines();
-    ASSERT_TRUE(bar.grethelFreed);
+    ASSERT_EQ(bar.rescueStep, CabaretBar::RescueStep::freed);
     EXPECT_TRUE(harness.printed("Grethel -> was added in inventory"));
     player.click(bar.lying.find(item::motorbikeKey)->sprite);
     player.waitForItem(item::motorbikeKey);
     player.click(rectOf(cabaret::exitSign));
-    ASSERT_FALSE(cabaretRoom.inside);
+    ASSERT_EQ(cabaretRoom.view, Maison_close::View::street);
 
     // Grethel on the motorbike, then away with the key.
     player.takeInHand(item::grethel);
     player.click(rectOf(cabaret::motorbike));
     player.answer(true);
-    ASSERT_TRUE(cabaretRoom.street.grethelOnBike);
+    ASSERT_EQ(cabaretRoom.street.pillion, CabaretStreet::Pillion::grethel);
     player.screenshot("cabaret-street-grethel-seated");
     player.takeInHand(item::motorbikeKey);
     player.click(rectOf(cabaret::motorbike));

@@ -96,7 +96,8 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
 
     player.clickZone(layout::cabaret::door);
     EXPECT_EQ(heard(), entranceNarration);
-    ASSERT_TRUE(harness.runUntil([&] { return player.cabaret().bar.narrationDone; }, 2000));
+    ASSERT_TRUE(
+        harness.runUntil([&] { return player.cabaret().bar.entrance == CabaretBar::Entrance::over; }, 2000));
     player.putBearsOut();
     player.clickZone(layout::cabaret::grethel);
     EXPECT_EQ(heard(), "C'est ma soeur ! Je peux peut-être la libérer !\nLa libérer.\nAttendre.");

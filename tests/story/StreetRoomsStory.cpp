@@ -288,11 +288,11 @@ TEST_F(StreetStory, TheFluteIsTornOffThePosterAndFliesToTheBag)
     harness.wait(0.5f);
     harness.screenshot("street-crossing-3");
     Intersection_3& room = harness.roomAs<Intersection_3>();
-    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(0, 0, 150, 180));
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(0, 0, 150, 180));
     EXPECT_EQ(cast().speakingId, 0);
     clickAt({850.f, 500.f});
-    EXPECT_TRUE(room.posterTorn);
-    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
+    EXPECT_EQ(room.poster, Intersection_3::Poster::torn);
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(150, 0, 150, 180));
     EXPECT_TRUE(room.lying.find(item::flute)->flying);
     // The bag's panel opened meanwhile stops nothing of the flight.
     harness.tapKey(sf::Keyboard::I);
@@ -303,7 +303,7 @@ TEST_F(StreetStory, TheFluteIsTornOffThePosterAndFliesToTheBag)
 
     clickAt({850.f, 500.f});
     EXPECT_EQ(bag().items.size(), 1u) << "a torn poster has nothing more to give";
-    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(150, 0, 150, 180));
 }
 
 TEST_F(StreetStory, APosterIsNotTornWhileALineShows)
@@ -312,7 +312,7 @@ TEST_F(StreetStory, APosterIsNotTornWhileALineShows)
     clickOn(character(piper));
     ASSERT_TRUE(box().visible);
     clickAt({850.f, 500.f});
-    EXPECT_FALSE(harness.roomAs<Intersection_3>().posterTorn);
+    EXPECT_EQ(harness.roomAs<Intersection_3>().poster, Intersection_3::Poster::whole);
 }
 
 // Wherever the click with the flute in hand lands, the piper takes it.

@@ -280,7 +280,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     player.select(item::grethel);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_TRUE(player.cabaret().street.grethelOnBike);
+    ASSERT_EQ(player.cabaret().street.pillion, CabaretStreet::Pillion::grethel);
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();
