@@ -8,7 +8,15 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
+
+namespace
+{
+// Those who stand at the crossing, in the order they are run and drawn.
+constexpr int crossingCharacters[] = {speaker::coachwoman, speaker::slayer};
+} // namespace
 
 Intersection_1::Intersection_1()
 {
@@ -33,12 +41,9 @@ void Intersection_1::update()
         return;
     CharacterManager* manager = CharacterManager::getInstance();
     if (!manager->answerPending)
-    {
-        if (manager->mayTalk(speaker::coachwoman))
-            manager->updateCharacter(speaker::coachwoman, roomNumber);
-        if (manager->mayTalk(speaker::slayer))
-            manager->updateCharacter(speaker::slayer, roomNumber);
-    }
+        for (const int character : crossingCharacters)
+            if (manager->mayTalk(character))
+                manager->updateCharacter(character, roomNumber);
     if (manager->answerPending)
         routeAnswer();
 }
@@ -47,7 +52,8 @@ void Intersection_1::routeAnswer()
 {
     CharacterManager* manager = CharacterManager::getInstance();
     const int asker = manager->speakingId;
-    if (asker != speaker::coachwoman && asker != speaker::slayer)
+    if (std::find(std::begin(crossingCharacters), std::end(crossingCharacters), asker) ==
+        std::end(crossingCharacters))
         return;
     const std::optional<bool> choice = manager->deliverAnswer();
     // Following Slayer leaves in the same frame.
@@ -59,13 +65,13 @@ void Intersection_1::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     CharacterManager* manager = CharacterManager::getInstance();
     background.draw(target, sf::RenderStates::Default);
-    target.draw(*manager->get(speaker::coachwoman), sf::RenderStates::Default);
-    target.draw(*manager->get(speaker::slayer), sf::RenderStates::Default);
+    for (const int character : crossingCharacters)
+        target.draw(*manager->get(character), sf::RenderStates::Default);
 }
 
 Hotspots Intersection_1::hotspots() const
 {
     Hotspots hotspots;
-    CharacterManager::getInstance()->addListening(hotspots, {speaker::coachwoman, speaker::slayer});
+    CharacterManager::getInstance()->addListening(hotspots, crossingCharacters);
     return hotspots;
 }

@@ -121,7 +121,6 @@ Hotspots Petit_chaperon_rouge::hotspots() const
 {
     Hotspots hotspots;
     if (opening == Opening::over)
-        CharacterManager::getInstance()->addListening(
-            hotspots, {grandmothers[0], grandmothers[1], grandmothers[2], grandmothers[3]});
+        CharacterManager::getInstance()->addListening(hotspots, grandmothers);
     return hotspots;
 }
