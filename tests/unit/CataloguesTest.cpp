@@ -22,7 +22,8 @@ TEST(Catalogues, UnknownKeysAndKeysOfAnotherKind)
     TextureManager::loadMenuTextures();
     const resource::Key chestInTheMenu{resource::Catalogue::menuTextures, resource::picture::chest.name};
     EXPECT_EQ(TextureManager::getTexture(chestInTheMenu), nullptr);
-    EXPECT_TRUE(TextureManager::textures(resource::Catalogue::menuTextures)->count("Chest"));
+    EXPECT_TRUE(
+        TextureManager::textures(resource::Catalogue::menuTextures)->count(std::string(chestInTheMenu.name)));
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
     EXPECT_EQ(TextureManager::getTexture(chestInTheMenu), nullptr);
