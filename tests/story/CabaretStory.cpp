@@ -636,6 +636,25 @@ TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
     EXPECT_EQ(seen.getPixel(x, y), withoutKey.getPixel(x, y));
 }
 
+// The key lies under the lower left of the dialogue frame: a click there while a remark shows is the
+// frame's, and only closes the remark.
+TEST_F(CabaretStory, AClickOnTheFrameClosesTheRemarkAndNothingUnderIt)
+{
+    player.enterBar();
+    const sf::Vector2f overTheKey{cabaret::motorbikeKey.x, cabaret::motorbikeKey.y};
+    ASSERT_TRUE(CabaretPlayer::box().box.getGlobalBounds().contains(overTheKey));
+
+    player.clickZone(cabaret::chair);
+    ASSERT_TRUE(CabaretPlayer::box().visible);
+    ASSERT_EQ(shownLine(), "Cette chaise doit avoir un problème.");
+    player.clickAt(overTheKey);
+    EXPECT_FALSE(CabaretPlayer::box().visible) << "the click closes the remark";
+    EXPECT_FALSE(room().bar.keyObject.flying) << "and does not reach the key under the frame";
+    harness.frames(120);
+    EXPECT_EQ(CabaretPlayer::bag().findItem(motorbikeKey), nullptr);
+    EXPECT_TRUE(room().bar.keyObject.active) << "the key still lies in the bar";
+}
+
 TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)
 {
     player.enterBar();
