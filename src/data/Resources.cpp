@@ -63,6 +63,8 @@ std::vector<Resource> houseAndButtons()
          view},
         {C::gameTextures, "Background_LivingRoomBlack",
          "../resources/_Game/Textures/LivingRoom/BackgroundBlack.png", view},
+        {C::gameTextures, "Background_LivingRoomNoReceipt",
+         "../resources/_Game/Textures/LivingRoom/Background-sans-ticket.png", view},
         {C::gameTextures, "Chest", "../resources/_Game/Textures/MiniGame_chest/chest.png"},
         {C::gameTextures, "ArrowUp", "../resources/_Game/Textures/MiniGame_chest/arrowUp.png"},
         {C::gameTextures, "ArrowDown", "../resources/_Game/Textures/MiniGame_chest/arrowDown.png"},
