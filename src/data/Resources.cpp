@@ -124,6 +124,8 @@ std::vector<Resource> byPath()
         {C::none, "", file::barAfterBears, view},
         {C::none, "", file::barAfterBearsNoKey, view},
         {C::none, "", file::grethelOnBike},
+        {C::none, "", file::grethelCaged,
+         Size{static_cast<unsigned>(lc::grethel.width), static_cast<unsigned>(lc::grethel.height)}},
         {C::none, "", file::glueOnShelf},
         {C::none, "", file::dancer, sheet({&lc::dancerStrip, 1})},
     };

@@ -174,7 +174,8 @@ std::map<std::string, Places> placesOfEachFile()
     }
     for (const char* file :
          {resource::file::cabaretStreet, resource::file::bar, resource::file::barAfterBears,
-          resource::file::barAfterBearsNoKey, resource::file::dancer, resource::file::grethelOnBike})
+          resource::file::barAfterBearsNoKey, resource::file::dancer, resource::file::grethelOnBike,
+          resource::file::grethelCaged})
         add(resourceFile(file), cabaret);
     add(resourceFile(resource::file::firstCrossing), crossing);
     add(resourceFile(resource::file::grandmothersStreet), grandmothers);
