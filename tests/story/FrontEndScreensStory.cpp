@@ -231,6 +231,7 @@ TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleRetur
         harness.moveTo(slot.x, slot.y);
         harness.frames(2);
         const sf::Image seen = harness.capture();
+        harness.screenshot("front-end-description-of-item-" + std::to_string(shown));
         int top = stripBottom, bottom = stripTop;
         // Inside the strip's rim, clear of its studs.
         for (int y = stripTop + 14; y < stripBottom - 14; ++y)
