@@ -64,6 +64,8 @@ std::vector<Resource> houseAndButtons()
         of(picture::inventoryButton, "../resources/_Game/Textures/InventoryButton.png"),
         of(picture::livingRoom, "../resources/_Game/Textures/LivingRoom/Background.png", view),
         of(picture::darkLivingRoom, "../resources/_Game/Textures/LivingRoom/BackgroundBlack.png", view),
+        of(picture::livingRoomWithoutReceipt,
+           "../resources/_Game/Textures/LivingRoom/Background-sans-ticket.png", view),
         of(picture::chest, "../resources/_Game/Textures/MiniGame_chest/chest.png"),
         of(picture::arrowUp, "../resources/_Game/Textures/MiniGame_chest/arrowUp.png"),
         of(picture::arrowDown, "../resources/_Game/Textures/MiniGame_chest/arrowDown.png"),
@@ -123,6 +125,8 @@ std::vector<Resource> byPath()
         {C::none, "", file::barAfterBears, view},
         {C::none, "", file::barAfterBearsNoKey, view},
         {C::none, "", file::grethelOnBike},
+        {C::none, "", file::grethelCaged,
+         Size{static_cast<unsigned>(lc::grethel.width), static_cast<unsigned>(lc::grethel.height)}},
         {C::none, "", file::glueOnShelf},
         {C::none, "", file::dancer, sheet({&lc::dancerStrip, 1})},
     };

@@ -69,6 +69,8 @@ constexpr Key pauseButton{Catalogue::gameTextures, "PauseButton"};
 constexpr Key inventoryButton{Catalogue::gameTextures, "InventoryButton"};
 constexpr Key livingRoom{Catalogue::gameTextures, "Background_LivingRoom"};
 constexpr Key darkLivingRoom{Catalogue::gameTextures, "Background_LivingRoomBlack"};
+// The lit room once the receipt is found: the floor bare where it lay.
+constexpr Key livingRoomWithoutReceipt{Catalogue::gameTextures, "Background_LivingRoomNoReceipt"};
 constexpr Key chest{Catalogue::gameTextures, "Chest"};
 constexpr Key arrowUp{Catalogue::gameTextures, "ArrowUp"};
 constexpr Key arrowDown{Catalogue::gameTextures, "ArrowDown"};
@@ -152,6 +154,7 @@ constexpr const char* barAfterBears = "../Resources/_Game/Textures/Background/CO
 constexpr const char* barAfterBearsNoKey =
     "../Resources/_Game/Textures/Background/CORVILLE-fin-sans-clef.png";
 constexpr const char* grethelOnBike = "../Resources/_Game/Textures/Charactere/Grethel.png";
+constexpr const char* grethelCaged = "../Resources/_Game/Textures/Background/CORVILLE-Grethel.png";
 constexpr const char* glueOnShelf = "../Resources/_Game/Textures/Items/glue.png";
 constexpr const char* dancer = "../Resources/_Game/Textures/Background/Sprite-twerk.png";
 } // namespace file

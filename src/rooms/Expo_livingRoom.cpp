@@ -161,9 +161,12 @@ void Expo_livingRoom::takeFlashlight()
     light = Light::lit;
 }
 
+// The receipt found on the floor lies there as the bag shows it, and the floor is bare under it.
 void Expo_livingRoom::findReceipt()
 {
     SoundManager::getInstance()->playSound(resource::sound::receipt);
+    if (const sf::Texture* bare = TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt))
+        background.setTexture(*bare);
     lying.put(item::receipt);
     receipt = Receipt::found;
     RoomKit::say(speaker::hansel, receiptLine);

@@ -117,9 +117,11 @@ void Intersection_3::playPiper()
 
 void Intersection_3::tearPoster()
 {
-    // The click is left to the flute object, which flies off the poster with it.
-    if (RoomKit::dialogueShowing() || poster == Poster::torn || !RoomKit::freshClick() ||
-        !RoomKit::pointerInside(posterPicture.getGlobalBounds()))
+    // The click is left to the flute object, which flies off the poster with it. A click on the
+    // flute's own picture has sent it off already: the poster shows it gone all the same.
+    const bool clicked = !RoomKit::dialogueShowing() && RoomKit::freshClick() &&
+                         RoomKit::pointerInside(posterPicture.getGlobalBounds());
+    if (poster == Poster::torn || !(clicked || !lying.lying(item::flute)))
         return;
     posterPicture.setTextureRect(posterFrame(streets::posterTorn));
     poster = Poster::torn;

@@ -128,8 +128,9 @@ std::map<std::string, Places> placesOfEachFile()
     add(resourceFile(resource::file::trapMask), {"trap"});
     add(resourceFile(resource::file::livingRoomMask), {"living"});
     for (const resource::Key& key :
-         {resource::picture::livingRoom, resource::picture::darkLivingRoom, resource::picture::chest,
-          resource::picture::arrowUp, resource::picture::arrowDown, resource::picture::chestButton})
+         {resource::picture::livingRoom, resource::picture::darkLivingRoom,
+          resource::picture::livingRoomWithoutReceipt, resource::picture::chest, resource::picture::arrowUp,
+          resource::picture::arrowDown, resource::picture::chestButton})
         add(resourceFile(key), {"living"});
     add(resourceFile(resource::sound::trunkClick), {"living"});
     add(resourceFile(resource::sound::openTrunk), {"living"});
@@ -169,7 +170,8 @@ std::map<std::string, Places> placesOfEachFile()
     }
     for (const char* file :
          {resource::file::cabaretStreet, resource::file::bar, resource::file::barAfterBears,
-          resource::file::barAfterBearsNoKey, resource::file::dancer, resource::file::grethelOnBike})
+          resource::file::barAfterBearsNoKey, resource::file::dancer, resource::file::grethelOnBike,
+          resource::file::grethelCaged})
         add(resourceFile(file), cabaret);
     add(resourceFile(resource::file::firstCrossing), crossing);
     add(resourceFile(resource::file::grandmothersStreet), grandmothers);

@@ -306,6 +306,22 @@ TEST_F(StreetStory, TheFluteIsTornOffThePosterAndFliesToTheBag)
     EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(150, 0, 150, 180));
 }
 
+// The flute object lies centred on the poster's corner: a click on its picture beside the poster
+// takes the flute too, and the poster shows it gone, the flute flying off in sight.
+TEST_F(StreetStory, TheFluteTakenBesideThePosterLeavesThePosterToo)
+{
+    enter(room::thirdCrossing);
+    Intersection_3& room = harness.roomAs<Intersection_3>();
+    const sf::Vector2f beside{740.f, 380.f};
+    ASSERT_TRUE(room.lying.find(flute)->sprite.getGlobalBounds().contains(beside));
+    ASSERT_FALSE(room.posterPicture.getGlobalBounds().contains(beside));
+    clickAt(beside);
+    EXPECT_TRUE(room.lying.find(flute)->flying);
+    EXPECT_EQ(room.poster, Intersection_3::Poster::torn);
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(150, 0, 150, 180));
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(flute) != nullptr; }, 300));
+}
+
 TEST_F(StreetStory, APosterIsNotTornWhileALineShows)
 {
     enter(room::thirdCrossing);
