@@ -2,6 +2,7 @@
 
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 
 #include <array>
 #include <optional>
@@ -13,9 +14,8 @@ struct Row
 {
     // Also the key of its picture in the game's catalogue.
     const char* name;
+    // Shown centred on the strip under the bag, in one line or two.
     const wchar_t* description;
-    // Where the description stands on the strip under the bag.
-    float descriptionY;
     const char* picture;
     // Where it lies in its room before it is picked up (its picture's centre); nothing for the
     // items that go straight into the bag.
@@ -23,4 +23,7 @@ struct Row
 };
 
 extern const std::array<Row, count> rows;
+
+// The key of an item's picture in the game's catalogue: its name (empty for a number no item has).
+resource::Key pictureKey(int id);
 } // namespace item

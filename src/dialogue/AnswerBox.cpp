@@ -1,6 +1,7 @@
 #include "dialogue/AnswerBox.h"
 
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -17,7 +18,7 @@ sf::Text answerLine(sf::Vector2f position)
 
 AnswerBox::AnswerBox()
 {
-    if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
+    if (const sf::Texture* frame = TextureManager::getTexture(resource::picture::dialogBox))
         box.setTexture(*frame);
     const float w = box.getLocalBounds().width;
     const float h = box.getLocalBounds().height;
@@ -70,6 +71,11 @@ bool AnswerBox::isFirstAnswer(float x, float y) const
     if (secondAnswer.getGlobalBounds().contains(x, y))
         return false;
     return firstAnswer.getGlobalBounds().contains(x, y);
+}
+
+bool AnswerBox::covers(sf::Vector2f point) const
+{
+    return visible && box.getGlobalBounds().contains(point);
 }
 
 void AnswerBox::draw(sf::RenderTarget& target, sf::RenderStates) const

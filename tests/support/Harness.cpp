@@ -18,6 +18,7 @@
 #include "game/HUD.h"
 #include "game/MouseManager.h"
 #include "items/Inventory.h"
+#include "resources/ALoader.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourcePath.h"
@@ -28,9 +29,11 @@
 
 #include <zlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace
 {
@@ -278,4 +281,10 @@ std::string testOutputFolder()
     const std::string folder = ResourcePath::binaryFolder() + "/../test-output";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+void waitForLoading(const ALoader& screen)
+{
+    while (screen.isLoading())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
