@@ -34,10 +34,10 @@ garbage "Shaders/LightShader.frag"
 truncated "WindowIcon.png"
 
 start_game "$out/tree/bin/$(basename "$game")" "$out/console.txt" "$out"
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 0.5
 screenshot "$out/menu.png"
-click 400 170
+click "${menu_play[@]}"
 wait_for_line "[Game]" 1 30
 wait_for_line "Expo trap constructor" 1 120
 sleep 0.5

@@ -19,9 +19,9 @@ hold() {
 }
 
 start_game "$game" "$out/console.txt" /tmp
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 0.5
-click 400 170
+click "${menu_play[@]}"
 wait_for_line "Expo trap constructor" 1 120
 sleep 0.5
 game_window=$(xdotool search --name '^Vessane$' | head -n 1)

@@ -103,9 +103,9 @@ status=$?
   fail "--help into a full disk: status $status, $(cat "$out/full.err")"
 
 # The slider's knob: where its lantern shows on a screenshot, and where a volume puts it.
-bar_x=300
-bar_w=1300
-knob_y=380
+bar_x=${music_bar[0]}
+bar_w=${music_bar_size[0]}
+knob_y=$((music_bar[1] + music_bar_size[1] / 2 + 10))
 # knob_in SHOT: the x of the brightest column under the bar, and its brightness (0 to 255): the
 # lantern's is well over 100, the menu's night under the same place never is.
 knob_in() {
@@ -126,8 +126,8 @@ more_music_than() { [ "$(music_lines)" -gt "$1" ]; }
 last_volume() { grep '^music : ' "$console" | tail -n 1 | cut -d' ' -f3; }
 # open_options SHOT: from the menu, once it is up; the mouse is then moved away from the sliders.
 open_options() {
-  wait_for_line "Remove a loader" 2 60
-  click 400 487
+  wait_for_menu
+  click "${menu_options[@]}"
   xdotool mousemove 1800 600
   eventually 30 options_shown "$1" || fail "the options never showed (see $1)"
 }
@@ -209,7 +209,7 @@ windowed() {
 }
 eventually 30 windowed || fail "--windowed opened no window named Vessane"
 echo "$geometry" | grep -q "Geometry:1728x972" || fail "--windowed: not the 1728 x 972 window: $geometry"
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 press_key Escape
 wait_exit 20 || fail "the windowed game ended with an error"
 
@@ -217,8 +217,8 @@ wait_exit 20 || fail "the windowed game ended with an error"
 # its opening film, counted as missing, to the first room.
 mv "$prefix/lib/games/vessane/film.so" "$out/film.so"
 start_game "$game" "$out/no-film.txt" /
-wait_for_line "Remove a loader" 2 60
-click 400 170
+wait_for_menu
+click "${menu_play[@]}"
 wait_for_line "Init inventory" 1 60
 press_key Escape
 wait_exit 20 || fail "the game without its film module ended with an error"

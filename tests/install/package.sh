@@ -54,17 +54,17 @@ if readelf -S "$root/usr/games/vessane" | grep -q '\.debug_info'; then
 fi
 
 start_game "$root/usr/games/vessane" "$out/console.txt" /
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 menu_drawn() {
   local top
   screenshot "$out/menu.png"
-  for top in 123 440 756; do
-    brighter "$out/menu.png" 0.05 "380x90+210+$((top + 3))" || return 1
+  for top in "${menu_button_tops[@]}"; do
+    brighter "$out/menu.png" 0.05 "380x90+$((menu_button_left + 10))+$((top + 3))" || return 1
   done
 }
 eventually 30 menu_drawn || fail "the packaged game's menu misses a button (see $out/menu.png)"
 # The opening film plays from the film module the package carries: it shows before the first room.
-click 400 170
+click "${menu_play[@]}"
 wait_for_line "Game intro constructor" 1 30
 film_shown() {
   screenshot "$out/film.png"

@@ -6,6 +6,12 @@
 unset DISPLAY
 source "$(dirname "${BASH_SOURCE[0]}")/../../support/own-display.sh"
 set -u
+# Where things are in the view (menu_play, first_answer, ...), written by the build from the game's
+# data layer beside the game's binary: the scripts' first argument is the binary or its build folder.
+layout_file="$(realpath -m "$1")"
+[ -d "$layout_file" ] && layout_file="$layout_file/bin/e2e-layout.sh" || layout_file="$(dirname "$layout_file")/e2e-layout.sh"
+# shellcheck source=/dev/null
+source "$layout_file" || { echo "FAIL: no $layout_file: build the tests first" >&2; exit 1; }
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 # The game keeps the player's settings in a folder of the test's own (beside its output, the second
 # argument of every test script), never in ~/.config; each run starts without one.
@@ -42,6 +48,25 @@ wait_for_line() {
     [ $SECONDS -lt $deadline ] || fail "no '$1' (x$2) within $3 s"
     sleep 0.1
   done
+}
+
+# wait_for_menu [SECONDS [TIMES]]: waits until the menu's loading task is done (the TIMESth loader
+# removed, 2 by default: the logo's and the menu's), at most SECONDS (60).
+wait_for_menu() {
+  wait_for_line "Remove a loader" "${2:-2}" "${1:-60}"
+}
+
+# leave_game [SECONDS]: Escape held while the pointer moves, so that some frame polls an event with
+# it held even on a busy machine, until the game ends; then the game's exit status (wait_exit's).
+leave_game() {
+  xdotool keydown Escape
+  for _ in $(seq 1 30); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    xdotool mousemove_relative -- 1 0
+    sleep 0.1
+  done
+  xdotool keyup Escape
+  wait_exit "${1:-20}"
 }
 
 # screenshot FILE: the whole screen as PNG.
