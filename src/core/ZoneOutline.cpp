@@ -30,11 +30,13 @@ Grid gridOf(const sf::Image& mask, sf::Color colour)
     const std::uint8_t* pixels = mask.getPixelsPtr();
     const int width = static_cast<int>(size.x);
     const int height = static_cast<int>(size.y);
+    // Compared byte by byte where they lie: SFML's comparison of colours is a call of its
+    // library's, and a mask has two million pixels to compare for each zone.
     auto painted = [&](int x, int y)
     {
         const std::uint8_t* p =
             pixels + (static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4;
-        return sf::Color(p[0], p[1], p[2], p[3]) == colour;
+        return p[0] == colour.r && p[1] == colour.g && p[2] == colour.b && p[3] == colour.a;
     };
     int left = width;
     int top = height;
