@@ -2,6 +2,7 @@
 
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Texts.h"
 
 #include <array>
 #include <optional>
@@ -13,7 +14,8 @@ struct Row
 {
     // Also the key of its picture in the game's catalogue.
     const char* name;
-    const wchar_t* description;
+    // What the bag says of it (a text of the catalogues).
+    const char* description;
     // Where the description stands on the strip under the bag.
     float descriptionY;
     const char* picture;

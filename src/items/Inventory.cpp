@@ -2,10 +2,12 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -42,7 +44,8 @@ void Inventory::init()
     centreOnPicture(panel, "Inventory", sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
     centreOnPicture(descriptionPanel, "Description", viewPoint(lf::descriptionCentre));
     returnLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::Black, 30, true,
-                                           sf::Vector2f(lf::returnLabelX, lf::returnLabelY), "RETOUR");
+                                           sf::Vector2f(lf::returnLabelX, lf::returnLabelY),
+                                           translated(text::frame::back));
     returnZone.setSize(sf::Vector2f(lf::returnZoneWidth, lf::returnZoneHeight));
     returnZone.setFillColor(sf::Color::Red);
     returnZone.setPosition(sf::Vector2f(lf::returnZoneLeft, lf::returnZoneTop));

@@ -139,6 +139,24 @@ void TextureManager::loadGameTextures()
     }
 }
 
+void TextureManager::reloadWordedPictures()
+{
+    const std::pair<TextureMap*, Catalogue> maps[] = {
+        {&loadingScreenTextures(), Catalogue::loadingScreenTextures},
+        {&introTextures(), Catalogue::introTextures},
+        {&menuTextures(), Catalogue::menuTextures},
+        {&gameTextures(), Catalogue::gameTextures}};
+    sf::Image decoded;
+    for (const auto& [map, catalogue] : maps)
+        for (const resource::Resource& row : resource::rowsOf(catalogue))
+        {
+            const auto loaded = map->find(std::string(row.key));
+            if (loaded != map->end() && loaded->second && resource::holdsWords(row.path) &&
+                ResourceFile::load(decoded, row.path))
+                loaded->second->loadFromImage(decoded);
+        }
+}
+
 std::vector<std::string> TextureManager::gamePicturePaths()
 {
     std::vector<std::string> paths;

@@ -1,5 +1,6 @@
 #include "ResourceManifest.h"
 
+#include "data/Languages.h"
 #include "resources/ResourcePath.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,9 @@ const std::map<std::string, const Row*>& rows()
         {music("Bar"), &musicLevel},
         {resourceFile(resource::file::openingFilm), &film},
         {resourceFile(resource::file::creditsFilm), &film},
+        // The films in English carry the same sound.
+        {resourceFile(language::picturePath(resource::file::openingFilm, language::english).c_str()), &film},
+        {resourceFile(language::picturePath(resource::file::creditsFilm, language::english).c_str()), &film},
         {resourceFile(Catalogue::menuSounds, "Click"), &gesture},
         {resourceFile(Catalogue::menuSounds, "BackClick"), &gesture},
         {effect("PickReciept"), &gesture},

@@ -250,8 +250,8 @@ TEST(InventoryItem, TheTwelveItems)
         EXPECT_EQ(item.picture.getSize(), item.sprite.getTexture()->getSize())
             << "the item keeps its own copy";
         const sf::Text& text = *item.descriptionText;
-        EXPECT_EQ(text.getString(), sf::String(item.description));
-        const bool twoLine = item.description.find(L'\n') != std::wstring::npos;
+        EXPECT_EQ(text.getString(), displayString(item.description));
+        const bool twoLine = item.description.find('\n') != std::string::npos;
         EXPECT_EQ(twoLine, twoLines.count(item.name) == 1) << item.name;
         const layout::Point strip = lf::descriptionCentre;
         EXPECT_EQ(text.getPosition(), sf::Vector2f(strip.x, twoLine ? lf::twoLineDescriptionY : strip.y))
@@ -261,6 +261,6 @@ TEST(InventoryItem, TheTwelveItems)
         EXPECT_EQ(text.getOutlineColor(), sf::Color::Black);
         EXPECT_EQ(text.getOrigin(), textCentre(text));
     }
-    EXPECT_EQ(A_InventoryObject(item::motorbikeKey).description, L"C'est la clé de la moto de 7 lieues !");
-    EXPECT_EQ(A_InventoryObject(item::sleepingPill).description.substr(0, 5), L"Ils m");
+    EXPECT_EQ(A_InventoryObject(item::motorbikeKey).description, "C'est la clé de la moto de 7 lieues !");
+    EXPECT_EQ(A_InventoryObject(item::sleepingPill).description.substr(0, 5), "Ils m");
 }

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
@@ -70,7 +72,7 @@ void writeSoundCursor(const std::string& path)
     c.writePng(path);
 }
 
-void writeSliderTitle(const std::string& path, const char* word)
+void writeSliderTitle(const std::string& path, const std::string& word)
 {
     const int w = lm::sliderTitleWidth, h = lm::sliderTitleHeight;
     const Canvas c(w, h);
@@ -102,8 +104,10 @@ void addMenuSliders(Generator& generator)
     using resource::Catalogue;
     generator.add(Catalogue::menuTextures, "SoundBar", writeSoundBar);
     generator.add(Catalogue::menuTextures, "SoundCursor", writeSoundCursor);
-    generator.add(Catalogue::menuTextures, "MusicTitle",
-                  [](const std::string& p) { writeSliderTitle(p, "MUSIQUE"); });
-    generator.add(Catalogue::menuTextures, "SoundTitle",
-                  [](const std::string& p) { writeSliderTitle(p, "EFFETS SONORES"); });
+    generator.addWorded(Catalogue::menuTextures, "MusicTitle",
+                        [](const std::string& p, const Words& words)
+                        { writeSliderTitle(p, words(text::pictures::music)); });
+    generator.addWorded(Catalogue::menuTextures, "SoundTitle",
+                        [](const std::string& p, const Words& words)
+                        { writeSliderTitle(p, words(text::pictures::soundEffects)); });
 }

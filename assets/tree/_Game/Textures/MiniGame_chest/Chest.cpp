@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 
 #include "data/Layout.h"
@@ -146,12 +148,13 @@ void writeArrow(const std::string& path, bool up)
     c.writePng(path);
 }
 
-void writeChestButton(const std::string& path)
+void writeChestButton(const std::string& path, const Words& words)
 {
     Canvas c(buttonWidth, buttonHeight);
     c.roundedRect(3, 3, buttonWidth - 6, buttonHeight - 6, 10);
     fillShaded(c, {0, 0}, hex(0xa8d080), {0, buttonHeight}, hex(0x4a7a30), 3.5);
-    c.text("OUVRIR", buttonWidth / 2.0, buttonHeight / 2.0, 20, hex(0x10200a), true, "EB Garamond", true);
+    c.text(words(text::pictures::open), buttonWidth / 2.0, buttonHeight / 2.0, 20, hex(0x10200a), true,
+           "EB Garamond", true);
     c.writePng(path);
 }
 } // namespace
@@ -162,5 +165,5 @@ void addChest(Generator& generator)
     generator.add(Catalogue::gameTextures, "Chest", writeChest);
     generator.add(Catalogue::gameTextures, "ArrowUp", [](const std::string& p) { writeArrow(p, true); });
     generator.add(Catalogue::gameTextures, "ArrowDown", [](const std::string& p) { writeArrow(p, false); });
-    generator.add(Catalogue::gameTextures, "Bouton coffre", writeChestButton);
+    generator.addWorded(Catalogue::gameTextures, "Bouton coffre", writeChestButton);
 }
