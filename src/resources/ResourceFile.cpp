@@ -179,14 +179,15 @@ bool ResourceFile::load(MessageCatalogue& catalogue, const std::string& gamePath
     if (!file)
         return false;
     std::ifstream in(*file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
-    catalogue = MessageCatalogue::read(bytes, why);
-    if (!in.eof() || in.bad())
-        why = "it cannot be read";
+    std::string why = "it cannot be read";
+    if (in)
+    {
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        why.clear();
+        catalogue = MessageCatalogue::read(bytes, why);
+    }
     if (why.empty())
         return true;
-    catalogue = MessageCatalogue();
     refuse(*file, why);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "core/UsableCores.h"
 #include "data/Characters.h"
 #include "data/Items.h"
+#include "data/Languages.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "resources/ResourcePath.h"
@@ -191,6 +192,19 @@ std::map<std::string, Places> placesOfEachFile()
     addCatalogue(Catalogue::gameSounds, cabaret);
     // The frame of every room: the dialogue box, the bag and its button.
     addCatalogue(Catalogue::gameTextures, houseFrame);
+    // The copies in English are read where their French ones are, once the game speaks English; the
+    // catalogue wherever a text is shown.
+    for (const resource::Resource& row : resource::table())
+    {
+        if (!resource::holdsWords(row.path))
+            continue;
+        const auto french = places.find(resourceFile(row.path));
+        Places english = {"english"};
+        const Places& where = french == places.end() ? everywhere : french->second;
+        english.insert(english.end(), where.begin(), where.end());
+        add(resourceFile(language::picturePath(row.path, language::english).c_str()), english);
+    }
+    add(resourceFile(language::cataloguePath(language::english)->c_str()), {"english", "options", "death"});
     return places;
 }
 

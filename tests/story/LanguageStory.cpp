@@ -1,0 +1,124 @@
+#include "Harness.h"
+
+#include "core/GameManager.h"
+#include "core/Language.h"
+#include "core/Settings.h"
+#include "data/Ids.h"
+#include "data/Languages.h"
+#include "data/Resources.h"
+#include "data/Texts.h"
+#include "resources/LanguageSwitch.h"
+#include "resources/ResourcePath.h"
+#include "resources/TextureManager.h"
+#include "screens/Menu.h"
+#include "screens/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string wordsOf(const sf::Text& text)
+{
+    return utf8Text(text.getString());
+}
+
+sf::Vector2f centreOf(const sf::FloatRect& zone)
+{
+    return {zone.left + zone.width / 2.f, zone.top + zone.height / 2.f};
+}
+
+// The menu's picture of a key as the generator painted it in a language.
+sf::Image paintedIn(const char* key, int language)
+{
+    sf::Image picture;
+    const char* path = resource::find(resource::Catalogue::menuTextures, key)->path;
+    picture.loadFromFile(ResourcePath::resolve(language::picturePath(path, language)));
+    return picture;
+}
+
+bool samePixels(const sf::Image& a, const sf::Image& b)
+{
+    return a.getSize() == b.getSize() &&
+           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + a.getSize().x * a.getSize().y * 4,
+                      b.getPixelsPtr());
+}
+
+Options& readyOptions(Harness& harness)
+{
+    harness.showScreen(screen::menu);
+    while (harness.screenAs<Menu>().isLoading())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    harness.frame();
+    harness.showScreen(screen::options);
+    harness.frame();
+    return harness.screenAs<Options>();
+}
+} // namespace
+
+// A click on "English" speaks English at once: the screen's words, the pictures already loaded and
+// the boxes' texts; leaving keeps it, and the next run starts in it whatever the environment says.
+TEST(LanguageStory, EnglishChosenInOptionsIsSpokenAtOnceAndKept)
+{
+    const fs::path file = fs::path(testOutputFolder()) / "language-kept" / "settings.ini";
+    fs::remove_all(file.parent_path());
+    Settings settings(file);
+    Harness harness;
+    GameManager::getInstance()->settings = &settings;
+    Options& options = readyOptions(harness);
+    ASSERT_EQ(Language::current(), language::french);
+    EXPECT_EQ(wordsOf(options.languageRow.label), "Langue :");
+    EXPECT_EQ(wordsOf(options.choiceRows[0].label), "Lecture à voix haute :");
+    EXPECT_EQ(wordsOf(options.languageRow.choices[0]), "français");
+    EXPECT_EQ(wordsOf(options.languageRow.choices[1]), "English");
+    const sf::Texture* play = TextureManager::getTexture("PlayButton", "map menu texture");
+    const sf::Texture* back = TextureManager::getTexture("BackButton", "map menu texture");
+    EXPECT_TRUE(samePixels(back->copyToImage(), paintedIn("BackButton", language::french)));
+
+    const sf::Vector2f english = centreOf(options.languageRow.zones[1]);
+    harness.click(english.x, english.y);
+    EXPECT_EQ(Language::current(), language::english);
+    EXPECT_EQ(wordsOf(options.languageRow.label), "Language:");
+    EXPECT_EQ(wordsOf(options.choiceRows[0].label), "Read aloud:");
+    EXPECT_EQ(wordsOf(options.choiceRows[1].choices[2]), "instant");
+    EXPECT_EQ(wordsOf(options.tabLine), "Tab: shows everything that can be clicked");
+    EXPECT_EQ(options.languageRow.choices[1].getFillColor(), options.choiceRows[1].choices[1].getFillColor())
+        << "English is lit like the text speed chosen";
+    // The same textures, which the sprites already show, now hold the English pictures.
+    EXPECT_EQ(TextureManager::getTexture("PlayButton", "map menu texture"), play);
+    EXPECT_TRUE(samePixels(play->copyToImage(), paintedIn("PlayButton", language::english)));
+    EXPECT_TRUE(samePixels(back->copyToImage(), paintedIn("BackButton", language::english)));
+    EXPECT_EQ(translated(text::endings::end), "THE END");
+    harness.moveTo(960.f, 560.f);
+    harness.frame();
+    harness.capture().saveToFile(testOutputFolder() + "/options-english.png");
+
+    const sf::Vector2f leave = centreOf(options.backButton->sprite.getGlobalBounds());
+    harness.click(leave.x, leave.y);
+    harness.wait(0.12f);
+    ASSERT_TRUE(dynamic_cast<Menu*>(&harness.screen()));
+    std::ifstream in(file);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find("\nlanguage=en\n"), std::string::npos) << kept;
+
+    // The next run: the kept choice holds over a French environment.
+    LanguageSwitch::to(language::french);
+    ASSERT_EQ(translated(text::endings::end), "FIN");
+    setenv("LANGUAGE", "fr", 1);
+    Options::takeChoices(Settings(file));
+    unsetenv("LANGUAGE");
+    EXPECT_EQ(Language::current(), language::english);
+    GameManager::getInstance()->shutDown();
+    GameManager::getInstance()->settings = nullptr;
+    LanguageSwitch::to(language::french);
+    EXPECT_TRUE(samePixels(play->copyToImage(), paintedIn("PlayButton", language::french)))
+        << "back in French, the French pictures";
+}
