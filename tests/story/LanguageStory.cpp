@@ -7,7 +7,9 @@
 #include "data/Languages.h"
 #include "data/Resources.h"
 #include "data/Texts.h"
+#include "game/Game.h"
 #include "resources/LanguageSwitch.h"
+#include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 #include "resources/TextureManager.h"
 #include "screens/Menu.h"
@@ -121,4 +123,56 @@ TEST(LanguageStory, EnglishChosenInOptionsIsSpokenAtOnceAndKept)
     LanguageSwitch::to(language::french);
     EXPECT_TRUE(samePixels(play->copyToImage(), paintedIn("PlayButton", language::french)))
         << "back in French, the French pictures";
+}
+
+// In English the streets show their signs in English: where a sign hangs, the player sees the English
+// picture's pixels, which are not the French one's.
+TEST(LanguageStory, TheStreetsShowTheirSignsInEnglish)
+{
+    struct Case
+    {
+        const char* name;
+        int room;
+        const char* backdrop;
+        sf::IntRect sign;
+    };
+    const Case cases[] = {
+        {"first-crossing", room::firstCrossing, resource::file::firstCrossing, {800, 502, 320, 36}},
+        {"grandmothers-street",
+         room::grandmothersStreet,
+         resource::file::grandmothersStreet,
+         {720, 654, 140, 36}},
+        {"third-crossing", room::thirdCrossing, resource::file::thirdCrossing, {705, 212, 290, 36}},
+        {"cabaret", room::cabaret, resource::file::cabaretStreet, {1640, 518, 120, 22}},
+    };
+    Harness harness;
+    LanguageSwitch::to(language::english);
+    harness.startGame();
+    for (const Case& c : cases)
+    {
+        harness.goToRoom(c.room);
+        harness.moveTo(960.f, 40.f);
+        harness.frames(2);
+        const sf::Image shown = harness.capture();
+        shown.saveToFile(testOutputFolder() + "/english-" + c.name + ".png");
+        sf::Image english;
+        sf::Image french;
+        ASSERT_TRUE(english.loadFromFile(
+            ResourcePath::resolve(language::picturePath(c.backdrop, language::english))));
+        ASSERT_TRUE(french.loadFromFile(ResourcePath::resolve(c.backdrop)));
+        int likeEnglish = 0;
+        int unlikeFrench = 0;
+        for (int y = c.sign.top; y < c.sign.top + c.sign.height; ++y)
+            for (int x = c.sign.left; x < c.sign.left + c.sign.width; ++x)
+            {
+                const auto px = static_cast<unsigned>(x);
+                const auto py = static_cast<unsigned>(y);
+                likeEnglish += shown.getPixel(px, py) == english.getPixel(px, py);
+                unlikeFrench += english.getPixel(px, py) != french.getPixel(px, py);
+            }
+        const int pixels = c.sign.width * c.sign.height;
+        EXPECT_GT(likeEnglish, pixels * 9 / 10) << c.name << ": the sign is the English picture's";
+        EXPECT_GT(unlikeFrench, pixels / 10) << c.name << ": the English sign is not the French one";
+    }
+    LanguageSwitch::to(language::french);
 }
