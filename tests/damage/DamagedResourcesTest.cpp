@@ -489,7 +489,13 @@ TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
             tree.restore(job.entry->path);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
             const bool blockedWrongly = outcome.blocked() && !mayBlockPlay(job.entry->kind);
-            const bool failed = !outcome.clean() || blockedWrongly;
+            // A copy in English that is missing gives way to the French picture, saying so.
+            const bool fellBackSilently =
+                job.damage == Damage::Missing && job.entry->path.starts_with("en/") &&
+                outcome.log.find(job.entry->path +
+                                 "\": missing in English, the French one is shown instead") ==
+                    std::string::npos;
+            const bool failed = !outcome.clean() || blockedWrongly || fellBackSilently;
 
             const std::lock_guard<std::mutex> guard(lock);
             Tally& tally = tallies[job.damage];
@@ -502,10 +508,10 @@ TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
             if (!failed)
                 continue;
             ++tally.failed;
-            faults.push_back(std::string(nameOf(job.damage)) + " " + job.entry->path +
-                             " (tour: " + joined(places) +
-                             "): " + (blockedWrongly && outcome.clean() ? "a click was refused; " : "") +
-                             outcome.describe());
+            faults.push_back(
+                std::string(nameOf(job.damage)) + " " + job.entry->path + " (tour: " + joined(places) +
+                "): " + (blockedWrongly && outcome.clean() ? "a click was refused; " : "") +
+                (fellBackSilently ? "no line said the French picture is shown; " : "") + outcome.describe());
         }
     };
     std::vector<std::thread> threads;
