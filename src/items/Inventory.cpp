@@ -46,6 +46,7 @@ void Inventory::init()
     returnLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::Black, 30, true,
                                            sf::Vector2f(lf::returnLabelX, lf::returnLabelY),
                                            translated(text::frame::back));
+    fitWidth(returnLabel, static_cast<float>(lf::returnZoneWidth));
     returnZone.setSize(sf::Vector2f(lf::returnZoneWidth, lf::returnZoneHeight));
     returnZone.setFillColor(sf::Color::Red);
     returnZone.setPosition(sf::Vector2f(lf::returnZoneLeft, lf::returnZoneTop));
