@@ -3,13 +3,19 @@
 #include "core/Language.h"
 #include "data/Characters.h"
 #include "data/Ids.h"
+#include "data/Languages.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
+#include "data/MessageCatalogue.h"
+#include "data/Texts.h"
+#include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
 #include "resources/LanguageSwitch.h"
+#include "resources/ResourceFile.h"
 #include "resources/TextureManager.h"
 #include "screens/Menu.h"
 #include "screens/Options.h"
@@ -54,6 +60,24 @@ std::string in(int language)
 {
     return language == language::french ? " (French)" : " (English)";
 }
+
+// Every text of the catalogues, by its French words.
+std::vector<std::string> everyText()
+{
+    MessageCatalogue english;
+    EXPECT_TRUE(ResourceFile::load(english, *language::cataloguePath(language::english)));
+    std::vector<std::string> texts;
+    for (const auto& [french, translation] : english.entries())
+        texts.push_back(french);
+    return texts;
+}
+
+void expectApart(const sf::Text& text, const sf::FloatRect& other, const std::string& where)
+{
+    EXPECT_FALSE(text.getGlobalBounds().intersects(other))
+        << where << ": \"" << wordsOf(text) << "\" spans " << describe(text.getGlobalBounds()) << ", over "
+        << describe(other);
+}
 } // namespace
 
 // Every text of the frame and the endings, in each language, laid out in its own box with its own
@@ -91,6 +115,51 @@ TEST(TextLayoutStory, EveryTextFitsItsBoxInEachLanguage)
         }
         Victory victory;
         expectInside(victory.finalText, view, 20.f, "the good ending" + in(language));
+    }
+    LanguageSwitch::to(language::french);
+}
+
+// Every text of the catalogues, in each language, said in the dialogue box beside a face and under a
+// name, and put as a question: no glyph leaves the frame or runs over the face or the name. The answers
+// fit their narrower lines. Only the command line's texts, which the console prints, are left out.
+TEST(TextLayoutStory, EveryTextFitsTheDialogueAndAnswerBoxesInEachLanguage)
+{
+    Harness harness;
+    harness.startGame();
+    const std::vector<std::string> texts = everyText();
+    ASSERT_GT(texts.size(), 100u);
+    MessageBox& box = *MessageBox::getInstance();
+    AnswerBox& answers = *AnswerBox::getInstance();
+    for (const int language : languages)
+    {
+        LanguageSwitch::to(language);
+        const sf::FloatRect frame = box.box.getGlobalBounds();
+        for (const std::string& text : texts)
+        {
+            if (text == text::commandLine::usage || text == text::commandLine::unknownArgument)
+                continue;
+            box.showWithIcon(speaker::hansel, text);
+            box.completeLine();
+            expectInside(box.lineText->text, frame, 15.f, "a line" + in(language));
+            expectApart(box.lineText->text, box.icon.getGlobalBounds(),
+                        "a line beside a face" + in(language));
+            box.showWithName(text, text::grandmothers::chorus);
+            box.completeLine();
+            expectInside(box.lineText->text, frame, 15.f, "a named line" + in(language));
+            expectApart(box.lineText->text, box.nameLabel.getGlobalBounds(),
+                        "a line under a name" + in(language));
+            answers.setQuestion(text);
+            expectInside(answers.question, answers.box.getGlobalBounds(), 4.f, "a question" + in(language));
+        }
+        for (const char* answer : text::answers)
+        {
+            answers.setFirstAnswer(answer);
+            answers.setSecondAnswer(answer);
+            for (const sf::Text* shown : {&answers.firstAnswer, &answers.secondAnswer})
+                expectInside(*shown, answers.box.getGlobalBounds(), 15.f, "an answer" + in(language));
+        }
+        box.visible = false;
+        answers.visible = false;
     }
     LanguageSwitch::to(language::french);
 }
