@@ -7,6 +7,7 @@
 #include "data/Languages.h"
 #include "data/Resources.h"
 #include "data/Texts.h"
+#include "endings/DeathScene.h"
 #include "game/Game.h"
 #include "resources/LanguageSwitch.h"
 #include "resources/ResourceFile.h"
@@ -174,5 +175,23 @@ TEST(LanguageStory, TheStreetsShowTheirSignsInEnglish)
         EXPECT_GT(likeEnglish, pixels * 9 / 10) << c.name << ": the sign is the English picture's";
         EXPECT_GT(unlikeFrench, pixels / 10) << c.name << ": the English sign is not the French one";
     }
+    LanguageSwitch::to(language::french);
+}
+
+// A death in English: the ending is typed, stays, and gives way to its last words, all in English.
+TEST(LanguageStory, ADeathIsToldInEnglish)
+{
+    Harness harness;
+    LanguageSwitch::to(language::english);
+    harness.startGame();
+    harness.goToRoom(room::firstCrossing);
+    auto& told = dynamic_cast<DeathScene&>(harness.goToRoom(room::death));
+    EXPECT_EQ(told.narration->fullText, translated(text::endings::carriage));
+    EXPECT_EQ(told.narration->fullText.substr(0, 26), "As the clock struck twelve");
+    ASSERT_TRUE(harness.runUntil([&] { return !told.typing; }, 4000));
+    harness.capture().saveToFile(testOutputFolder() + "/english-death.png");
+    ASSERT_TRUE(harness.runUntil([&] { return told.endLabel.getFillColor().a > 200; }, 4000));
+    EXPECT_EQ(wordsOf(told.endLabel), "THE END");
+    harness.capture().saveToFile(testOutputFolder() + "/english-the-end.png");
     LanguageSwitch::to(language::french);
 }
