@@ -15,12 +15,12 @@ void Generator::add(const char* gamePath, Writer writer)
     jobs.push_back({resource::belowResourceFolder(gamePath), std::move(writer)});
 }
 
-void Generator::add(resource::Catalogue catalogue, std::string_view key, Writer writer)
+void Generator::add(const resource::Key& key, Writer writer)
 {
-    if (const resource::Resource* row = resource::find(catalogue, key))
+    if (const resource::Resource* row = resource::find(key))
         add(row->path, std::move(writer));
     else
-        unknownKeys.emplace_back(key);
+        unknownKeys.emplace_back(key.name);
 }
 
 void Generator::addWorded(const char* gamePath, const WordedWriter& writer)
@@ -33,12 +33,12 @@ void Generator::addWorded(const char* gamePath, const WordedWriter& writer)
     }
 }
 
-void Generator::addWorded(resource::Catalogue catalogue, std::string_view key, const WordedWriter& writer)
+void Generator::addWorded(const resource::Key& key, const WordedWriter& writer)
 {
-    if (const resource::Resource* row = resource::find(catalogue, key))
+    if (const resource::Resource* row = resource::find(key))
         addWorded(row->path, writer);
     else
-        unknownKeys.emplace_back(key);
+        unknownKeys.emplace_back(key.name);
 }
 
 void Generator::useCatalogue(int language, MessageCatalogue catalogue)

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The words of one language, for the pictures that hold words.
@@ -38,11 +37,11 @@ public:
     // A file by its game path, such as resource::file::trapMask.
     void add(const char* gamePath, Writer writer);
     // A file of one of the game's catalogues, by its key.
-    void add(resource::Catalogue catalogue, std::string_view key, Writer writer);
+    void add(const resource::Key& key, Writer writer);
     // A picture or a film that holds words: written once in every language, at the game's path for
     // French and at language::picturePath for the others, with each language's words.
     void addWorded(const char* gamePath, const WordedWriter& writer);
-    void addWorded(resource::Catalogue catalogue, std::string_view key, const WordedWriter& writer);
+    void addWorded(const resource::Key& key, const WordedWriter& writer);
     // The catalogue of a language's words; French needs none.
     void useCatalogue(int language, MessageCatalogue catalogue);
     // What keeps the files registered from being those of the game's resource table, one line

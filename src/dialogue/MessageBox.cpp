@@ -4,6 +4,7 @@
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
@@ -24,7 +25,7 @@ MessageBox::MessageBox()
         speakerIcons[id] = std::make_unique<sf::Texture>();
         ResourceFile::load(*speakerIcons[id], speaker::rows[id].icon);
     }
-    if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
+    if (const sf::Texture* frame = TextureManager::getTexture(resource::picture::dialogBox))
         box.setTexture(*frame);
     const float w = box.getLocalBounds().width;
     const float h = box.getLocalBounds().height;

@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
+#include "data/Resources.h"
 #include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
@@ -24,7 +25,7 @@ struct Ending
 {
     const char* typed;
     const char* shown;
-    const char* sound = nullptr;
+    std::optional<resource::Key> sound = std::nullopt;
 };
 
 namespace te = text::endings;
@@ -33,7 +34,7 @@ const std::map<int, Ending> endings = {
     {ending::ridingAlone, {te::ridingAloneTyped, te::ridingAlone}},
     {ending::carriage, {te::carriage, te::carriage}},
     {ending::grandmothers, {te::grandmothers, te::grandmothers}},
-    {ending::cat, {te::catTyped, te::cat, "CarCrash"}},
+    {ending::cat, {te::catTyped, te::cat, resource::sound::carCrash}},
     {ending::spotted, {te::cabaret, te::cabaret}},
 };
 
@@ -65,9 +66,9 @@ DeathScene::DeathScene(int ending)
     finalText = TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, true, centre,
                                          translated(told.shown));
     if (told.sound)
-        SoundManager::getInstance()->playSound(told.sound);
+        SoundManager::getInstance()->playSound(*told.sound);
     returnRoom = room::firstCrossing;
-    endLabel = TextureManager::makeText(FontManager::getFont("Cardinal", "map font"), sf::Color::White, 200,
+    endLabel = TextureManager::makeText(FontManager::getFont(resource::font::cardinal), sf::Color::White, 200,
                                         true, centre, translated(te::end));
     setAlpha(endLabel, 0);
     CharacterManager::getInstance()->resetAll();

@@ -40,10 +40,10 @@ sf::Vector2f centreOf(const sf::FloatRect& zone)
 }
 
 // The menu's picture of a key as the generator painted it in a language.
-sf::Image paintedIn(const char* key, int language)
+sf::Image paintedIn(const resource::Key& key, int language)
 {
     sf::Image picture;
-    const char* path = resource::find(resource::Catalogue::menuTextures, key)->path;
+    const char* path = resource::find(key)->path;
     picture.loadFromFile(ResourcePath::resolve(language::picturePath(path, language)));
     return picture;
 }
@@ -82,9 +82,9 @@ TEST(LanguageStory, EnglishChosenInOptionsIsSpokenAtOnceAndKept)
     EXPECT_EQ(wordsOf(options.choiceRows[0].label), "Lecture à voix haute :");
     EXPECT_EQ(wordsOf(options.languageRow.choices[0]), "français");
     EXPECT_EQ(wordsOf(options.languageRow.choices[1]), "English");
-    const sf::Texture* play = TextureManager::getTexture("PlayButton", "map menu texture");
-    const sf::Texture* back = TextureManager::getTexture("BackButton", "map menu texture");
-    EXPECT_TRUE(samePixels(back->copyToImage(), paintedIn("BackButton", language::french)));
+    const sf::Texture* play = TextureManager::getTexture(resource::picture::playButton);
+    const sf::Texture* back = TextureManager::getTexture(resource::picture::backButton);
+    EXPECT_TRUE(samePixels(back->copyToImage(), paintedIn(resource::picture::backButton, language::french)));
 
     const sf::Vector2f english = centreOf(options.languageRow.zones[1]);
     harness.click(english.x, english.y);
@@ -96,9 +96,9 @@ TEST(LanguageStory, EnglishChosenInOptionsIsSpokenAtOnceAndKept)
     EXPECT_EQ(options.languageRow.choices[1].getFillColor(), options.choiceRows[1].choices[1].getFillColor())
         << "English is lit like the text speed chosen";
     // The same textures, which the sprites already show, now hold the English pictures.
-    EXPECT_EQ(TextureManager::getTexture("PlayButton", "map menu texture"), play);
-    EXPECT_TRUE(samePixels(play->copyToImage(), paintedIn("PlayButton", language::english)));
-    EXPECT_TRUE(samePixels(back->copyToImage(), paintedIn("BackButton", language::english)));
+    EXPECT_EQ(TextureManager::getTexture(resource::picture::playButton), play);
+    EXPECT_TRUE(samePixels(play->copyToImage(), paintedIn(resource::picture::playButton, language::english)));
+    EXPECT_TRUE(samePixels(back->copyToImage(), paintedIn(resource::picture::backButton, language::english)));
     EXPECT_EQ(translated(text::endings::end), "THE END");
     harness.moveTo(960.f, 560.f);
     harness.frame();
@@ -122,7 +122,7 @@ TEST(LanguageStory, EnglishChosenInOptionsIsSpokenAtOnceAndKept)
     GameManager::getInstance()->shutDown();
     GameManager::getInstance()->settings = nullptr;
     LanguageSwitch::to(language::french);
-    EXPECT_TRUE(samePixels(play->copyToImage(), paintedIn("PlayButton", language::french)))
+    EXPECT_TRUE(samePixels(play->copyToImage(), paintedIn(resource::picture::playButton, language::french)))
         << "back in French, the French pictures";
 }
 

@@ -83,5 +83,5 @@ void writeLogo(const std::string& path, const Words& words)
 
 void addLogo(Generator& generator)
 {
-    generator.addWorded(resource::Catalogue::introTextures, "LogoVerk.png", writeLogo);
+    generator.addWorded(resource::picture::logo, writeLogo);
 }

@@ -23,6 +23,5 @@ void writeLoadingPicture(const std::string& path, const Words& words)
 
 void addLoadingPicture(Generator& generator)
 {
-    generator.addWorded(resource::Catalogue::loadingScreenTextures, "Loading Screen.png",
-                        writeLoadingPicture);
+    generator.addWorded(resource::picture::loadingScreen, writeLoadingPicture);
 }

@@ -27,17 +27,15 @@ void addMenuButtons(Generator& generator)
 {
     const struct
     {
-        const char* key;
+        resource::Key key;
         const char* word;
-    } buttons[] = {{"PlayButton", text::pictures::play},
-                   {"OptionsButton", text::pictures::options},
-                   {"LeaveButton", text::pictures::leave}};
+    } buttons[] = {{resource::picture::playButton, text::pictures::play},
+                   {resource::picture::optionsButton, text::pictures::options},
+                   {resource::picture::leaveButton, text::pictures::leave}};
     for (const auto& button : buttons)
-        generator.addWorded(resource::Catalogue::menuTextures, button.key,
-                            [word = button.word](const std::string& p, const Words& words)
+        generator.addWorded(button.key, [word = button.word](const std::string& p, const Words& words)
                             { writeButton(p, words(word), lm::buttonWidth, lm::buttonHeight, 52); });
     generator.addWorded(
-        resource::Catalogue::menuTextures, "BackButton",
-        [](const std::string& p, const Words& words)
+        resource::picture::backButton, [](const std::string& p, const Words& words)
         { writeButton(p, words(text::pictures::back), lm::backButtonWidth, lm::backButtonHeight, 96); });
 }

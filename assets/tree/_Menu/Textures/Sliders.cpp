@@ -101,13 +101,10 @@ void writeSliderTitle(const std::string& path, const std::string& word)
 
 void addMenuSliders(Generator& generator)
 {
-    using resource::Catalogue;
-    generator.add(Catalogue::menuTextures, "SoundBar", writeSoundBar);
-    generator.add(Catalogue::menuTextures, "SoundCursor", writeSoundCursor);
-    generator.addWorded(Catalogue::menuTextures, "MusicTitle",
-                        [](const std::string& p, const Words& words)
+    generator.add(resource::picture::soundBar, writeSoundBar);
+    generator.add(resource::picture::soundCursor, writeSoundCursor);
+    generator.addWorded(resource::picture::musicTitle, [](const std::string& p, const Words& words)
                         { writeSliderTitle(p, words(text::pictures::music)); });
-    generator.addWorded(Catalogue::menuTextures, "SoundTitle",
-                        [](const std::string& p, const Words& words)
+    generator.addWorded(resource::picture::soundTitle, [](const std::string& p, const Words& words)
                         { writeSliderTitle(p, words(text::pictures::soundEffects)); });
 }
