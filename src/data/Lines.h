@@ -150,7 +150,7 @@ inline constexpr const char* setFree = N_("La libérer");
 inline constexpr const char* rescueCall = N_("Grethel ! Je viens pour te sortir de là !");
 inline constexpr const char* grethelThanks = N_("Oh merci mon frère ! Je suis tellement rassurée !");
 inline constexpr const char* leaveCall = N_("Sortons d'ici !");
-// The bears, when they spot Hansel.
+// The bears, when they spot Hansel; split so that the compiler does not read a trigraph in it.
 inline constexpr const char* shout = N_("QUI VA LA ?"
                                         "?!");
 inline constexpr const char* whisky = N_("Ce whisky est bien serré comme je l'aime.");

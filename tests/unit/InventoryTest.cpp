@@ -1,10 +1,12 @@
 #include "Harness.h"
 #include "ItemPictures.h"
 
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "data/Ids.h"
 #include "data/Items.h"
 #include "data/Layout.h"
+#include "data/Texts.h"
 #include "items/Inventory.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +69,7 @@ TEST_F(InventoryTest, InitBuildsThePanelOnce)
     EXPECT_EQ(bag->panel.getPosition(), sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
     EXPECT_EQ(bag->descriptionPanel.getPosition(),
               sf::Vector2f(lf::descriptionCentre.x, lf::descriptionCentre.y));
-    EXPECT_EQ(bag->returnLabel.getString(), sf::String("RETOUR"));
+    EXPECT_EQ(bag->returnLabel.getString(), displayString(translated(text::frame::back)));
     EXPECT_EQ(bag->returnLabel.getFillColor(), sf::Color::Black);
     EXPECT_EQ(bag->returnLabel.getPosition(), sf::Vector2f(lf::returnLabelX, lf::returnLabelY));
     EXPECT_LE(bag->returnLabel.getGlobalBounds().width, lf::returnZoneWidth) << "inside its plate's rim";
