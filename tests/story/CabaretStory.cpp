@@ -2,6 +2,7 @@
 
 #include "core/Language.h"
 #include "core/MgnController.h"
+#include "data/Characters.h"
 #include "data/Ids.h"
 #include "data/Lines.h"
 #include "data/Resources.h"
@@ -456,6 +457,12 @@ TEST_F(CabaretStory, TheDancerDancesEvenOutside)
 
 // ---- The bears ----
 
+// The name a speaker is shown by, as the catalogue's key.
+const char* nameOf(int speaker)
+{
+    return speaker::rows[static_cast<std::size_t>(speaker)].name;
+}
+
 struct BearCase
 {
     const char* name;
@@ -490,7 +497,8 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
         ASSERT_TRUE(CabaretPlayer::box().visible);
         EXPECT_TRUE(CabaretPlayer::box().isLineComplete()) << "the remark is not typed";
         EXPECT_EQ(shownLine(), bear.remark);
-        EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), std::string(bear.speaker) + " : ");
+        EXPECT_EQ(shown(CabaretPlayer::box().nameLabel),
+                  translated(text::frame::namedLine, translated(bear.speaker)));
         EXPECT_EQ(room().bar.*bear.bear, CabaretBar::Bear::busy);
         player.clickNowhere();
         EXPECT_FALSE(CabaretPlayer::box().visible) << "one click closes it";
@@ -513,15 +521,15 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
     EXPECT_NE(CabaretPlayer::bag().findItem(bear.item), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cabaret, BearStory,
-                         ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill,
-                                                    &CabaretBar::whiskyBear, "Ours 1", text::cabaret::whisky},
-                                           BearCase{"Chair", cabaret::chair, screwdriver,
-                                                    &CabaretBar::chairBear, "Ours 2", text::cabaret::chair},
-                                           BearCase{"Soup", cabaret::soup, poison, &CabaretBar::soupBear,
-                                                    "Ours 3", text::cabaret::soup}),
-                         [](const ::testing::TestParamInfo<BearCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cabaret, BearStory,
+    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &CabaretBar::whiskyBear,
+                               nameOf(speaker::firstBear), text::cabaret::whisky},
+                      BearCase{"Chair", cabaret::chair, screwdriver, &CabaretBar::chairBear,
+                               nameOf(speaker::secondBear), text::cabaret::chair},
+                      BearCase{"Soup", cabaret::soup, poison, &CabaretBar::soupBear,
+                               nameOf(speaker::thirdBear), text::cabaret::soup}),
+    [](const ::testing::TestParamInfo<BearCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
 {
@@ -535,7 +543,8 @@ TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
     EXPECT_EQ(room().bar.watch, CabaretBar::Watch::spotted);
     ASSERT_TRUE(CabaretPlayer::box().visible);
     EXPECT_EQ(shownLine(), translated(text::cabaret::shout));
-    EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), "Ours 1 : ");
+    EXPECT_EQ(shown(CabaretPlayer::box().nameLabel),
+              translated(text::frame::namedLine, translated(nameOf(speaker::firstBear))));
     EXPECT_FALSE(CabaretPlayer::box().isLineComplete()) << "the shout is typed";
 
     player.clickNowhere();
