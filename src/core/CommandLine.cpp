@@ -1,23 +1,14 @@
 #include "core/CommandLine.h"
 
+#include "core/Language.h"
+#include "data/Texts.h"
+
 #include <cerrno>
 #include <ostream>
 #include <system_error>
 
 namespace
 {
-const char* const usage = "Usage: vessane [--fullscreen | --windowed]\n"
-                          "A point-and-click adventure game in French: one night in a grim fairy-tale town.\n"
-                          "\n"
-                          "  --fullscreen  play fullscreen at the desktop's size (the default)\n"
-                          "  --windowed    play in a window\n"
-                          "  -h, --help    show this help and end\n"
-                          "  --version     show the version and end\n"
-                          "\n"
-                          "In the game: F5 switches between fullscreen and a window, Escape quits.\n"
-                          "The volumes and choices made in OPTIONS are kept in\n"
-                          "$XDG_CONFIG_HOME/vessane/settings.ini\n"
-                          "(~/.config/vessane/settings.ini when XDG_CONFIG_HOME is not set).\n";
 // How much of a refused argument the line shows.
 constexpr std::size_t shownCharacters = 60;
 
@@ -75,16 +66,15 @@ std::string shown(const std::string& argument)
     return text;
 }
 
-// Ends the answer printed on a stream: its status, or 1 with one line on err when the stream
-// could not take it (a full disk, a closed pipe).
-int written(std::ostream& stream, std::ostream& err, const char* what, int status)
+// Ends the answer printed on a stream: its status, or 1 with the line on err, naming the system's
+// reason, when the stream could not take it (a full disk, a closed pipe).
+int written(std::ostream& stream, std::ostream& err, const char* line, int status)
 {
     stream.flush();
     if (stream)
         return status;
     const int why = errno;
-    err << "vessane: the " << what << " cannot be written (" << std::generic_category().message(why) << ")"
-        << std::endl;
+    err << translated(line, std::generic_category().message(why)) << std::endl;
     return 1;
 }
 } // namespace
@@ -120,13 +110,14 @@ int CommandLine::answer(std::ostream& out, std::ostream& err) const
 {
     switch (request)
     {
-    case Request::Help: out << usage; return written(out, err, "usage", 0);
+    case Request::Help:
+        out << translated(text::commandLine::usage);
+        return written(out, err, text::commandLine::usageUnwritten, 0);
     case Request::Version:
         out << "Vessane " << VESSANE_VERSION << "\n";
-        return written(out, err, "version", 0);
+        return written(out, err, text::commandLine::versionUnwritten, 0);
     case Request::Unknown:
-        err << "vessane: unknown argument '" << shown(unknown) << "' (vessane --help lists the options)"
-            << std::endl;
+        err << translated(text::commandLine::unknownArgument, shown(unknown)) << std::endl;
         return 2;
     case Request::Play: break;
     }

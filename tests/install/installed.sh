@@ -22,7 +22,7 @@ expected="$out/expected.txt"
   echo ./games/vessane
   echo ./lib/games/vessane/film.so
   printf '%s\n' ./share/applications/$id.desktop ./share/metainfo/$id.metainfo.xml \
-    ./share/man/man6/vessane.6.gz ./share/doc/vessane/copyright ./share/doc/vessane/NOTICE.md \
+    ./share/man/man6/vessane.6.gz ./share/man/fr/man6/vessane.6.gz ./share/doc/vessane/copyright ./share/doc/vessane/NOTICE.md \
     ./share/doc/vessane/changelog.gz
   (cd "$build/Resources" && find . -type f ! -name .generated ! -path './icons/*' | sed 's|^\.|./share/games/vessane/Resources|')
   (cd "$build/Resources" && find ./icons -type f | sed 's|^\.|./share|')
@@ -70,6 +70,15 @@ sections=$(zcat "$prefix/share/man/man6/vessane.6.gz" | sed -n 's/^\.SH //p' | t
   fail "the man page's sections are out of order: $sections"
 for word in -h HOME XDG_CONFIG_HOME DISPLAY; do
   grep -qw -- "$word" "$out/man.txt" || fail "the man page does not name $word"
+done
+MANWIDTH=80 man --warnings -l "$prefix/share/man/fr/man6/vessane.6.gz" >"$out/man-fr.txt" 2>"$out/man-fr.err" ||
+  fail "the French man page does not render"
+[ ! -s "$out/man-fr.err" ] || fail "the French man page: $(cat "$out/man-fr.err")"
+sections=$(zcat "$prefix/share/man/fr/man6/vessane.6.gz" | sed -n 's/^\.SH //p' | tr '\n' '/')
+[ "$sections" = 'NOM/SYNOPSIS/DESCRIPTION/OPTIONS/TOUCHES/"CODE DE RETOUR"/ENVIRONNEMENT/FICHIERS/"VOIR AUSSI"/' ] ||
+  fail "the French man page's sections are out of order: $sections"
+for word in -h HOME XDG_CONFIG_HOME DISPLAY; do
+  grep -qw -- "$word" "$out/man-fr.txt" || fail "the French man page does not name $word"
 done
 
 # The command line, without a display: the usage and the version open no window.

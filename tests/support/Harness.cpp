@@ -20,6 +20,7 @@
 #include "items/Inventory.h"
 #include "resources/ALoader.h"
 #include "resources/FontManager.h"
+#include "resources/LanguageSwitch.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourcePath.h"
 #include "resources/SoundManager.h"
@@ -30,6 +31,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -68,10 +70,11 @@ void startAfresh()
 }
 
 // What a case may choose for the player before its harness starts (the text speed, how Tab
-// works, the volumes, reading aloud) goes back, at its end, to what a player has before any
-// settings are read; nothing plays any more.
+// works, the volumes, reading aloud, the language) goes back, at its end, to what a player has
+// before any settings are read, in French; nothing plays any more.
 void putThePlayersChoicesBack()
 {
+    LanguageSwitch::to(language::french);
     Narrator* narrator = Narrator::getInstance();
     narrator->setReadingAloud(false);
     narrator->voice.reset();
@@ -88,6 +91,9 @@ Harness::Harness(float frameStep)
     : step(frameStep)
 {
     startAfresh();
+    // A story plays in French whatever the developer's locale, and in another language only when
+    // it asks for one: the environment's language is what the settings fall back on.
+    setenv("LANGUAGE", "fr", 1);
     returnLargeBuffersToTheSystem();
     auto manual = std::make_unique<ManualTimeSource>();
     clock = manual.get();
