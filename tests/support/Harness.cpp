@@ -124,7 +124,11 @@ Harness::Harness(float frameStep)
 
 Harness::~Harness()
 {
-    GameManager::getInstance()->shutDown();
+    // A case that quit while a loader ran, where the end of the program gave up waiting for it, lets
+    // it finish here: the next case makes the managers anew, and with them the screen the loader
+    // writes into.
+    while (!GameManager::getInstance()->shutDown())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     putThePlayersChoicesBack();
     std::cout.rdbuf(realConsole);
     if (echoConsoleAtEnd)
