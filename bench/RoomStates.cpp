@@ -33,6 +33,8 @@ const std::vector<RoomState>& roomStates()
 {
     static const std::vector<RoomState> states = {
         {"trap room tied up", [](Harness& h) { enterRoom(h, room::trap); }},
+        {"living room dark", [](Harness& h) { enterRoom(h, room::livingRoom); }},
+        {"living room dark, pointer moving", [](Harness& h) { enterRoom(h, room::livingRoom); }, true},
         {"living room lit",
          [](Harness& h)
          {
