@@ -468,6 +468,7 @@ void probeLiveRoom(int index)
     GameWindow& window = h.window();
     window.create();
     window.paced = true; // as the game's own window is
+    window.listensForExposure = true;
     std::printf("live\n");
     std::fflush(stdout);
     GameManager* manager = GameManager::getInstance();

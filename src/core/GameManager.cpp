@@ -24,6 +24,7 @@ bool GameManager::frame(sf::RenderTarget& target)
     screenSwitched = false;
     pollEvents();
     update();
+    writeFrameLook();
     const bool onScreen = &target == &window->renderWindow;
     const bool drawn = !onScreen || somethingNewToShow();
     if (drawn)
@@ -37,7 +38,7 @@ bool GameManager::frame(sf::RenderTarget& target)
         if (drawn)
         {
             window->renderWindow.display();
-            shownCursor = services->cursorLook();
+            shownLook = frameLook;
         }
         window->pace();
     }
@@ -45,13 +46,23 @@ bool GameManager::frame(sf::RenderTarget& target)
     return drawn;
 }
 
-// A frame on the window that has nothing new to show leaves the picture shown last on the screen,
-// and costs next to nothing: a still film picture is not drawn again 35 times a second. Any window
-// event (focus, size, a key, the pointer) draws the frame anyway, as does a new screen.
-bool GameManager::somethingNewToShow() const
+void GameManager::writeFrameLook()
 {
-    return screenSwitched || !events.empty() || !scene->showsNothingNew() ||
-           shownCursor != services->cursorLook();
+    frameLook.clear();
+    scene->look(frameLook);
+    hotspotGuide.look(frameLook, *scene);
+    services->lookOfCursor(frameLook);
+}
+
+// A frame on the window that has nothing new to show leaves the picture shown last on the screen,
+// and costs next to nothing: a still screen is not drawn again 60 times a second, nor a still film
+// picture 35 times. Any window event (focus, size, a key, the pointer) draws the frame anyway, as
+// do a new screen and the window exposed. A frame that is drawn is drawn whole: after a display,
+// what the window's back buffer holds is the driver's affair.
+bool GameManager::somethingNewToShow()
+{
+    const bool exposed = window->exposed();
+    return exposed || screenSwitched || !events.empty() || !shownLook || !(frameLook == *shownLook);
 }
 
 void GameManager::pollEvents()

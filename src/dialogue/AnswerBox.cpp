@@ -72,6 +72,17 @@ bool AnswerBox::isFirstAnswer(float x, float y) const
     return firstAnswer.getGlobalBounds().contains(x, y);
 }
 
+void AnswerBox::look(Look& look) const
+{
+    look.add(visible);
+    if (!visible)
+        return;
+    look.add(box);
+    look.add(question);
+    look.add(secondAnswer);
+    look.add(firstAnswer);
+}
+
 void AnswerBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)

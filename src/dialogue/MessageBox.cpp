@@ -69,6 +69,19 @@ void MessageBox::update()
     lineText->update();
 }
 
+void MessageBox::look(Look& look) const
+{
+    look.add(visible);
+    if (!visible)
+        return;
+    look.add(box);
+    lineText->look(look);
+    if (!nameLabel.getString().isEmpty())
+        look.add(nameLabel);
+    else
+        look.add(icon);
+}
+
 void MessageBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)

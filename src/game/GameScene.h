@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "core/Look.h"
 #include "data/Ids.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -22,6 +23,9 @@ public:
     virtual std::optional<int> deathEnding() const { return std::nullopt; }
     // What takes a click in the room now, with no box showing and the bag closed.
     virtual Hotspots hotspots() const { return {}; }
+    // Writes down what the room draws now, as its drawing draws it; a room that does not say is
+    // drawn in every frame.
+    virtual void look(Look& look) const { look.unknown(); }
 
     int roomNumber = room::gameIntro;
 };

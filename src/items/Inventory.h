@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Look.h"
 #include "core/Singleton.h"
 #include "items/A_InventoryObject.h"
 
@@ -31,6 +32,9 @@ public:
     void restoreAfterDeath();
     // Destroys every item and leaves nothing in hand, as a new game does.
     void clear();
+    // What it draws: the open panel with its items and the description under the pointer, and the
+    // item in hand.
+    void look(Look& look) const;
 
     bool initialised = false;
     sf::Sprite panel;

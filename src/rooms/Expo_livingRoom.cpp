@@ -83,9 +83,9 @@ Expo_livingRoom::Expo_livingRoom()
     traceZones();
     buildChestView();
     if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
-        background.setTexture(*lit);
+        background.load(*lit);
     if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
-        darkBackground.setTexture(*dark);
+        darkBackground.load(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
     RoomKit::say(speaker::hansel, openingLine);
 }
@@ -304,7 +304,7 @@ void Expo_livingRoom::draw(sf::RenderTarget& target, sf::RenderStates) const
     if (lightOn)
         drawLitBackground(target, lit);
     else
-        target.draw(darkBackground, sf::RenderStates::Default);
+        darkBackground.draw(target, sf::RenderStates::Default);
     if (chestOpen)
     {
         drawChestView(target);
@@ -326,11 +326,10 @@ float Expo_livingRoom::lightReach() const
 // in the target's pixels, which the shader's fragment coordinates count upwards from the bottom.
 void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const
 {
-    const sf::Texture* picture = background.getTexture();
     const bool ambientDark = ambientLight.x <= 0.f && ambientLight.y <= 0.f && ambientLight.z <= 0.f;
-    if (!picture || !ambientDark)
+    if (!ambientDark)
     {
-        target.draw(background, lit);
+        background.draw(target, lit);
         return;
     }
     // A pixel more on each side for the rounding of the shader's arithmetic.
@@ -341,21 +340,14 @@ void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::Rend
                                  static_cast<int>(std::floor(fromTop - reach))});
     const sf::Vector2f farCorner = target.mapPixelToCoords(
         {static_cast<int>(std::ceil(lightPosition.x + reach)), static_cast<int>(std::ceil(fromTop + reach))});
-    // In the sprite's own coordinates, those of its part of the picture.
-    const sf::FloatRect local = background.getInverseTransform().transformRect({corner, farCorner - corner});
-    const sf::IntRect whole = background.getTextureRect();
-    const int left = std::max(0, static_cast<int>(std::floor(local.left)));
-    const int top = std::max(0, static_cast<int>(std::floor(local.top)));
-    const int right = std::min(whole.width, static_cast<int>(std::ceil(local.left + local.width)));
-    const int bottom = std::min(whole.height, static_cast<int>(std::ceil(local.top + local.height)));
-    if (right <= left || bottom <= top)
-        return;
-    sf::Sprite square(*picture, {whole.left + left, whole.top + top, right - left, bottom - top});
-    square.setPosition(static_cast<float>(left), static_cast<float>(top));
-    square.setColor(background.getColor());
-    sf::RenderStates states = lit;
-    states.transform = background.getTransform();
-    target.draw(square, states);
+    // The picture lies at the view's origin at its own size: its pixels are the view's.
+    const sf::Vector2i whole(background.getSize());
+    const int left = std::max(0, static_cast<int>(std::floor(corner.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(corner.y)));
+    const int right = std::min(whole.x, static_cast<int>(std::ceil(farCorner.x)));
+    const int bottom = std::min(whole.y, static_cast<int>(std::ceil(farCorner.y)));
+    if (right > left && bottom > top)
+        background.draw(target, lit, {left, top, right - left, bottom - top});
 }
 
 void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
@@ -368,6 +360,33 @@ void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
         target.draw(arrowsDown[i], sf::RenderStates::Default);
         target.draw(digitTexts[i], sf::RenderStates::Default);
     }
+}
+
+// The light's uniforms reach the picture and the objects alike.
+void Expo_livingRoom::look(Look& look) const
+{
+    look.add(lightOn);
+    look.add(lightPosition);
+    look.add(ambientLight);
+    look.add(lightColor);
+    look.add(lightRadius);
+    look.add(lightFalloff);
+    look.add(chestOpen);
+    if (chestOpen)
+    {
+        look.add(chest);
+        look.add(chestButton);
+        for (std::size_t i = 0; i < digits.size(); ++i)
+        {
+            look.add(arrowsUp[i]);
+            look.add(arrowsDown[i]);
+            look.add(digitTexts[i]);
+        }
+        return;
+    }
+    look.add(objects.size());
+    for (const auto& object : objects)
+        object->look(look);
 }
 
 void Expo_livingRoom::traceZones()

@@ -4,6 +4,7 @@
 #include "data/Layout.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Glsl.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -31,13 +32,14 @@ public:
     // The line, the objects, the zones of the mask, the chest view's closing and its wheels.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     void buildChestView();
     void turnWheels();
     void checkCode();
 
-    sf::Sprite background;
-    sf::Sprite darkBackground;
+    sfe::PictureTexture background;
+    sfe::PictureTexture darkBackground;
     std::vector<std::unique_ptr<Object>> objects;
     sf::Sprite chest;
     std::array<sf::Sprite, 3> arrowsUp;

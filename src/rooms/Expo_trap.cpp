@@ -196,6 +196,14 @@ void Expo_trap::draw(sf::RenderTarget& target, sf::RenderStates) const
         target.draw(*object, sf::RenderStates::Default);
 }
 
+void Expo_trap::look(Look& look) const
+{
+    look.add(hanselSprite);
+    look.add(objects.size());
+    for (const auto& object : objects)
+        object->look(look);
+}
+
 void Expo_trap::traceZones()
 {
     armOutline = ZoneOutline(collider, armZone);

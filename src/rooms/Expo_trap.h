@@ -34,6 +34,7 @@ public:
     // The room's state machine; nothing moves while a line is showing.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     std::vector<std::unique_ptr<Object>> objects;
     sf::Image collider;

@@ -34,7 +34,7 @@ void Menu::load()
         buttons[slot].store(ownedButtons[slot].get(), std::memory_order_release);
     }
     if (const sf::Texture* texture = TextureManager::getTexture("Background", "map menu texture"))
-        background.setTexture(*texture);
+        background.load(*texture);
     SoundManager::getInstance()->playMusicIfStopped("MenuMusic", "map Menu Music array");
     finishLoading();
 }
@@ -89,11 +89,23 @@ void Menu::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     // The task sets the background's texture; it is read only once the task has finished.
     if (!isLoading())
-        target.draw(background, sf::RenderStates::Default);
+        background.draw(target, sf::RenderStates::Default);
     for (const auto& slot : buttons)
     {
         if (const MenuButton* button = slot.load(std::memory_order_acquire))
             target.draw(*button, sf::RenderStates::Default);
+    }
+}
+
+void Menu::look(Look& look) const
+{
+    look.add(isLoading());
+    for (const auto& slot : buttons)
+    {
+        const MenuButton* button = slot.load(std::memory_order_acquire);
+        look.add(button);
+        if (button)
+            button->look(look);
     }
 }
 

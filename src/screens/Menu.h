@@ -2,10 +2,9 @@
 
 #include "core/Clock.h"
 #include "core/Scene.h"
+#include "platform/sfe/PictureTexture.h"
 #include "resources/ALoader.h"
 #include "screens/MenuButton.h"
-
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
 #include <atomic>
@@ -20,10 +19,12 @@ public:
 
     void update() override;
     void handleInput() override;
+    // The picture once loaded, and each button published with its mark.
+    void look(Look& look) const override;
     // The loading task, run on the menu's own thread.
     void load();
 
-    sf::Sprite background;
+    sfe::PictureTexture background;
     // Each button is published complete by the loading task; slot 3 is never filled.
     std::array<std::atomic<MenuButton*>, 4> buttons{};
     int chosen = 0;

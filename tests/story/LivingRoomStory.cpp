@@ -204,7 +204,7 @@ TEST_F(LivingRoomStory, TheLitRoomLooksAsTheShaderOverTheWholePicture)
             [&]
             {
                 const sf::RenderStates lit(&room().lightShader);
-                window.draw(room().background, lit);
+                room().background.draw(window, lit);
                 for (const auto& object : room().objects)
                     window.draw(*object, lit);
             });

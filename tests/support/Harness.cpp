@@ -47,6 +47,8 @@ Harness::Harness(float frameStep)
         std::make_unique<GameWindow>("Vessane", sf::VideoMode(layout::viewWidth, layout::viewHeight));
     // The manual clock sets the pace; the frame limit would only make the test wait.
     gameWindow->paced = false;
+    // The other tests' windows come and go on the same display.
+    gameWindow->listensForExposure = false;
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
     frameTarget->create(layout::viewWidth / 4, layout::viewHeight / 4);

@@ -519,39 +519,50 @@ TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
 }
 
 // A game drawing 60 frames a second over a film of 25 pictures a second redraws the film only when
-// it says its picture changed: it says so in the updates that show a new picture, and in no other.
-TEST_F(MovieTest, SaysInWhichUpdatesItsPictureChanged)
+// its look changes: it does in the updates that show a new picture, and in no other.
+TEST_F(MovieTest, LooksNewInTheUpdatesThatShowANewPicture)
 {
     sfe::Movie movie;
+    auto lookNow = [&movie]
+    {
+        Look look;
+        movie.look(look);
+        return look;
+    };
     EXPECT_FALSE(movie.covers({1.f, 1.f})) << "nothing opened, nothing drawn";
     ASSERT_TRUE(
         movie.openFromFile(clips.make("shades.mp4", "-f lavfi -i color=c=black:size=64x48:rate=25:duration=1",
                                       "-vf geq=lum='16+N*8':cb=128:cr=128")));
     EXPECT_FALSE(movie.covers({64.f, 48.f})) << "no picture up before play";
+    const Look opened = lookNow();
     movie.play();
-    EXPECT_TRUE(movie.pictureChanged()) << "play puts up the first picture";
+    EXPECT_FALSE(lookNow() == opened) << "play puts up the first picture";
     EXPECT_TRUE(movie.covers({64.f, 48.f}));
     EXPECT_FALSE(movie.covers({65.f, 48.f}));
     EXPECT_FALSE(movie.covers({64.f, 49.f}));
+    const Look playing = lookNow();
     movie.update();
-    EXPECT_FALSE(movie.pictureChanged()) << "the clock did not move";
+    EXPECT_TRUE(lookNow() == playing) << "the clock did not move";
     auto shade = [&] { return static_cast<int>(drawn(movie, 64, 48).getPixel(32, 24).g); };
     int previous = shade();
     int changes = 0;
     for (int frame = 0; frame < 54; ++frame)
     {
         SCOPED_TRACE("frame " + std::to_string(frame));
+        const Look before = lookNow();
         clock->advance(sf::microseconds(16667));
         movie.update();
         const int now = shade();
-        EXPECT_EQ(movie.pictureChanged(), now != previous);
-        changes += movie.pictureChanged();
+        const bool changed = !(lookNow() == before);
+        EXPECT_EQ(changed, now != previous);
+        changes += changed;
         previous = now;
     }
     EXPECT_EQ(changes, 22) << "the pictures due from 40 ms to 0.88 s";
     playToEnd(movie, 1.f);
+    const Look ended = lookNow();
     movie.update();
-    EXPECT_FALSE(movie.pictureChanged()) << "an ended film shows nothing new";
+    EXPECT_TRUE(lookNow() == ended) << "an ended film shows nothing new";
 }
 
 // A clock that jumped ahead is caught up over later frames, a picture or two per update, not all at once.

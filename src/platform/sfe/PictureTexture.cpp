@@ -92,14 +92,16 @@ public:
 
     bool complete() const { return gl.status(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
-    // Copies rows [firstRow, firstRow + rows) of the picture on.
-    void copyRows(unsigned firstRow, unsigned rows) const
+    // Copies a rectangle of the picture's pixels on.
+    void copy(const sf::IntRect& part) const
     {
         // OpenGL counts the target's rows from its bottom, and the picture's first row is its top.
-        const auto first = static_cast<GLint>(firstRow);
-        const auto last = first + static_cast<GLint>(rows);
+        const GLint first = part.top;
+        const GLint last = part.top + part.height;
+        const GLint left = part.left;
+        const GLint right = part.left + part.width;
         const GLint top = targetHeight - place.top;
-        gl.blit(0, first, place.width, last, place.left, top - first, place.left + place.width, top - last,
+        gl.blit(left, first, right, last, place.left + left, top - first, place.left + right, top - last,
                 GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
@@ -136,7 +138,6 @@ bool PictureTexture::create(unsigned width, unsigned height)
                 framebuffers = std::move(functions);
         }
     }
-    sprite.setTexture(texture, true);
     return true;
 }
 
@@ -152,6 +153,11 @@ bool PictureTexture::load(const sf::Image& image)
     update(bgra.data(), 0, size.y);
     finishPicture();
     return true;
+}
+
+bool PictureTexture::load(const sf::Texture& picture)
+{
+    return load(picture.copyToImage());
 }
 
 void PictureTexture::update(const std::uint8_t* bgra, unsigned firstRow, unsigned rows)
@@ -171,16 +177,24 @@ void PictureTexture::finishPicture()
 
 void PictureTexture::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
+    const sf::Vector2i size(texture.getSize());
+    draw(target, states, {0, 0, size.x, size.y});
+}
+
+void PictureTexture::draw(sf::RenderTarget& target, sf::RenderStates states, const sf::IntRect& part) const
+{
     if (const std::unique_ptr<Copy> copy = copyOnto(target, states))
     {
-        copy->copyRows(0, texture.getSize().y);
+        copy->copy(part);
         return;
     }
-    // The film is opaque: without blending, the renderer need not read what lies under it.
+    // The picture is opaque: without blending, the renderer need not read what lies under it.
     states.blendMode = sf::BlendNone;
     if (states.shader == nullptr)
         states.shader = copyingShader();
-    target.draw(sprite, states);
+    sf::Sprite piece(texture, part);
+    piece.setPosition(static_cast<float>(part.left), static_cast<float>(part.top));
+    target.draw(piece, states);
 }
 
 const sf::Shader* PictureTexture::copyingShader() const
@@ -255,7 +269,7 @@ void PictureTexture::writeAndDraw(sf::RenderTarget& target, sf::RenderStates sta
                 break;
             update(band.data(), row, bandRows);
             if (copy)
-                copy->copyRows(row, bandRows);
+                copy->copy({0, static_cast<int>(row), static_cast<int>(size.x), static_cast<int>(bandRows)});
         }
         finishPicture();
         if (copy && whole)

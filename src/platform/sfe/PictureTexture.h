@@ -45,12 +45,18 @@ public:
     bool create(unsigned width, unsigned height);
     // Makes the picture the size of the image and fills it with the image's pixels.
     bool load(const sf::Image& image);
+    // The same from a texture's pixels: a catalogue's picture put on the fast path.
+    bool load(const sf::Texture& picture);
+    sf::Vector2u getSize() const { return texture.getSize(); }
     // Writes rows [firstRow, firstRow + rows) of the picture from B, G, R, A pixels, a whole row of
     // the picture each.
     void update(const std::uint8_t* bgra, unsigned firstRow, unsigned rows);
     // Makes the picture written so far visible to every context that draws it.
     void finishPicture();
     void draw(sf::RenderTarget& target, sf::RenderStates states) const;
+    // Draws the part of the picture inside a rectangle of its pixels, where the whole picture
+    // shows it, in the same way.
+    void draw(sf::RenderTarget& target, sf::RenderStates states, const sf::IntRect& part) const;
 
     // Writes a band of B, G, R, A rows starting at firstRow, a whole row of the picture each; false
     // if it has none to give.
@@ -72,7 +78,6 @@ private:
     const sf::Shader* copyingShader() const;
 
     sf::Texture texture;
-    sf::Sprite sprite;
     Way way;
     std::unique_ptr<const Framebuffers> framebuffers;
     std::vector<std::uint8_t> band;
