@@ -33,9 +33,10 @@ void Menu::load()
         ownedButtons[slot] = std::make_unique<MenuButton>(slot, viewPoint(layout::menu::buttonPlaces[slot]));
         buttons[slot].store(ownedButtons[slot].get(), std::memory_order_release);
     }
+    SoundManager::getInstance()->playMusicIfStopped("MenuMusic", "map Menu Music array");
+    // Last, as it takes a while: the picture goes on the fast path in a menu of its own each time.
     if (const sf::Texture* texture = TextureManager::getTexture("Background", "map menu texture"))
         background.load(*texture);
-    SoundManager::getInstance()->playMusicIfStopped("MenuMusic", "map Menu Music array");
     finishLoading();
 }
 

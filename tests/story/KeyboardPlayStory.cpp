@@ -213,10 +213,12 @@ void stopMusics(Harness& harness)
 }
 
 // From the logo to the credits and back to the menu with the keys alone: Space, Tab held all
-// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all.
+// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all. On the
+// way, every frame that looks as the one before it draws the same picture.
 TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
 {
     Harness harness;
+    harness.checkingLooks = true;
     KeyboardPlayer player(harness);
     harness.showScreen(screen::intro);
     harness.frame();
@@ -383,6 +385,13 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
                              "Tournevis was delete from inventory", "Poison was delete from inventory",
                              "Grethel was delete from inventory"})
         EXPECT_TRUE(harness.printed(line)) << line;
+    std::string faults;
+    for (std::size_t i = 0; i < std::min<std::size_t>(harness.lookFaults.size(), 5); ++i)
+        faults += harness.lookFaults[i] + "\n";
+    EXPECT_TRUE(harness.lookFaults.empty())
+        << harness.lookFaults.size() << " frames drew another picture under "
+        << "the same look, the first:\n"
+        << faults;
     stopMusics(harness);
 }
 

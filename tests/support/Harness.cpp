@@ -14,6 +14,7 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -108,6 +109,29 @@ void Harness::frame()
 {
     clock->advance(sf::seconds(step));
     GameManager::getInstance()->frame(*frameTarget);
+    ++framesRun;
+    if (checkingLooks)
+        checkLook();
+}
+
+void Harness::checkLook()
+{
+    frameTarget->display();
+    sf::Image picture = frameTarget->getTexture().copyToImage();
+    const Look& look = GameManager::getInstance()->lookOfLastFrame();
+    const std::size_t bytes = std::size_t{picture.getSize().x} * picture.getSize().y * 4;
+    if (previousLook && *previousLook == look &&
+        !std::equal(picture.getPixelsPtr(), picture.getPixelsPtr() + bytes, previousPicture.getPixelsPtr()))
+    {
+        std::string printed = captured.str();
+        if (!printed.empty() && printed.back() == '\n')
+            printed.pop_back();
+        const std::size_t lastLine = printed.rfind('\n');
+        lookFaults.push_back("frame " + std::to_string(framesRun) + ", after \"" +
+                             printed.substr(lastLine == std::string::npos ? 0 : lastLine + 1) + "\"");
+    }
+    previousLook = look;
+    previousPicture = std::move(picture);
 }
 
 // The steps of GameManager::frame, with the change between the input pass and the update.
@@ -122,6 +146,8 @@ void Harness::frameChangingInputAfterInputPass(const std::function<void()>& chan
     frameTarget->clear(sf::Color::Black);
     manager->drawFrame(*frameTarget);
     FrameTimeManager::endFrame();
+    // Its look was not written down.
+    previousLook.reset();
 }
 
 void Harness::frames(int count)
