@@ -72,6 +72,13 @@ void CH_JoueurDeFlute::reset()
     playing = false;
 }
 
+void CH_JoueurDeFlute::look(Look& look) const
+{
+    look.add(sprite);
+    for (const sf::Sprite& rat : rats)
+        look.add(rat);
+}
+
 void CH_JoueurDeFlute::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     target.draw(sprite, sf::RenderStates::Default);

@@ -14,6 +14,8 @@ public:
 
     void update() override;
     void reset() override;
+    // Him and his rats.
+    void look(Look& look) const override;
 
     // The thanks the room shows when it hands him the flute.
     static const char* const thanks;

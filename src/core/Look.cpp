@@ -9,7 +9,7 @@ void Look::add(const sf::Sprite& sprite)
     add(sprite.getTexture());
     add(sprite.getTextureRect());
     add(sprite.getColor());
-    addMatrix(sprite.getTransform().getMatrix());
+    add(sprite.getTransform());
 }
 
 void Look::add(const sf::Text& text)
@@ -26,7 +26,7 @@ void Look::add(const sf::Text& text)
     add(text.getFillColor());
     add(text.getOutlineColor());
     add(text.getOutlineThickness());
-    addMatrix(text.getTransform().getMatrix());
+    add(text.getTransform());
 }
 
 void Look::add(const sf::Shape& shape)
@@ -40,7 +40,7 @@ void Look::add(const sf::Shape& shape)
     add(shape.getFillColor());
     add(shape.getOutlineColor());
     add(shape.getOutlineThickness());
-    addMatrix(shape.getTransform().getMatrix());
+    add(shape.getTransform());
 }
 
 void Look::clear()
@@ -49,8 +49,8 @@ void Look::clear()
     known = true;
 }
 
-void Look::addMatrix(const float* matrix)
+void Look::add(const sf::Transform& transform)
 {
-    const auto* bytes = reinterpret_cast<const std::byte*>(matrix);
+    const auto* bytes = reinterpret_cast<const std::byte*>(transform.getMatrix());
     written.insert(written.end(), bytes, bytes + 16 * sizeof(float));
 }

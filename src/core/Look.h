@@ -9,6 +9,7 @@ namespace sf
 class Shape;
 class Sprite;
 class Text;
+class Transform;
 } // namespace sf
 
 // What a screen shows in a frame, written down as it draws it, thing by thing: two frames whose
@@ -23,6 +24,8 @@ public:
     void add(const sf::Sprite& sprite);
     void add(const sf::Text& text);
     void add(const sf::Shape& shape);
+    // Where something is drawn, and how large and turned.
+    void add(const sf::Transform& transform);
     // A plain value the drawing depends on: a flag, a number, a point, a rectangle, or the address
     // of something whose pixels never change. Its every byte counts: a value with padding (an
     // optional, most structures of mixed members) would differ from frame to frame.
@@ -42,8 +45,6 @@ public:
     bool operator==(const Look& other) const { return known && other.known && written == other.written; }
 
 private:
-    void addMatrix(const float* matrix);
-
     std::vector<std::byte> written;
     bool known = true;
 };

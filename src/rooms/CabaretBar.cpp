@@ -117,6 +117,29 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(glueSprite, states);
 }
 
+void CabaretBar::look(Look& look) const
+{
+    look.add(narrationDone);
+    if (!narrationDone)
+    {
+        narration->look(look);
+        return;
+    }
+    look.add(bearsOut());
+    look.add(Inventory::getInstance()->findItem(item::motorbikeKey) != nullptr);
+    dancer->look(look);
+    for (const Object* object : {&screwdriverObject, &sleepingPillObject, &poisonObject})
+        object->look(look);
+    look.add(keyRevealed);
+    if (keyRevealed)
+        keyObject.look(look);
+    look.add(glueTaken);
+    if (glueTaken)
+        glueObject.look(look);
+    else
+        look.add(glueSprite);
+}
+
 void CabaretBar::welcome()
 {
     if (narrationDone)

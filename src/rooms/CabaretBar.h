@@ -51,6 +51,9 @@ public:
     bool bearsOut() const { return whiskyDrugged && chairUnscrewed && soupPoisoned; }
     // Nothing while the narration types; then what lies about, the exit, Grethel and the bears.
     Hotspots hotspots() const;
+    // What it draws: the narration while it types, then the bar's picture, the dancer and what
+    // lies about.
+    void look(Look& look) const;
 
     sf::Texture glueTexture;
     sf::Texture dancerTexture;

@@ -41,6 +41,13 @@ void CabaretStreet::draw(sf::RenderTarget& target, sf::RenderStates states) cons
         target.draw(grethelSprite, states);
 }
 
+void CabaretStreet::look(Look& look) const
+{
+    look.add(grethelOnBike);
+    if (grethelOnBike)
+        look.add(grethelSprite);
+}
+
 CabaretStreet::Outcome CabaretStreet::handleInput()
 {
     if (!RoomKit::freshClick())

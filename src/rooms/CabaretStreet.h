@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "core/Look.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -41,6 +42,8 @@ public:
     void forgetTalk();
     // The door, and the motorbike while nothing is asked about it.
     Hotspots hotspots() const;
+    // What it draws: the street, and Grethel once she sits on the motorbike.
+    void look(Look& look) const;
 
     sf::Texture grethelTexture;
     sfe::PictureTexture outsidePicture;

@@ -13,6 +13,7 @@ public:
     // Closes Hansel's opening line.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     sfe::PictureTexture background;
 

@@ -141,6 +141,17 @@ void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
         target.draw(fluteObject, sf::RenderStates::Default);
 }
 
+void Intersection_3::look(Look& look) const
+{
+    CharacterManager* manager = CharacterManager::getInstance();
+    manager->get(speaker::cat)->look(look);
+    manager->get(speaker::piper)->look(look);
+    look.add(poster);
+    look.add(posterTorn);
+    if (posterTorn)
+        fluteObject.look(look);
+}
+
 Hotspots Intersection_3::hotspots() const
 {
     Hotspots hotspots;

@@ -17,6 +17,7 @@ public:
     // Lets the flute be launched by a click on it.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     sfe::PictureTexture background;
     sf::Sprite poster;

@@ -20,6 +20,15 @@ void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(street, states);
 }
 
+void Maison_close::look(Look& look) const
+{
+    look.add(inside);
+    if (inside)
+        bar.look(look);
+    else
+        street.look(look);
+}
+
 void Maison_close::update()
 {
     if (inside)

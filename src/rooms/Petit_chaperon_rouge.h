@@ -12,6 +12,7 @@ public:
     void update() override;
     void handleInput() override {}
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     sfe::PictureTexture background;
     // Where the opening dialogue stands; at dialogueOver the grandmothers take over.

@@ -14,13 +14,16 @@
 #include "rooms/Expo_trap.h"
 #include "screens/Menu.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
+
+// Last: its macros (None, Status) name things in the headers above.
+#include <X11/Xlib.h>
 
 namespace
 {
@@ -317,22 +320,26 @@ TEST(StillScreensStory, AScreenThatCannotTellIsDrawnInEveryFrame)
     EXPECT_EQ(play.window.shownOf(60), 60);
 }
 
-// When the window is uncovered, what it showed may be gone: the next frame is drawn, though
-// nothing in the game moved.
-TEST(StillScreensStory, AnUncoveredWindowIsDrawnAgain)
+// When the window system exposes the window (uncovered, mapped again), what it showed may be gone:
+// the next frame is drawn, though nothing in the game moved. The display is asked to expose it as
+// it does when a window over it goes; the tests' windows share one display and cover one another.
+TEST(StillScreensStory, AnExposedWindowIsDrawnAgain)
 {
     Play play;
     play.harness.window().listensForExposure = true;
     play.standIn(room::trap);
     ASSERT_TRUE(play.window.settle());
-    {
-        sf::RenderWindow cover(sf::VideoMode(400, 300), "cover", sf::Style::None);
-        cover.setPosition({760, 390});
-        cover.clear(sf::Color::Magenta);
-        cover.display();
-    }
-    // The window system tells of the uncovering in its own time: a wait on the display, not on the
-    // game's clock, which moves only with the frames.
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(display);
+    XEvent exposure{};
+    exposure.xexpose.type = Expose;
+    exposure.xexpose.window = play.harness.window().renderWindow.getSystemHandle();
+    exposure.xexpose.width = 400;
+    exposure.xexpose.height = 300;
+    XSendEvent(display.get(), exposure.xexpose.window, False, ExposureMask, &exposure);
+    XFlush(display.get());
+    // The display passes it on in its own time: a wait on the display, not on the game's clock,
+    // which moves only with the frames.
     bool shown = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!shown && std::chrono::steady_clock::now() < deadline)
