@@ -74,14 +74,14 @@ void CH_JoueurDeFlute::reset()
 
 void CH_JoueurDeFlute::look(Look& look) const
 {
-    look.add(sprite);
+    Character::look(look);
     for (const sf::Sprite& rat : rats)
         look.add(rat);
 }
 
-void CH_JoueurDeFlute::draw(sf::RenderTarget& target, sf::RenderStates) const
+void CH_JoueurDeFlute::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    target.draw(sprite, sf::RenderStates::Default);
+    Character::draw(target, states);
     for (const sf::Sprite& rat : rats)
         target.draw(rat, sf::RenderStates::Default);
 }

@@ -87,7 +87,7 @@ void AnswerBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)
         return;
-    target.draw(box, sf::RenderStates::Default);
+    target.draw(box, TextureManager::pictureStates());
     target.draw(question, sf::RenderStates::Default);
     target.draw(secondAnswer, sf::RenderStates::Default);
     target.draw(firstAnswer, sf::RenderStates::Default);

@@ -86,7 +86,7 @@ void MessageBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)
         return;
-    target.draw(box, sf::RenderStates::Default);
+    target.draw(box, TextureManager::pictureStates());
     target.draw(*lineText, sf::RenderStates::Default);
     if (!nameLabel.getString().isEmpty())
         target.draw(nameLabel, sf::RenderStates::Default);

@@ -210,8 +210,8 @@ void Inventory::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (open)
     {
-        target.draw(panel, sf::RenderStates::Default);
-        target.draw(descriptionPanel, sf::RenderStates::Default);
+        target.draw(panel, TextureManager::pictureStates());
+        target.draw(descriptionPanel, TextureManager::pictureStates());
         target.draw(returnLabel, sf::RenderStates::Default);
         for (const auto& item : items)
             target.draw(*item, sf::RenderStates::Default);

@@ -3,10 +3,12 @@
 #include "core/MemoryPolicy.h"
 #include "data/Characters.h"
 #include "data/Resources.h"
+#include "platform/sfe/PictureTexture.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Shader.hpp>
 
 #include <iostream>
 #include <vector>
@@ -15,33 +17,40 @@ namespace
 {
 using resource::Catalogue;
 
-// The pictures of a table decode one after the other into the same image, whose memory keeps the
-// size of the largest so far: the next picture reuses it instead of new pages. A file that does not
-// load leaves an empty texture.
-std::unique_ptr<sf::Texture> loadPicture(const char* path, sf::Image& decoded)
+// What a table's pictures decode into, one after the other: the memory keeps the size of the
+// largest so far, and the next picture reuses it instead of new pages.
+struct Decoding
+{
+    sf::Image decoded;
+    std::vector<std::uint8_t> blueFirst;
+};
+
+// Stored blue first, so that the frame's large pictures drawn with pictureStates take the
+// renderer's fast path. A file that does not load leaves an empty texture.
+std::unique_ptr<sf::Texture> loadPicture(const char* path, Decoding& decoding)
 {
     auto texture = std::make_unique<sf::Texture>();
-    if (ResourceFile::load(decoded, path))
-        texture->loadFromImage(decoded);
+    if (ResourceFile::load(decoding.decoded, path))
+        sfe::PictureTexture::loadBlueFirst(*texture, decoding.decoded, decoding.blueFirst);
     return texture;
 }
 
 // Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
 // built by an earlier menu or game keep showing valid textures and memory does not grow.
-void loadTable(TextureManager::TextureMap& map, Catalogue catalogue, sf::Image& decoded)
+void loadTable(TextureManager::TextureMap& map, Catalogue catalogue, Decoding& decoding)
 {
     for (const resource::Resource& row : resource::rowsOf(catalogue))
     {
         std::unique_ptr<sf::Texture>& entry = map[std::string(row.key)];
         if (!entry)
-            entry = loadPicture(row.path, decoded);
+            entry = loadPicture(row.path, decoding);
     }
 }
 
 void loadTable(TextureManager::TextureMap& map, Catalogue catalogue)
 {
-    sf::Image decoded;
-    loadTable(map, catalogue, decoded);
+    Decoding decoding;
+    loadTable(map, catalogue, decoding);
 }
 
 TextureManager::TextureMap& leakedMap()
@@ -78,6 +87,16 @@ std::map<int, std::unique_ptr<sf::Texture>>& TextureManager::characterTextures()
 {
     static auto& map = *new std::map<int, std::unique_ptr<sf::Texture>>();
     return map;
+}
+
+// Made once and never destroyed, as the catalogues: the process ends without tearing down its GL
+// objects.
+const sf::RenderStates& TextureManager::pictureStates()
+{
+    static const std::unique_ptr<sf::Shader>& shader =
+        *new std::unique_ptr<sf::Shader>(sfe::PictureTexture::makeCopyingShader());
+    static const sf::RenderStates states(shader.get());
+    return states;
 }
 
 sf::Texture* TextureManager::characterTexture(int number)
@@ -121,13 +140,13 @@ void TextureManager::loadGameTextures()
     // freed: most of the game's pictures are 1920 x 1080, and new pages cost more than decoding.
     keepLargeBuffersInTheHeap();
     {
-        sf::Image decoded;
-        loadTable(gameTextures(), Catalogue::gameTextures, decoded);
+        Decoding decoding;
+        loadTable(gameTextures(), Catalogue::gameTextures, decoding);
         for (int number = 0; number < speaker::count; ++number)
         {
             const char* sheet = speaker::rows[static_cast<std::size_t>(number)].sheet;
             if (sheet && !characters[number])
-                characters[number] = loadPicture(sheet, decoded);
+                characters[number] = loadPicture(sheet, decoding);
         }
     }
     returnLargeBuffersToTheSystem();

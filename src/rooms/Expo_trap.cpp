@@ -191,7 +191,7 @@ void Expo_trap::showFrame()
 
 void Expo_trap::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
-    target.draw(hanselSprite, sf::RenderStates::Default);
+    target.draw(hanselSprite, TextureManager::pictureStates());
     for (const auto& object : objects)
         target.draw(*object, sf::RenderStates::Default);
 }

@@ -41,6 +41,29 @@ private:
     GLint previous = 0;
 };
 
+// The image's pixels blue first, into a buffer kept from picture to picture.
+void blueFirst(const sf::Image& image, std::vector<std::uint8_t>& bgra)
+{
+    const std::size_t bytes = std::size_t{image.getSize().x} * image.getSize().y * 4;
+    const std::uint8_t* rgba = image.getPixelsPtr();
+    bgra.resize(bytes);
+    for (std::size_t pixel = 0; pixel < bytes; pixel += 4)
+    {
+        bgra[pixel] = rgba[pixel + 2];
+        bgra[pixel + 1] = rgba[pixel + 1];
+        bgra[pixel + 2] = rgba[pixel];
+        bgra[pixel + 3] = rgba[pixel + 3];
+    }
+}
+
+// Given blue-first bytes, an unsized RGBA texture is stored blue first: each band is copied in as
+// it is, and the renderer's fast paths take the texture.
+void storeBlueFirst(const sf::Texture& texture, const std::uint8_t* bgra)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texture.getSize().x),
+                 static_cast<GLsizei>(texture.getSize().y), 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+}
+
 template <typename Function> Function glFunction(const char* name)
 {
     return reinterpret_cast<Function>(sf::Context::getFunction(name));
@@ -127,10 +150,7 @@ bool PictureTexture::create(unsigned width, unsigned height)
     {
         const TransientContextLock lock;
         const BoundTexture bound(texture);
-        // Given blue-first bytes, an unsized RGBA texture is stored blue first: each band is
-        // copied in as it is, and the renderer's fast paths take the texture.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
-                     GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        storeBlueFirst(texture, nullptr);
         if (way == Way::Best && sf::Context::isExtensionAvailable("GL_ARB_framebuffer_object"))
         {
             auto functions = std::make_unique<const Framebuffers>();
@@ -146,10 +166,8 @@ bool PictureTexture::load(const sf::Image& image)
     const sf::Vector2u size = image.getSize();
     if (!create(size.x, size.y))
         return false;
-    std::vector<std::uint8_t> bgra(image.getPixelsPtr(),
-                                   image.getPixelsPtr() + std::size_t{size.x} * size.y * 4);
-    for (std::size_t pixel = 0; pixel < bgra.size(); pixel += 4)
-        std::swap(bgra[pixel], bgra[pixel + 2]);
+    std::vector<std::uint8_t> bgra;
+    blueFirst(image, bgra);
     update(bgra.data(), 0, size.y);
     finishPicture();
     return true;
@@ -202,15 +220,33 @@ const sf::Shader* PictureTexture::copyingShader() const
     if (!shaderTried)
     {
         shaderTried = true;
-        auto shader = std::make_unique<sf::Shader>();
-        if (way != Way::Plain && sf::Shader::isAvailable() &&
-            shader->loadFromMemory(copyingSource, sf::Shader::Fragment))
-        {
-            shader->setUniform("picture", sf::Shader::CurrentTexture);
-            copyShader = std::move(shader);
-        }
+        if (way != Way::Plain)
+            copyShader = makeCopyingShader();
     }
     return copyShader.get();
+}
+
+std::unique_ptr<sf::Shader> PictureTexture::makeCopyingShader()
+{
+    auto shader = std::make_unique<sf::Shader>();
+    if (!sf::Shader::isAvailable() || !shader->loadFromMemory(copyingSource, sf::Shader::Fragment))
+        return nullptr;
+    shader->setUniform("picture", sf::Shader::CurrentTexture);
+    return shader;
+}
+
+bool PictureTexture::loadBlueFirst(sf::Texture& texture, const sf::Image& image,
+                                   std::vector<std::uint8_t>& bgra)
+{
+    if (!texture.create(image.getSize().x, image.getSize().y))
+        return false;
+    blueFirst(image, bgra);
+    const TransientContextLock lock;
+    const BoundTexture bound(texture);
+    storeBlueFirst(texture, bgra.data());
+    // Seen at once by every context, as the window library's own loading makes it.
+    glFlush();
+    return true;
 }
 
 // Where the target's pixels would show the picture, if its view shows it pixel for pixel: at whole

@@ -58,6 +58,14 @@ public:
     // shows it, in the same way.
     void draw(sf::RenderTarget& target, sf::RenderStates states, const sf::IntRect& part) const;
 
+    // Stores a picture in a texture blue first, as this class keeps its own, translucent pixels and
+    // all: drawn as any texture it looks the same, and drawn through the copying shader the renderer
+    // takes its fast path. bgra is a buffer the caller keeps from picture to picture.
+    static bool loadBlueFirst(sf::Texture& texture, const sf::Image& image, std::vector<std::uint8_t>& bgra);
+    // A shader that reads the texel and nothing else, for sprites left white; none where the driver
+    // has no shaders.
+    static std::unique_ptr<sf::Shader> makeCopyingShader();
+
     // Writes a band of B, G, R, A rows starting at firstRow, a whole row of the picture each; false
     // if it has none to give.
     using BandWriter = std::function<bool(unsigned firstRow, std::uint8_t* bgra)>;
