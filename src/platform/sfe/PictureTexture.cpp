@@ -45,14 +45,15 @@ private:
 void blueFirst(const sf::Image& image, std::vector<std::uint8_t>& bgra)
 {
     const std::size_t bytes = std::size_t{image.getSize().x} * image.getSize().y * 4;
-    const std::uint8_t* rgba = image.getPixelsPtr();
     bgra.resize(bytes);
+    const std::uint8_t* from = image.getPixelsPtr();
+    std::uint8_t* to = bgra.data();
     for (std::size_t pixel = 0; pixel < bytes; pixel += 4)
     {
-        bgra[pixel] = rgba[pixel + 2];
-        bgra[pixel + 1] = rgba[pixel + 1];
-        bgra[pixel + 2] = rgba[pixel];
-        bgra[pixel + 3] = rgba[pixel + 3];
+        to[pixel] = from[pixel + 2];
+        to[pixel + 1] = from[pixel + 1];
+        to[pixel + 2] = from[pixel];
+        to[pixel + 3] = from[pixel + 3];
     }
 }
 
