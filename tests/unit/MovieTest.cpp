@@ -16,6 +16,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Context.hpp>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -488,6 +491,60 @@ TEST_F(MovieTest, APictureLoadedFromAnImageShowsItsOwnColours)
         for (unsigned y = 0; y < height; ++y)
             for (unsigned x = 0; x < width; ++x)
                 wrong += shown.getPixel(x, y) != image.getPixel(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A catalogue's picture kept blue first, translucent pixels and all, reads back as the image it
+// came from, and drawn over another picture through the copying shader it blends exactly as the
+// image's own texture drawn the window library's way, on the screen and on a render texture.
+TEST_F(MovieTest, APictureKeptBlueFirstLooksAsTheImageItCameFrom)
+{
+    constexpr unsigned width = 40;
+    constexpr unsigned height = 30;
+    sf::Image image = shadedImage(width, height);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+        {
+            sf::Color pixel = image.getPixel(x, y);
+            pixel.a = static_cast<sf::Uint8>((x * 37 + y * 11) % 256);
+            image.setPixel(x, y, pixel);
+        }
+    sf::Texture blueFirst;
+    std::vector<std::uint8_t> buffer;
+    ASSERT_TRUE(sfe::PictureTexture::loadBlueFirst(blueFirst, image, buffer));
+    EXPECT_EQ(blueFirst.getSize(), image.getSize());
+    const sf::Image readBack = blueFirst.copyToImage();
+    EXPECT_TRUE(std::equal(readBack.getPixelsPtr(), readBack.getPixelsPtr() + width * height * 4,
+                           image.getPixelsPtr()));
+
+    sf::Texture plain;
+    ASSERT_TRUE(plain.loadFromImage(image));
+    const sf::Image under = shadedImage(height, width);
+    sf::Texture underTexture;
+    ASSERT_TRUE(underTexture.loadFromImage(under));
+    const std::unique_ptr<sf::Shader> copying = sfe::PictureTexture::makeCopyingShader();
+    ASSERT_TRUE(copying);
+    const sf::View view(sf::FloatRect(0.f, 0.f, width + 2, height + 2));
+    auto over = [&](const sf::Texture& texture, const sf::Shader* shader)
+    {
+        return [&texture, shader, &underTexture](sf::RenderTarget& target)
+        {
+            target.draw(sf::Sprite(underTexture), sf::RenderStates::Default);
+            sf::Sprite sprite(texture);
+            sprite.setPosition(1.f, 2.f);
+            target.draw(sprite, sf::RenderStates(shader));
+        };
+    };
+    for (const bool window : {false, true})
+    {
+        SCOPED_TRACE(window ? "on a window" : "on a render texture");
+        const sf::Image ours = shownOn(over(blueFirst, copying.get()), window, {width + 2, height + 2}, view);
+        const sf::Image theirs = shownOn(over(plain, nullptr), window, {width + 2, height + 2}, view);
+        int wrong = 0;
+        for (unsigned y = 0; y < height + 2; ++y)
+            for (unsigned x = 0; x < width + 2; ++x)
+                wrong += ours.getPixel(x, y) != theirs.getPixel(x, y);
         EXPECT_EQ(wrong, 0);
     }
 }
