@@ -16,6 +16,8 @@ public:
     Victory();
 
     void update() override;
+    // The ending typed, then fading, then the credits' picture.
+    void look(Look& look) const override;
 
     int phase = 0;
     std::unique_ptr<TextManager> narration;

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "data/Ids.h"
 #include "dialogue/MessageBox.h"
-#include "endings/DeathScene.h"
 #include "game/Game.h"
 #include "game/MouseManager.h"
 #include "game/RoomKit.h"
@@ -309,15 +308,25 @@ TEST(StillScreensStory, WhatMovesByItselfShowsAFrameAtEachStepAndNoneBetween)
     }
 }
 
-// A screen that cannot tell what it draws, such as the death scene's fading text, is drawn in
-// every frame.
+// A screen that cannot tell what it draws is drawn in every frame.
 TEST(StillScreensStory, AScreenThatCannotTellIsDrawnInEveryFrame)
 {
-    Play play;
-    play.standIn(room::firstCrossing);
-    play.harness.goToRoom(room::death);
-    ASSERT_NE(dynamic_cast<DeathScene*>(&play.harness.room()), nullptr);
-    EXPECT_EQ(play.window.shownOf(60), 60);
+    class Untold final : public Scene
+    {
+    public:
+        void update() override {}
+
+    protected:
+        void draw(sf::RenderTarget&, sf::RenderStates) const override {}
+    };
+    Harness harness;
+    WindowFrames window(harness);
+    GameManager* manager = GameManager::getInstance();
+    manager->scene = std::make_unique<Untold>();
+    // It asks for no other screen.
+    manager->scene->screenNumber = manager->currentScreenNumber;
+    EXPECT_EQ(window.shownOf(60), 60);
+    EXPECT_NE(dynamic_cast<Untold*>(manager->scene.get()), nullptr);
 }
 
 // When the window system exposes the window (uncovered, mapped again), what it showed may be gone:

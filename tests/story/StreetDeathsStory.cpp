@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 {
+    harness.checkingLooks = true;
     enter(7);
     stopSound("CarCrash");
     clickOn(character(speaker::cat));
