@@ -15,12 +15,12 @@ xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ./bin/vessane_bench "$@" | tee 
 
 # The targets, each "names;counter;<= or >=;bound" (names an extended regular expression). The
 # still states are those where nothing on the screen moves: the game shows them once and then
-# draws nothing. Where the pointer moves every frame changes, and so do those of the screens that
-# draw in every frame (the death scene, the victory screen); the other states show a frame at
-# each step of what moves (a letter, an animation) and have their figures for the record.
+# draws nothing. Where the pointer moves every frame changes, and the game must keep the bare
+# program's pace; the other states show a frame at each step of what moves (a letter, an
+# animation, the rats) and have their figures for the record.
 still='^Real/(menu|trap room tied up|living room dark|living room lit|living room chest view|first crossing idle|cabaret outside)$'
 moving='^Real/living room dark, pointer moving$'
-everyFrame='^Real/(living room dark, pointer moving|death scene|victory screen)$'
+everyFrame='^Real/.*pointer moving$'
 targets=(
   '^Frame/;ratio;<=;1.25'
   '^GameConstruction$;ratio;<=;1.3'
