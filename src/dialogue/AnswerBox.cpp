@@ -83,6 +83,11 @@ void AnswerBox::look(Look& look) const
     look.add(firstAnswer);
 }
 
+bool AnswerBox::covers(sf::Vector2f point) const
+{
+    return visible && box.getGlobalBounds().contains(point);
+}
+
 void AnswerBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)

@@ -21,6 +21,8 @@ public:
     bool isFirstAnswer(float x, float y) const;
     // What it draws: nothing while hidden, else the frame, the question and its answers.
     void look(Look& look) const;
+    // Whether a point of the view lies on the box's frame while it shows.
+    bool covers(sf::Vector2f point) const;
 
     sf::Text question;
     sf::Text firstAnswer;

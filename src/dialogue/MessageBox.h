@@ -26,6 +26,8 @@ public:
     // What it draws: nothing while hidden, else the frame, the line typed so far and the name or
     // the icon.
     void look(Look& look) const;
+    // Whether a point of the view lies on the box while it shows: its frame, or the icon above it.
+    bool covers(sf::Vector2f point) const;
 
     std::unique_ptr<TextManager> lineText;
     sf::Text nameLabel;

@@ -85,6 +85,8 @@ CabaretBar::CabaretBar()
         object->placeWhereItLies();
 
     RoomKit::loadPicture(glueTexture, glueSprite, resource::file::glueOnShelf, viewPoint(cabaret::glueTube));
+    RoomKit::loadPicture(grethelCagedTexture, grethelCaged, resource::file::grethelCaged,
+                         {cabaret::grethel.left, cabaret::grethel.top});
 
     ResourceFile::load(dancerTexture, resource::file::dancer);
     dancer = std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
@@ -105,6 +107,9 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
         finalPictureNoKey.draw(target, states);
     else
         finalPicture.draw(target, states);
+    // With the bears out her cage stands open and empty; she shows in it until she is freed.
+    if (bearsOut() && !grethelFreed)
+        target.draw(grethelCaged, states);
     target.draw(*dancer, states);
     target.draw(screwdriverObject, states);
     target.draw(sleepingPillObject, states);
@@ -127,6 +132,9 @@ void CabaretBar::look(Look& look) const
     }
     look.add(bearsOut());
     look.add(Inventory::getInstance()->findItem(item::motorbikeKey) != nullptr);
+    look.add(grethelFreed);
+    if (bearsOut() && !grethelFreed)
+        look.add(grethelCaged);
     dancer->look(look);
     for (const Object* object : {&screwdriverObject, &sleepingPillObject, &poisonObject})
         object->look(look);

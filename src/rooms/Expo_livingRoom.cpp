@@ -84,6 +84,8 @@ Expo_livingRoom::Expo_livingRoom()
     buildChestView();
     if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
         background.load(*lit);
+    if (const sf::Texture* bare = gameTexture("Background_LivingRoomNoReceipt"))
+        bareFloor.load(*bare);
     if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
         darkBackground.load(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
@@ -176,6 +178,7 @@ void Expo_livingRoom::takeFlashlight()
     lightOn = true;
 }
 
+// The receipt found on the floor lies there as the bag shows it, and the floor is bare under it.
 void Expo_livingRoom::findReceipt()
 {
     SoundManager::getInstance()->playSound("PickReciept");
@@ -326,10 +329,11 @@ float Expo_livingRoom::lightReach() const
 // in the target's pixels, which the shader's fragment coordinates count upwards from the bottom.
 void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const
 {
+    const sfe::PictureTexture& picture = receiptFound ? bareFloor : background;
     const bool ambientDark = ambientLight.x <= 0.f && ambientLight.y <= 0.f && ambientLight.z <= 0.f;
     if (!ambientDark)
     {
-        background.draw(target, lit);
+        picture.draw(target, lit);
         return;
     }
     // A pixel more on each side for the rounding of the shader's arithmetic.
@@ -341,13 +345,13 @@ void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::Rend
     const sf::Vector2f farCorner = target.mapPixelToCoords(
         {static_cast<int>(std::ceil(lightPosition.x + reach)), static_cast<int>(std::ceil(fromTop + reach))});
     // The picture lies at the view's origin at its own size: its pixels are the view's.
-    const sf::Vector2i whole(background.getSize());
+    const sf::Vector2i whole(picture.getSize());
     const int left = std::max(0, static_cast<int>(std::floor(corner.x)));
     const int top = std::max(0, static_cast<int>(std::floor(corner.y)));
     const int right = std::min(whole.x, static_cast<int>(std::ceil(farCorner.x)));
     const int bottom = std::min(whole.y, static_cast<int>(std::ceil(farCorner.y)));
     if (right > left && bottom > top)
-        background.draw(target, lit, {left, top, right - left, bottom - top});
+        picture.draw(target, lit, {left, top, right - left, bottom - top});
 }
 
 void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
@@ -366,6 +370,7 @@ void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
 void Expo_livingRoom::look(Look& look) const
 {
     look.add(lightOn);
+    look.add(receiptFound);
     look.add(lightPosition);
     look.add(ambientLight);
     look.add(lightColor);

@@ -39,6 +39,8 @@ public:
     void checkCode();
 
     sfe::PictureTexture background;
+    // The lit room once the receipt is found: the floor is bare where it lay.
+    sfe::PictureTexture bareFloor;
     sfe::PictureTexture darkBackground;
     std::vector<std::unique_ptr<Object>> objects;
     sf::Sprite chest;
