@@ -48,6 +48,8 @@ public:
     // What the last frame drew or would have drawn: the screen's look, the outlines' and the
     // cursor's, as drawFrame draws them.
     const Look& lookOfLastFrame() const { return frameLook; }
+    // The window's events that the last frame handled, each of which draws it.
+    const std::vector<sf::Event>& eventsOfLastFrame() const { return events; }
 
     GameWindow* window = nullptr;
     std::unique_ptr<Scene> scene;

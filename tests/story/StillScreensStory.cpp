@@ -31,8 +31,9 @@ const sf::Vector2f onNothing{960.f, 300.f};
 const sf::Vector2f onRope{960, 538};
 
 // The frames of the game on its own window, as the game runs them, each saying whether it was
-// shown. The window's own events (its mapping, the focus) are taken off it first, so that only
-// what the test does can show a frame.
+// shown. The window's own events (its mapping, the focus, the other tests' windows coming and
+// going on the same display) show a frame of their own: they are taken off the window first, and
+// a frame that still met one is not counted.
 class WindowFrames
 {
 public:
@@ -49,11 +50,13 @@ public:
         harness.time().advance(sf::seconds(harness.step));
         return GameManager::getInstance()->frame();
     }
+    // Whether the last frame met an event of the window's.
+    static bool windowSpoke() { return !GameManager::getInstance()->eventsOfLastFrame().empty(); }
     int shownOf(int count)
     {
         int shown = 0;
         for (int i = 0; i < count; ++i)
-            shown += next();
+            shown += next() && !windowSpoke();
         return shown;
     }
     // Frames until one is left unshown: the screen has come to rest.
@@ -301,7 +304,10 @@ TEST(StillScreensStory, WhatMovesByItselfShowsAFrameAtEachStepAndNoneBetween)
             const bool shown = play.window.next();
             const bool moved =
                 motion.where(play) != before || MouseManager::getInstance()->sprite.getTexture() != cursor;
-            EXPECT_EQ(shown, moved) << "frame " << frame << " at " << motion.where(play);
+            if (!WindowFrames::windowSpoke())
+            {
+                EXPECT_EQ(shown, moved) << "frame " << frame << " at " << motion.where(play);
+            }
             steps += moved;
         }
         EXPECT_GE(steps, 3);
@@ -325,7 +331,10 @@ TEST(StillScreensStory, AScreenThatCannotTellIsDrawnInEveryFrame)
     manager->scene = std::make_unique<Untold>();
     // It asks for no other screen.
     manager->scene->screenNumber = manager->currentScreenNumber;
-    EXPECT_EQ(window.shownOf(60), 60);
+    int shown = 0;
+    for (int frame = 0; frame < 60; ++frame)
+        shown += window.next();
+    EXPECT_EQ(shown, 60);
     EXPECT_NE(dynamic_cast<Untold*>(manager->scene.get()), nullptr);
 }
 
