@@ -21,17 +21,24 @@ using resource::Catalogue;
 // largest so far, and the next picture reuses it instead of new pages.
 struct Decoding
 {
+    // The game's pictures are kept blue first, so that the frame's large ones drawn with
+    // pictureStates take the renderer's fast path. The front end's load as the window library
+    // loads them, which is quicker: the intro's load before the game's first frame.
+    bool blueFirst = false;
     sf::Image decoded;
-    std::vector<std::uint8_t> blueFirst;
+    std::vector<std::uint8_t> blueFirstPixels;
 };
 
-// Stored blue first, so that the frame's large pictures drawn with pictureStates take the
-// renderer's fast path. A file that does not load leaves an empty texture.
+// A file that does not load leaves an empty texture.
 std::unique_ptr<sf::Texture> loadPicture(const char* path, Decoding& decoding)
 {
     auto texture = std::make_unique<sf::Texture>();
-    if (ResourceFile::load(decoding.decoded, path))
-        sfe::PictureTexture::loadBlueFirst(*texture, decoding.decoded, decoding.blueFirst);
+    if (!ResourceFile::load(decoding.decoded, path))
+        return texture;
+    if (decoding.blueFirst)
+        sfe::PictureTexture::loadBlueFirst(*texture, decoding.decoded, decoding.blueFirstPixels);
+    else
+        texture->loadFromImage(decoding.decoded);
     return texture;
 }
 
@@ -141,6 +148,7 @@ void TextureManager::loadGameTextures()
     keepLargeBuffersInTheHeap();
     {
         Decoding decoding;
+        decoding.blueFirst = true;
         loadTable(gameTextures(), Catalogue::gameTextures, decoding);
         for (int number = 0; number < speaker::count; ++number)
         {

@@ -42,7 +42,8 @@ public:
     // The character sheet of a number, or null.
     static sf::Texture* characterTexture(int number);
     // How a sprite of a catalogue's picture, left white, is drawn on the renderer's fast path: its
-    // texels alone, blended as any sprite's. The catalogues keep their pictures blue first for it.
+    // texels alone, blended as any sprite's. The game's catalogue and the sheets keep their
+    // pictures blue first for it; the front end's pictures look the same drawn so.
     static const sf::RenderStates& pictureStates();
 
 private:
