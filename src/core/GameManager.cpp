@@ -57,12 +57,13 @@ void GameManager::writeFrameLook()
 // A frame on the window that has nothing new to show leaves the picture shown last on the screen,
 // and costs next to nothing: a still screen is not drawn again 60 times a second, nor a still film
 // picture 35 times. Any window event (focus, size, a key, the pointer) draws the frame anyway, as
-// do a new screen and the window exposed. A frame that is drawn is drawn whole: after a display,
-// what the window's back buffer holds is the driver's affair.
+// do a new screen and the window exposed. The exposures are read only by a frame that would
+// otherwise be left undrawn: the game's first frames, all drawn, do not wait for the display
+// connection they come on. A frame that is drawn is drawn whole: after a display, what the
+// window's back buffer holds is the driver's affair.
 bool GameManager::somethingNewToShow()
 {
-    const bool exposed = window->exposed();
-    return exposed || screenSwitched || !events.empty() || !shownLook || !(frameLook == *shownLook);
+    return screenSwitched || !events.empty() || !shownLook || !(frameLook == *shownLook) || window->exposed();
 }
 
 void GameManager::pollEvents()
