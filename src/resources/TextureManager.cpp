@@ -4,13 +4,12 @@
 #include "data/Characters.h"
 #include "data/Resources.h"
 #include "platform/sfe/PictureTexture.h"
+#include "resources/CatalogueMaps.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/Shader.hpp>
 
-#include <iostream>
 #include <vector>
 
 namespace
@@ -44,8 +43,9 @@ std::unique_ptr<sf::Texture> loadPicture(const char* path, Decoding& decoding)
 
 // Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
 // built by an earlier menu or game keep showing valid textures and memory does not grow.
-void loadTable(TextureManager::TextureMap& map, Catalogue catalogue, Decoding& decoding)
+void loadTable(Catalogue catalogue, Decoding& decoding)
 {
+    TextureManager::TextureMap& map = *TextureManager::textures(catalogue);
     for (const resource::Resource& row : resource::rowsOf(catalogue))
     {
         std::unique_ptr<sf::Texture>& entry = map[std::string(row.key)];
@@ -54,40 +54,20 @@ void loadTable(TextureManager::TextureMap& map, Catalogue catalogue, Decoding& d
     }
 }
 
-void loadTable(TextureManager::TextureMap& map, Catalogue catalogue)
+void loadTable(Catalogue catalogue)
 {
     Decoding decoding;
-    loadTable(map, catalogue, decoding);
+    loadTable(catalogue, decoding);
 }
 
-TextureManager::TextureMap& leakedMap()
-{
-    return *new TextureManager::TextureMap();
-}
 } // namespace
 
-TextureManager::TextureMap& TextureManager::loadingScreenTextures()
+TextureManager::TextureMap* TextureManager::textures(Catalogue catalogue)
 {
-    static TextureMap& map = leakedMap();
-    return map;
-}
-
-TextureManager::TextureMap& TextureManager::introTextures()
-{
-    static TextureMap& map = leakedMap();
-    return map;
-}
-
-TextureManager::TextureMap& TextureManager::menuTextures()
-{
-    static TextureMap& map = leakedMap();
-    return map;
-}
-
-TextureManager::TextureMap& TextureManager::gameTextures()
-{
-    static TextureMap& map = leakedMap();
-    return map;
+    static auto& maps =
+        *new CatalogueMaps<TextureMap, 4>({Catalogue::loadingScreenTextures, Catalogue::introTextures,
+                                           Catalogue::menuTextures, Catalogue::gameTextures});
+    return maps.of(catalogue);
 }
 
 std::map<int, std::unique_ptr<sf::Texture>>& TextureManager::characterTextures()
@@ -96,13 +76,9 @@ std::map<int, std::unique_ptr<sf::Texture>>& TextureManager::characterTextures()
     return map;
 }
 
-// Made once and never destroyed, as the catalogues: the process ends without tearing down its GL
-// objects.
 const sf::RenderStates& TextureManager::pictureStates()
 {
-    static const std::unique_ptr<sf::Shader>& shader =
-        *new std::unique_ptr<sf::Shader>(sfe::PictureTexture::makeCopyingShader());
-    static const sf::RenderStates states(shader.get());
+    static const sf::RenderStates states(sfe::PictureTexture::copyingShader());
     return states;
 }
 
@@ -111,33 +87,25 @@ sf::Texture* TextureManager::characterTexture(int number)
     return characterTextures()[number].get();
 }
 
-sf::Texture* TextureManager::getTexture(std::string key, std::string mapName)
+sf::Texture* TextureManager::getTexture(const resource::Key& key)
 {
-    if (mapName == "map loadingScreen texture")
-        return loadingScreenTextures()[key].get();
-    if (mapName == "map intro texture")
-        return introTextures()[key].get();
-    if (mapName == "map menu texture")
-        return menuTextures()[key].get();
-    if (mapName == "map game texture")
-        return gameTextures()[key].get();
-    std::cout << "failed to return : " << key << std::endl;
-    return nullptr;
+    TextureMap* map = textures(key.catalogue);
+    return map ? (*map)[std::string(key.name)].get() : nullptr;
 }
 
 void TextureManager::loadLoadingScreenTextures()
 {
-    loadTable(loadingScreenTextures(), Catalogue::loadingScreenTextures);
+    loadTable(Catalogue::loadingScreenTextures);
 }
 
 void TextureManager::loadIntroTextures()
 {
-    loadTable(introTextures(), Catalogue::introTextures);
+    loadTable(Catalogue::introTextures);
 }
 
 void TextureManager::loadMenuTextures()
 {
-    loadTable(menuTextures(), Catalogue::menuTextures);
+    loadTable(Catalogue::menuTextures);
 }
 
 void TextureManager::loadGameTextures()
@@ -149,7 +117,7 @@ void TextureManager::loadGameTextures()
     {
         Decoding decoding;
         decoding.blueFirst = true;
-        loadTable(gameTextures(), Catalogue::gameTextures, decoding);
+        loadTable(Catalogue::gameTextures, decoding);
         for (int number = 0; number < speaker::count; ++number)
         {
             const char* sheet = speaker::rows[static_cast<std::size_t>(number)].sheet;

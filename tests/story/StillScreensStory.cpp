@@ -109,7 +109,7 @@ struct Play
     void inTheLitLivingRoom()
     {
         standIn(room::livingRoom);
-        livingRoom().lightOn = true;
+        livingRoom().light = Expo_livingRoom::Light::lit;
     }
 
     Harness harness;
@@ -138,7 +138,7 @@ TEST(StillScreensStory, AStillScreenIsShownOnceAndLeftOnTheWindow)
          [](Play& s)
          {
              s.inTheLitLivingRoom();
-             s.livingRoom().chestOpen = true;
+             s.livingRoom().chest = Expo_livingRoom::Chest::closeUp;
          }},
         {"the open bag",
          [](Play& s)
@@ -220,7 +220,7 @@ TEST(StillScreensStory, EachThingThePlayerDoesShowsItsFrame)
          [](Play& s)
          {
              s.inTheLitLivingRoom();
-             s.livingRoom().chestOpen = true;
+             s.livingRoom().chest = Expo_livingRoom::Chest::closeUp;
              const sf::FloatRect arrow = s.livingRoom().arrowsUp[0].getGlobalBounds();
              s.harness.moveTo(arrow.left + arrow.width / 2.f, arrow.top + arrow.height / 2.f);
          },
@@ -275,14 +275,12 @@ TEST(StillScreensStory, WhatMovesByItselfShowsAFrameAtEachStepAndNoneBetween)
          [](Play& s)
          {
              s.inTheLitLivingRoom();
-             auto receipt = std::make_unique<Object>(item::receipt);
-             receipt->placeWhereItLies();
-             receipt->launch();
-             s.livingRoom().objects.push_back(std::move(receipt));
+             s.livingRoom().lying.put(item::receipt);
+             s.livingRoom().lying.take(item::receipt);
          },
          [](Play& s)
          {
-             const Object& receipt = *s.livingRoom().objects.back();
+             const Object& receipt = *s.livingRoom().lying.find(item::receipt);
              std::ostringstream where;
              where << receipt.active << " " << receipt.sprite.getPosition().x << ","
                    << receipt.sprite.getPosition().y;

@@ -523,7 +523,7 @@ TEST_F(MovieTest, APictureKeptBlueFirstLooksAsTheImageItCameFrom)
     const sf::Image under = shadedImage(height, width);
     sf::Texture underTexture;
     ASSERT_TRUE(underTexture.loadFromImage(under));
-    const std::unique_ptr<sf::Shader> copying = sfe::PictureTexture::makeCopyingShader();
+    const sf::Shader* copying = sfe::PictureTexture::copyingShader();
     ASSERT_TRUE(copying);
     const sf::View view(sf::FloatRect(0.f, 0.f, width + 2, height + 2));
     auto over = [&](const sf::Texture& texture, const sf::Shader* shader)
@@ -539,7 +539,7 @@ TEST_F(MovieTest, APictureKeptBlueFirstLooksAsTheImageItCameFrom)
     for (const bool window : {false, true})
     {
         SCOPED_TRACE(window ? "on a window" : "on a render texture");
-        const sf::Image ours = shownOn(over(blueFirst, copying.get()), window, {width + 2, height + 2}, view);
+        const sf::Image ours = shownOn(over(blueFirst, copying), window, {width + 2, height + 2}, view);
         const sf::Image theirs = shownOn(over(plain, nullptr), window, {width + 2, height + 2}, view);
         int wrong = 0;
         for (unsigned y = 0; y < height + 2; ++y)

@@ -209,30 +209,23 @@ void PictureTexture::draw(sf::RenderTarget& target, sf::RenderStates states, con
     }
     // The picture is opaque: without blending, the renderer need not read what lies under it.
     states.blendMode = sf::BlendNone;
-    if (states.shader == nullptr)
+    if (states.shader == nullptr && way != Way::Plain)
         states.shader = copyingShader();
     sf::Sprite piece(texture, part);
     piece.setPosition(static_cast<float>(part.left), static_cast<float>(part.top));
     target.draw(piece, states);
 }
 
-const sf::Shader* PictureTexture::copyingShader() const
+const sf::Shader* PictureTexture::copyingShader()
 {
-    if (!shaderTried)
+    static const sf::Shader* const shader = []() -> const sf::Shader*
     {
-        shaderTried = true;
-        if (way != Way::Plain)
-            copyShader = makeCopyingShader();
-    }
-    return copyShader.get();
-}
-
-std::unique_ptr<sf::Shader> PictureTexture::makeCopyingShader()
-{
-    auto shader = std::make_unique<sf::Shader>();
-    if (!sf::Shader::isAvailable() || !shader->loadFromMemory(copyingSource, sf::Shader::Fragment))
-        return nullptr;
-    shader->setUniform("picture", sf::Shader::CurrentTexture);
+        auto made = std::make_unique<sf::Shader>();
+        if (!sf::Shader::isAvailable() || !made->loadFromMemory(copyingSource, sf::Shader::Fragment))
+            return nullptr;
+        made->setUniform("picture", sf::Shader::CurrentTexture);
+        return made.release();
+    }();
     return shader;
 }
 
