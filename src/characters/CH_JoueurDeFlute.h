@@ -17,8 +17,6 @@ public:
     // Him and his rats.
     void look(Look& look) const override;
 
-    // The thanks the room shows when it hands him the flute.
-    static const char* const thanks;
     static constexpr int thankedStep = 1;
 
     bool fluteReceived = false;
