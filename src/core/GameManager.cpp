@@ -3,6 +3,7 @@
 #include "core/FrameTimeManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MemoryPolicy.h"
 #include "core/MgnController.h"
 
@@ -49,6 +50,9 @@ bool GameManager::frame(sf::RenderTarget& target)
 void GameManager::writeFrameLook()
 {
     frameLook.clear();
+    // The pictures with words in them are loaded again in place when the language changes: the
+    // same textures, other pixels.
+    frameLook.add(Language::current());
     scene->look(frameLook);
     hotspotGuide.look(frameLook, *scene);
     services->lookOfCursor(frameLook);

@@ -379,12 +379,13 @@ void Options::look(Look& look) const
         look.add(*sprite);
     backButton->look(look);
     look.add(choicesPlate);
-    for (const ChoiceRow& row : choiceRows)
+    look.add(languagePlate);
+    for (const ChoiceRow* row : rows())
     {
-        look.add(row.label);
-        for (const sf::Text& choice : row.choices)
+        look.add(row->label);
+        for (const sf::Text& choice : row->choices)
             look.add(choice);
-        look.add(row.underline);
+        look.add(row->underline);
     }
     look.add(tabLine);
 }
