@@ -37,6 +37,7 @@ std::vector<Resource> frontEndAndFrame()
         {C::menuTextures, "PlayButton", "../resources/_Menu/Textures/PlayButton.png"},
         {C::menuTextures, "OptionsButton", "../resources/_Menu/Textures/OptionsButton.png"},
         {C::menuTextures, "LeaveButton", "../resources/_Menu/Textures/LeaveButton.png"},
+        {C::menuTextures, "ContinueButton", "../resources/_Menu/Textures/ContinueButton.png"},
         {C::menuTextures, "Validate", "../resources/_Menu/Textures/Validate clic.png",
          sheet({&lm::markStrip, 1})},
         {C::menuTextures, "Background", "../resources/_Menu/Textures/Background.png", view},

@@ -87,10 +87,12 @@ Expo_livingRoom::Expo_livingRoom()
     if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
         darkBackground.setTexture(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
+    // The house's music has played since the trap room, unless the game was continued here.
+    SoundManager::getInstance()->playMusicIfStopped("House");
     RoomKit::say(speaker::hansel, openingLine);
 }
 
-// The house's music has played since the trap room; it ends when Hansel steps outside.
+// The house's music ends when Hansel steps outside.
 Expo_livingRoom::~Expo_livingRoom()
 {
     SoundManager::stopMusic("House");

@@ -118,12 +118,35 @@ void Expo_trap::tearingArmOff()
 void Expo_trap::armComesOff()
 {
     showCell(pose::tiedUp);
-    auto fallen = std::make_unique<Object>(item::rope);
-    fallen->placeWhereItLies();
-    objects.push_back(std::move(fallen));
+    dropRope();
     RoomKit::say(speaker::hansel, bleedingLine);
     Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::arm));
     state = State::armTornOff;
+}
+
+void Expo_trap::dropRope()
+{
+    auto fallen = std::make_unique<Object>(item::rope);
+    fallen->placeWhereItLies();
+    objects.push_back(std::move(fallen));
+}
+
+void Expo_trap::keep(SavedPlace& place) const
+{
+    place.keep("trap", state, keptStates);
+    for (const auto& object : objects)
+        if (object->active && object->flying)
+            place.bag.push_back(object->itemId);
+}
+
+void Expo_trap::restore(const SavedPlace& place)
+{
+    state = place.kept("trap", keptStates);
+    if (state == State::tiedUp)
+        return;
+    RoomKit::closeLine();
+    if (state == State::armTornOff && !place.carries(item::rope))
+        dropRope();
 }
 
 void Expo_trap::armTornOff()

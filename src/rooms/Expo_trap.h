@@ -3,12 +3,14 @@
 #include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
+#include "game/SavedPlace.h"
 #include "items/Object.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,13 @@ public:
         boundUp,
     };
 
+    // The states a game left here is continued in, by name. Gnawing and tearing, which have not
+    // freed Hansel yet, are kept as tied up.
+    static constexpr std::array<Named<State>, 4> keptStates{{{State::tiedUp, "tiedUp"},
+                                                             {State::freed, "freed"},
+                                                             {State::armTornOff, "armTornOff"},
+                                                             {State::boundUp, "boundUp"}}};
+
     Expo_trap();
 
     // The click on a showing line.
@@ -34,6 +43,11 @@ public:
     // The room's state machine; nothing moves while a line is showing.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    // The state, and the rope on its way to the bag in the bag.
+    void keep(SavedPlace& place) const override;
+    // Past being tied up, Hansel does not ask again how to get free; with his arm torn off, the
+    // rope lies where it fell unless it is in the bag.
+    void restore(const SavedPlace& place) override;
 
     std::vector<std::unique_ptr<Object>> objects;
     sf::Image collider;
@@ -61,6 +75,7 @@ private:
     // A click on Hansel leaves for the living room.
     void leaveOnClick();
     void armComesOff();
+    void dropRope();
     // Sets the cell of Hansel's sheet that the next frame shows.
     void showCell(layout::house::Cell cell);
     void showFrame();

@@ -7,6 +7,7 @@
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "items/Inventory.h"
+#include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -30,6 +31,8 @@ Intersection_3::Intersection_3()
     : fluteObject(item::flute)
 {
     RoomKit::loadBackdrop(background, resource::file::thirdCrossing);
+    // The street's music plays on from the first crossing, unless the game was continued here.
+    SoundManager::getInstance()->playMusicIfStopped("Street");
     CharacterManager::getInstance()->speakingId = 0;
     RoomKit::loadPicture(posterTexture, poster, resource::file::flutePoster,
                          viewPoint(streets::at(streets::poster)));

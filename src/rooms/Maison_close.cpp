@@ -6,6 +6,11 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+Maison_close::Maison_close()
+{
+    SoundManager::getInstance()->playMusicIfStopped("Street");
+}
+
 // The bar's music must not go on under the death scene or back in the streets.
 Maison_close::~Maison_close()
 {

@@ -5,11 +5,12 @@
 #include "rooms/CabaretStreet.h"
 
 // Room 10, the cabaret: one room with two views, the street with its door and the motorbike, and
-// the bar where three bears keep Grethel. The door between them is the room's. Building it starts
-// no music: the street's plays on from the third crossing.
+// the bar where three bears keep Grethel. The door between them is the room's. The street's music
+// plays on from the third crossing; building the room starts it only for a game continued here.
 class Maison_close : public GameScene
 {
 public:
+    Maison_close();
     ~Maison_close() override;
 
     void update() override;

@@ -6,6 +6,7 @@
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "items/Inventory.h"
+#include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -51,6 +52,8 @@ Petit_chaperon_rouge::Petit_chaperon_rouge()
 {
     std::cout << "petit chaperon rouge constructor" << std::endl;
     RoomKit::loadBackdrop(background, resource::file::grandmothersStreet);
+    // The street's music plays on from the first crossing, unless the game was continued here.
+    SoundManager::getInstance()->playMusicIfStopped("Street");
     CharacterManager::getInstance()->speakingId = 0;
     RoomKit::say(speaker::hansel, "Bonsoir mesdames !");
 }

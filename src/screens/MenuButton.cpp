@@ -15,7 +15,8 @@ sf::IntRect markFrame(int frame)
     return {frame * lm::markFrameWidth, 0, lm::markFrameWidth, lm::markFrameHeight};
 }
 
-const char* const pictureKeys[] = {"PlayButton", "OptionsButton", "LeaveButton", "BackButton"};
+const char* const pictureKeys[] = {"PlayButton", "OptionsButton", "LeaveButton", "BackButton",
+                                   "ContinueButton"};
 
 void giveTexture(sf::Sprite& sprite, const std::string& key)
 {

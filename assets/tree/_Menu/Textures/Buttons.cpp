@@ -28,7 +28,10 @@ void addMenuButtons(Generator& generator)
     {
         const char* key;
         const char* word;
-    } buttons[] = {{"PlayButton", "JOUER"}, {"OptionsButton", "OPTIONS"}, {"LeaveButton", "QUITTER"}};
+    } buttons[] = {{"PlayButton", "JOUER"},
+                   {"OptionsButton", "OPTIONS"},
+                   {"LeaveButton", "QUITTER"},
+                   {"ContinueButton", "CONTINUER"}};
     for (const auto& button : buttons)
         generator.add(resource::Catalogue::menuTextures, button.key,
                       [word = button.word](const std::string& p)
