@@ -11,6 +11,7 @@
 #include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
 #include "game/HUD.h"
+#include "game/RoomKit.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
@@ -48,7 +49,10 @@ Game::Game(RoomTable table, std::optional<SavedPlace> continued)
     // loaders and the video's own.
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
-    // Every game starts in room 0, where the characters start afresh.
+    // Every game starts in room 0, where the characters start afresh, and with nothing said: a game
+    // left with a line or a question showing does not show it again.
+    RoomKit::closeLine();
+    RoomKit::closeQuestion();
     room = buildRoom(room::gameIntro);
     room->roomNumber = room::gameIntro;
     Inventory::getInstance()->clear();

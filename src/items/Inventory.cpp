@@ -186,6 +186,7 @@ std::vector<int> Inventory::itemIds() const
 void Inventory::refill(const std::vector<int>& ids, bool wasArmTaken)
 {
     clearItems();
+    open = false;
     armTaken = wasArmTaken;
     for (const int id : ids)
         addItem(std::make_unique<A_InventoryObject>(id));
@@ -196,6 +197,7 @@ void Inventory::clear()
 {
     clearItems();
     deselectAll();
+    open = false;
     // A new game starts with Hansel's arm still on: a death must not give back an arm that
     // only an earlier game tore off.
     armTaken = false;

@@ -34,9 +34,10 @@ public:
     void restoreAfterDeath();
     // The items carried, in the bag's order.
     std::vector<int> itemIds() const;
-    // Carries these items, in this order, and nothing in hand, as a game continued does.
+    // Carries these items, in this order, the bag closed and nothing in hand, as a game continued
+    // does.
     void refill(const std::vector<int>& ids, bool wasArmTaken);
-    // Destroys every item and leaves nothing in hand, as a new game does.
+    // Destroys every item, closes the bag and leaves nothing in hand, as a new game does.
     void clear();
 
     bool initialised = false;
