@@ -4,6 +4,7 @@
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
 #include "core/Scene.h"
+#include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
 
 #include <SFML/Graphics/VertexArray.hpp>
@@ -14,7 +15,7 @@
 namespace
 {
 // The dialogue frame's gold, soft around everything and bright around the chosen one.
-const sf::Color gold(201, 164, 92);
+const sf::Color gold = viewColour(layout::frame::brass);
 const sf::Color brightGold(246, 214, 140);
 
 struct Stroke

@@ -3,16 +3,14 @@
 #include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
+#include "game/LyingItems.h"
 #include "game/SavedPlace.h"
-#include "items/Object.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 // Room 1, where Hansel wakes up tied to a chair: he gnaws the rope or tears his arm off.
 class Expo_trap : public GameScene
@@ -49,7 +47,8 @@ public:
     // rope lies where it fell unless it is in the bag.
     void restore(const SavedPlace& place) override;
 
-    std::vector<std::unique_ptr<Object>> objects;
+    // The rope, once the arm is out of it.
+    LyingItems lying;
     sf::Image collider;
     sf::Sprite hanselSprite;
     sf::IntRect frameRect;
@@ -75,7 +74,6 @@ private:
     // A click on Hansel leaves for the living room.
     void leaveOnClick();
     void armComesOff();
-    void dropRope();
     // Sets the cell of Hansel's sheet that the next frame shows.
     void showCell(layout::house::Cell cell);
     void showFrame();

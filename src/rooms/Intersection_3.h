@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/GameScene.h"
-#include "items/Object.h"
+#include "game/LyingItems.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -19,9 +19,17 @@ public:
     void handleEvent(sf::Event) override {}
 
     sfe::PictureTexture background;
-    sf::Sprite poster;
-    Object fluteObject;
-    bool posterTorn = false;
+    // The poster, whole with the flute behind it, then torn.
+    enum class Poster
+    {
+        whole,
+        torn,
+    };
+
+    sf::Sprite posterPicture;
+    // The flute, behind the poster until it is torn.
+    LyingItems lying;
+    Poster poster = Poster::whole;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -7,6 +7,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 #include "rooms/Continuation.h"
@@ -42,9 +43,9 @@ void Menu::load()
         publish(continueSlot, MenuButton::Continue, lm::buttonPlacesWithContinue[0]);
     for (int slot = 0; slot < 3; ++slot)
         publish(slot, slot, continuable ? lm::buttonPlacesWithContinue[slot + 1] : lm::buttonPlaces[slot]);
-    if (const sf::Texture* texture = TextureManager::getTexture("Background", "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::menuBackground))
         background.setTexture(*texture);
-    SoundManager::getInstance()->playMusicIfStopped("MenuMusic", "map Menu Music array");
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::menu);
     finishLoading();
 }
 
@@ -74,7 +75,7 @@ void Menu::handleInput()
             chosen = slot;
             clicked = true;
             clickClock.restart();
-            SoundManager::getInstance()->playSound("Click", "map Menu Sound array");
+            SoundManager::getInstance()->playSound(resource::sound::click);
             latches->latchLeftClick();
             break;
         }
@@ -86,7 +87,7 @@ void Menu::handleInput()
         case MenuButton::Play:
         case continueSlot:
             screenNumber = chosen == continueSlot ? screen::continuedGame : screen::game;
-            SoundManager::stopMusic("MenuMusic", "map Menu Music array");
+            SoundManager::stopMusic(resource::music::menu);
             break;
         case MenuButton::Options: screenNumber = screen::options; break;
         case MenuButton::Leave: window->open = false; break;

@@ -2,6 +2,7 @@
 
 #include "core/ViewPoint.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -15,12 +16,13 @@ sf::IntRect markFrame(int frame)
     return {frame * lm::markFrameWidth, 0, lm::markFrameWidth, lm::markFrameHeight};
 }
 
-const char* const pictureKeys[] = {"PlayButton", "OptionsButton", "LeaveButton", "BackButton",
-                                   "ContinueButton"};
+const resource::Key pictureKeys[] = {resource::picture::playButton, resource::picture::optionsButton,
+                                     resource::picture::leaveButton, resource::picture::backButton,
+                                     resource::picture::continueButton};
 
-void giveTexture(sf::Sprite& sprite, const std::string& key)
+void giveTexture(sf::Sprite& sprite, const resource::Key& key)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture(key, "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(key))
         sprite.setTexture(*texture);
 }
 } // namespace
@@ -31,7 +33,7 @@ const sf::IntRect MenuButton::pressedMark = markFrame(lm::markPressedFrame);
 
 MenuButton::MenuButton(int kind, sf::Vector2f position)
 {
-    giveTexture(mark, "Validate");
+    giveTexture(mark, resource::picture::buttonMark);
     mark.setPosition(position + viewPoint(lm::markOffset));
     giveTexture(sprite, pictureKeys[kind]);
     if (kind == Back)

@@ -8,6 +8,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "dialogue/TextManager.h"
 #include "game/HUD.h"
@@ -78,7 +79,7 @@ std::vector<std::string> wordsOf(const PlayerChoice& setting)
 
 constexpr unsigned choiceTextSize = 32;
 // The dialogue frame's gold for the chosen one; the others dim; the labels pale as the moon.
-const sf::Color chosenColour(201, 164, 92);
+const sf::Color chosenColour = viewColour(layout::frame::brass);
 const sf::Color dimColour(118, 122, 146);
 const sf::Color labelColour(236, 229, 208);
 constexpr float choiceGap = 36.f;
@@ -96,16 +97,16 @@ sf::Text choiceText(const std::string& words, sf::Vector2f position, sf::Color c
     return text;
 }
 
-void place(sf::Sprite& sprite, const char* key, sf::Vector2f position)
+void place(sf::Sprite& sprite, const resource::Key& key, sf::Vector2f position)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture(key, "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(key))
         sprite.setTexture(*texture);
     sprite.setPosition(position);
 }
 
 void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture("SoundCursor", "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::soundCursor))
         cursor.setTexture(*texture);
     cursor.setOrigin(cursor.getGlobalBounds().width / 2.f, 0.f);
     const sf::FloatRect barBounds = bar.getGlobalBounds();
@@ -116,11 +117,11 @@ void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
 
 Options::Options()
 {
-    place(background, "Background", {0.f, 0.f});
-    place(musicTitle, "MusicTitle", viewPoint(lm::musicTitle));
-    place(soundTitle, "SoundTitle", viewPoint(lm::soundTitle));
-    place(musicBar, "SoundBar", viewPoint(lm::musicBar));
-    place(soundBar, "SoundBar", viewPoint(lm::soundBar));
+    place(background, resource::picture::menuBackground, {0.f, 0.f});
+    place(musicTitle, resource::picture::musicTitle, viewPoint(lm::musicTitle));
+    place(soundTitle, resource::picture::soundTitle, viewPoint(lm::soundTitle));
+    place(musicBar, resource::picture::soundBar, viewPoint(lm::musicBar));
+    place(soundBar, resource::picture::soundBar, viewPoint(lm::soundBar));
     const SoundManager* sounds = SoundManager::getInstance();
     placeCursor(musicCursor, musicBar, sounds->musicVolume);
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
@@ -248,7 +249,7 @@ void Options::handleInput()
             if (drag(musicCursor, musicBar, mouse, sounds->musicVolume))
             {
                 std::cout << sounds->musicVolume << std::endl;
-                if (sf::Music* music = SoundManager::getMusic("MenuMusic", "map Menu Music array"))
+                if (sf::Music* music = SoundManager::getMusic(resource::music::menu))
                 {
                     music->setVolume(sounds->musicVolume);
                     std::cout << "music : " << music->getVolume() << std::endl;
@@ -268,7 +269,7 @@ void Options::handleInput()
         leaving = true;
         clickClock.restart();
         backButton->press();
-        sounds->playSound("BackClick", "map Menu Sound array");
+        sounds->playSound(resource::sound::backClick);
         latches->latchLeftClick();
     }
     else if (latches->freshLeftClick() && choose(window->pointer()))

@@ -96,7 +96,8 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
 
     player.clickZone(layout::cabaret::door);
     EXPECT_EQ(heard(), entranceNarration);
-    ASSERT_TRUE(harness.runUntil([&] { return player.cabaret().bar.narrationDone; }, 2000));
+    ASSERT_TRUE(
+        harness.runUntil([&] { return player.cabaret().bar.entrance == CabaretBar::Entrance::over; }, 2000));
     player.putBearsOut();
     player.clickZone(layout::cabaret::grethel);
     EXPECT_EQ(heard(), "C'est ma soeur ! Je peux peut-être la libérer !\nLa libérer.\nAttendre.");
@@ -298,7 +299,7 @@ TEST_P(ReadingAloudHeard, TheOpeningLineIsHeardWhileItTypesOnlyWithReadingOn)
     // Only the voice is to be heard: the opening video that the harness skipped is silenced, the
     // house's music stopped, and what they already played is let through before the line goes on.
     game.video.setVolume(0.f);
-    SoundManager::stopMusic("House");
+    SoundManager::stopMusic(resource::music::house);
     narrator().waitForWorker();
     const Wave format = readWave(recording, false);
     ASSERT_GT(format.rate, 0) << "the audio device was opened before this test";

@@ -6,6 +6,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "rooms/Expo_trap.h"
@@ -134,7 +135,7 @@ TEST_F(SavedGame, ContinuerShowsOnlyWhileAGameIsKept)
     Menu& menu = showMenu();
     const MenuButton* button = continueButton(menu);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->sprite.getTexture(), TextureManager::getTexture("ContinueButton", "map menu texture"));
+    EXPECT_EQ(button->sprite.getTexture(), TextureManager::getTexture(resource::picture::continueButton));
     EXPECT_EQ(button->sprite.getPosition(), viewPoint(lm::buttonPlacesWithContinue[0]));
     for (int slot = 0; slot < 3; ++slot)
         EXPECT_EQ(menu.buttons[slot].load()->sprite.getPosition(),
@@ -172,15 +173,14 @@ TEST_F(SavedGame, TheTrapRoomIsContinuedAsItWasLeft)
     EXPECT_EQ(trap().state, TrapState::armTornOff);
     EXPECT_FALSE(box().visible);
     EXPECT_EQ(carried(), std::vector<std::string>{"Bras"});
-    ASSERT_EQ(trap().objects.size(), 1u) << "the rope lies where it fell";
-    EXPECT_TRUE(trap().objects.front()->active);
+    EXPECT_TRUE(trap().lying.lying(item::rope)) << "the rope lies where it fell";
 
     // The rope on its way to the bag when the game is left is in it when it is continued.
     clickAt(sf::Vector2f{lh::fallenRope.x, lh::fallenRope.y + 40});
-    ASSERT_TRUE(trap().objects.front()->flying);
+    ASSERT_TRUE(trap().lying.find(item::rope)->flying);
     continueFromTheMenu();
     EXPECT_EQ(carried(), (std::vector<std::string>{"Bras", "Corde"}));
-    EXPECT_TRUE(trap().objects.empty());
+    EXPECT_EQ(trap().lying.count(), 0u);
 
     takeInHand(item::rope);
     clickAt(onHansel);

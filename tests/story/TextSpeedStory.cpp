@@ -146,7 +146,7 @@ TEST_P(TextSpeedStory, TheCabaretsEntranceStaysLongEnoughToBeRead)
     const TextManager& text = entrance.show(harness);
     const CabaretBar& bar = harness.roomAs<Maison_close>().bar;
     int frames = 0;
-    for (; !bar.narrationDone && frames < 100000; ++frames)
+    for (; bar.entrance == CabaretBar::Entrance::narrating && frames < 100000; ++frames)
         harness.frame();
     const float normal = entrance.normalSeconds(text);
     const float seconds = static_cast<float>(frames) * harness.step;

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+class ALoader;
 class Game;
 class GameScene;
 
@@ -100,3 +101,7 @@ private:
 
 // Where screenshots and other test output go (the build's test-output folder).
 std::string testOutputFolder();
+
+// A screen's loading task runs on a real thread: waits for it in real time, the game's clock
+// standing still.
+void waitForLoading(const ALoader& screen);
