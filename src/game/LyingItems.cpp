@@ -23,6 +23,17 @@ void LyingItems::take(int item)
         }
 }
 
+void LyingItems::inBag(int item)
+{
+    for (Lying& lying : items)
+        if (lying.object->itemId == item)
+        {
+            lying.shown = true;
+            lying.object->active = false;
+            return;
+        }
+}
+
 const LyingItems::Lying* LyingItems::entry(int item) const
 {
     const auto found = std::find_if(items.begin(), items.end(),

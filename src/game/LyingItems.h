@@ -32,6 +32,8 @@ public:
     Object& put(int item, Lies lies = Lies::inSight);
     // The room takes the item for Hansel: it shows, and flies to the bag unless it already does.
     void take(int item);
+    // The item put is in the bag already, as in a game continued: nothing draws or takes it.
+    void inBag(int item);
 
     // The item put, or null.
     const Object* find(int item) const;

@@ -19,6 +19,22 @@ template <class State> struct Named
     const char* name;
 };
 
+// A state a room or a character keeps: its key, and the names it may be kept under.
+struct KeptState
+{
+    std::string key;
+    std::vector<std::string> names;
+};
+
+template <class State, std::size_t n>
+KeptState keptState(const std::string& key, const std::array<Named<State>, n>& names)
+{
+    KeptState kept{key, {}};
+    for (const Named<State>& named : names)
+        kept.names.emplace_back(named.name);
+    return kept;
+}
+
 // Where the player's game stands, as it is kept from one run to the next: the room to enter, the
 // bag in its order, whether the arm was ever torn off, and what the rooms and the characters keep,
 // by name. The item in hand, a line or a question showing are not kept: a room continued is

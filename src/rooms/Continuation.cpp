@@ -1,35 +1,83 @@
 #include "rooms/Continuation.h"
 
+#include "characters/CharacterManager.h"
+#include "characters/Talker.h"
+#include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
+#include "rooms/Intersection_3.h"
+#include "rooms/Maison_close.h"
+#include "rooms/Petit_chaperon_rouge.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
 {
-// A state the rooms keep: under its key, in its room, one of its names.
-struct KeptState
+// The states kept in a room: its own and its characters'.
+struct RoomStates
 {
-    std::string key;
     int room;
-    std::vector<std::string> names;
+    std::vector<KeptState> states;
 };
 
-template <class State, std::size_t n>
-KeptState keptIn(int room, const std::string& key, const std::array<Named<State>, n>& names)
+const std::vector<RoomStates>& keptInRooms()
 {
-    KeptState kept{key, room, {}};
-    for (const Named<State>& named : names)
-        kept.names.emplace_back(named.name);
-    return kept;
+    static const std::vector<RoomStates> rooms = []
+    {
+        std::vector<RoomStates> kept = {
+            {room::trap, Expo_trap::statesKept()},
+            {room::livingRoom, Expo_livingRoom::statesKept()},
+            {room::grandmothersStreet, Petit_chaperon_rouge::statesKept()},
+            {room::thirdCrossing, Intersection_3::statesKept()},
+            {room::cabaret, Maison_close::statesKept()},
+        };
+        for (const CharacterManager::KeptTalker& talker : CharacterManager::keptTalkers)
+            kept.push_back({talker.room, {keptState(talker.key, Talker::keptStandings)}});
+        return kept;
+    }();
+    return rooms;
 }
 
-const std::vector<KeptState>& keptStates()
+// A state that only a route through something else reaches: what the route must have left.
+struct Requirement
 {
-    static const std::vector<KeptState> states = {
-        keptIn(room::trap, "trap", Expo_trap::keptStates),
+    const char* key;
+    const char* name;
+    std::function<bool(const SavedPlace&)> met;
+    const char* needs;
+};
+
+bool holds(const SavedPlace& place, const std::string& key, const std::string& name)
+{
+    const auto found = place.states.find(key);
+    return found != place.states.end() && found->second == name;
+}
+
+bool bearsOut(const SavedPlace& place)
+{
+    return holds(place, CabaretBar::whiskyKey, "out") && holds(place, CabaretBar::chairKey, "out") &&
+           holds(place, CabaretBar::soupKey, "out");
+}
+
+const std::vector<Requirement>& requirements()
+{
+    static const std::vector<Requirement> rules = {
+        {Expo_trap::stateKey, "armTornOff", [](const SavedPlace& p) { return p.armTaken; },
+         "the arm torn off"},
+        {Expo_trap::stateKey, "boundUp", [](const SavedPlace& p) { return p.armTaken; }, "the arm torn off"},
+        {Intersection_3::posterKey, "torn", [](const SavedPlace& p) { return p.carries(item::flute); },
+         "the flute in the bag"},
+        {CabaretBar::glueKey, "taken", [](const SavedPlace& p) { return p.carries(item::glue); },
+         "the glue in the bag"},
+        {CabaretBar::rescueKey, "freed",
+         [](const SavedPlace& p) {
+             return bearsOut(p) &&
+                    (p.carries(item::grethel) || holds(p, CabaretStreet::pillionKey, "grethel"));
+         },
+         "the bears out, and Grethel in the bag or on the motorbike"},
     };
-    return states;
+    return rules;
 }
 } // namespace
 
@@ -37,17 +85,27 @@ std::string continuation::unreachable(const SavedPlace& place)
 {
     for (const auto& [key, name] : place.states)
     {
-        const std::vector<KeptState>& states = keptStates();
-        const auto kept = std::find_if(states.begin(), states.end(),
-                                       [&](const KeptState& state) { return state.key == key; });
         const std::string what = key + "=" + name;
-        if (kept == states.end())
+        const RoomStates* keptIn = nullptr;
+        const KeptState* kept = nullptr;
+        for (const RoomStates& room : keptInRooms())
+            for (const KeptState& state : room.states)
+                if (state.key == key)
+                {
+                    keptIn = &room;
+                    kept = &state;
+                }
+        if (!kept)
             return "holds " + what + ", which nothing in the game keeps";
-        if (kept->room != place.room)
+        if (keptIn->room != place.room)
             return "holds " + what + " in room " + std::to_string(place.room) + ", where it is not kept";
         if (std::find(kept->names.begin(), kept->names.end(), name) == kept->names.end())
             return "holds " + what + ", a state no route reaches";
     }
+    for (const Requirement& rule : requirements())
+        if (holds(place, rule.key, rule.name) && !rule.met(place))
+            return "holds " + std::string(rule.key) + "=" + rule.name + " without " + rule.needs +
+                   ", a state no route reaches";
     return "";
 }
 

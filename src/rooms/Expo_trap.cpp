@@ -118,15 +118,20 @@ void Expo_trap::armComesOff()
     state = State::armTornOff;
 }
 
+std::vector<KeptState> Expo_trap::statesKept()
+{
+    return {keptState(stateKey, keptStates)};
+}
+
 void Expo_trap::keep(SavedPlace& place) const
 {
-    place.keep("trap", state, keptStates);
+    place.keep(stateKey, state, keptStates);
     lying.keepFlying(place);
 }
 
 void Expo_trap::restore(const SavedPlace& place)
 {
-    state = place.kept("trap", keptStates);
+    state = place.kept(stateKey, keptStates);
     if (state == State::tiedUp)
         return;
     RoomKit::closeLine();

@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
+#include <vector>
 
 // Room 1, where Hansel wakes up tied to a chair: he gnaws the rope or tears his arm off.
 class Expo_trap : public GameScene
@@ -33,6 +34,10 @@ public:
                                                              {State::freed, "freed"},
                                                              {State::armTornOff, "armTornOff"},
                                                              {State::boundUp, "boundUp"}}};
+
+    static constexpr const char* stateKey = "trap.hansel";
+    // Its key and its names.
+    static std::vector<KeptState> statesKept();
 
     Expo_trap();
 

@@ -18,6 +18,7 @@ namespace
 constexpr int grandmothers[] = {speaker::grandmotherTeeth, speaker::grandmotherNormal,
                                 speaker::grandmotherEars, speaker::grandmotherEyes};
 const char* const chorus = "Les mamies en choeur";
+const char* const openingKey = "grandmothers_street.opening";
 
 // A line of the opening dialogue: said by Hansel, or by the grandmothers in chorus.
 struct OpeningLine
@@ -56,6 +57,24 @@ Petit_chaperon_rouge::Petit_chaperon_rouge()
     SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
     CharacterManager::getInstance()->speakingId = 0;
     RoomKit::say(speaker::hansel, openingLines.front().text);
+}
+
+std::vector<KeptState> Petit_chaperon_rouge::statesKept()
+{
+    return {keptState(openingKey, keptOpenings)};
+}
+
+void Petit_chaperon_rouge::keep(SavedPlace& place) const
+{
+    place.keep(openingKey, opening, keptOpenings);
+    CharacterManager::getInstance()->keep(place, grandmothers);
+}
+
+void Petit_chaperon_rouge::restore(const SavedPlace& place)
+{
+    opening = place.kept(openingKey, keptOpenings);
+    if (opening == Opening::over)
+        RoomKit::closeLine();
 }
 
 void Petit_chaperon_rouge::update()

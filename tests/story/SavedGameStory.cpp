@@ -266,9 +266,9 @@ TEST_F(SavedGame, ABadSaveGivesItsLineAndAFreshMenu)
         {"an arm neither taken nor not", sealed("version=1\nroom=1\nbag=\narm_taken=maybe\n"),
          "arm_taken=maybe"},
         {"no room", sealed("version=1\nbag=\narm_taken=false\n"), "lacks its room"},
-        {"a state no route reaches", sealed("version=1\nroom=1\nbag=\narm_taken=false\ntrap=flying\n"),
-         "trap=flying, a state no route reaches"},
-        {"a state of another room", sealed(good + "trap=boundUp\n"), "where it is not kept"},
+        {"a state no route reaches", sealed("version=1\nroom=1\nbag=\narm_taken=false\ntrap.hansel=flying\n"),
+         "trap.hansel=flying, a state no route reaches"},
+        {"a state of another room", sealed(good + "trap.hansel=boundUp\n"), "where it is not kept"},
         {"a state nothing keeps", sealed(good + "dragon=asleep\n"), "nothing in the game keeps"},
     };
     const fs::path file = saved->path();
