@@ -91,6 +91,9 @@ void CharacterManager::resetAll()
 {
     for (const auto& [number, character] : characters)
         character->reset();
+    // Nobody is talking or waiting for an answer: a game left in a question starts none.
+    speakingId = 0;
+    answerPending = false;
 }
 
 std::optional<bool> CharacterManager::deliverAnswer()

@@ -20,6 +20,7 @@ public:
     template <class T> T* getAs(int characterId) { return static_cast<T*>(get(characterId)); }
     // Runs one character's update; a death it asked for becomes room 12 once no line shows.
     void updateCharacter(int characterId, int& roomNumber);
+    // Every character as at the start of the night, and nobody talking.
     void resetAll();
     // Whether a character may run: nobody else is in conversation.
     bool mayTalk(int characterId) const { return speakingId == 0 || speakingId == characterId; }

@@ -1,21 +1,16 @@
 #include "ErrorConsole.h"
-#include "StreetStory.h"
+#include "KeptPlace.h"
+#include "WholeGameStory.h"
 
-#include "core/GameManager.h"
+#include "characters/Talker.h"
 #include "core/SaveFile.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
-#include "endings/DeathScene.h"
-#include "endings/Victory.h"
-#include "rooms/Expo_trap.h"
-#include "screens/Menu.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,38 +52,11 @@ std::string sealed(const std::string& lines)
 } // namespace
 
 // A game whose place is kept in a save file of the test's own, as the player's is.
-class SavedGame : public StreetStory
+class SavedGame : public WholeGame
 {
 protected:
-    void SetUp() override
-    {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder = fs::weakly_canonical(fs::path(testOutputFolder()) / "saved-game" / name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        saved = std::make_unique<SaveFile>(folder / "save.txt");
-        GameManager::getInstance()->saveFile = saved.get();
-    }
-    void TearDown() override
-    {
-        StreetStory::TearDown();
-        GameManager::getInstance()->saveFile = nullptr;
-    }
-
-    // The menu, shown from whatever screen is up and ready to be clicked.
-    Menu& showMenu()
-    {
-        harness.showScreen(screen::menu);
-        Menu& menu = harness.screenAs<Menu>();
-        while (menu.isLoading())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        harness.frame();
-        return menu;
-    }
-    static const MenuButton* continueButton(const Menu& menu)
-    {
-        return menu.buttons[Menu::continueSlot].load();
-    }
+    Menu& showMenu() { return kept.showMenu(); }
+    static const MenuButton* continueButton(const Menu& menu) { return KeptPlace::continueButton(menu); }
     // The menu shows its three buttons in their places and no CONTINUER.
     static void expectFreshMenu(const Menu& menu)
     {
@@ -97,25 +65,12 @@ protected:
             EXPECT_EQ(menu.buttons[slot].load()->sprite.getPosition(), viewPoint(lm::buttonPlaces[slot]))
                 << slot;
     }
-    void clickButton(const MenuButton& button)
-    {
-        clickAt(centreOf(button.sprite.getGlobalBounds()));
-        ASSERT_TRUE(harness.runUntil([&] { return dynamic_cast<Game*>(&harness.screen()) != nullptr; }, 30));
-    }
-    // Leaves the game for the menu and continues it there.
-    void continueFromTheMenu()
-    {
-        Menu& menu = showMenu();
-        const MenuButton* button = continueButton(menu);
-        ASSERT_NE(button, nullptr) << "no CONTINUER";
-        clickButton(*button);
-        ASSERT_FALSE(harness.screenAs<Game>().videoPlaying) << "a game continued has no film";
-    }
-    int currentRoom() { return harness.screenAs<Game>().currentRoomNumber; }
+    void clickButton(const MenuButton& button) { kept.clickButton(button); }
+    void continueFromTheMenu() { kept.continueFromTheMenu(); }
     Expo_trap& trap() { return harness.roomAs<Expo_trap>(); }
 
-    fs::path folder;
-    std::unique_ptr<SaveFile> saved;
+    KeptPlace kept{harness, true};
+    SaveFile* saved = &kept.file();
 };
 
 // Without a save the menu is as it always was; entering a room keeps the place and CONTINUER then
@@ -232,6 +187,227 @@ TEST_F(SavedGame, TheFilmAndADeathAreContinuedWhereTheyLead)
     EXPECT_TRUE(bag().armTaken);
 }
 
+// The living room continued as it was left: lit, the flashlight in the bag even while it was still
+// flying there, what was found lying where it was found, the chest's close-up closed, the lines
+// not shown again, and Hansel's word that he is ready not said twice.
+TEST_F(SavedGame, TheLivingRoomIsContinuedAsItWasLeft)
+{
+    using Living = Expo_livingRoom;
+    harness.startGame();
+    escapeTheTrap(false);
+    Living* living = &harness.roomAs<Living>();
+    closeLine();
+    clickMask(living->collider, maskColour(lh::flashlightZone));
+    ASSERT_TRUE(box().visible);
+    continueFromTheMenu();
+    living = &harness.roomAs<Living>();
+    EXPECT_EQ(living->light, Living::Light::lit);
+    EXPECT_FALSE(box().visible) << "neither the opening line nor the flashlight's";
+    EXPECT_EQ(carried(), std::vector<std::string>{"Lampe torche"});
+
+    clickMask(living->collider, maskColour(lh::receiptZone));
+    ASSERT_TRUE(box().visible);
+    continueFromTheMenu();
+    living = &harness.roomAs<Living>();
+    EXPECT_EQ(living->receipt, Living::Receipt::found);
+    EXPECT_TRUE(living->lying.lying(item::receipt));
+    EXPECT_EQ(living->background.getTexture(),
+              TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt));
+    clickAt(lh::receipt.x, lh::receipt.y);
+    waitForItem(item::receipt);
+
+    clickMask(living->collider, maskColour(lh::chestZone));
+    ASSERT_EQ(living->chest, Living::Chest::closeUp);
+    continueFromTheMenu();
+    living = &harness.roomAs<Living>();
+    EXPECT_EQ(living->chest, Living::Chest::locked);
+    EXPECT_EQ(living->lying.count(), 0u) << "the receipt is in the bag, not on the floor";
+
+    // The chest opened, its key left lying and the line about it showing.
+    clickMask(living->collider, maskColour(lh::chestZone));
+    living->digits = Living::chestCode;
+    clickAt(wholeGame::middleOf(living->chestButton));
+    ASSERT_EQ(living->chest, Living::Chest::opened);
+    continueFromTheMenu();
+    living = &harness.roomAs<Living>();
+    EXPECT_EQ(living->chest, Living::Chest::opened);
+    EXPECT_TRUE(living->lying.lying(item::key));
+    EXPECT_FALSE(box().visible);
+    clickAt(lh::chestKey.x, lh::chestKey.y);
+    waitForItem(item::key);
+    harness.frame();
+    ASSERT_EQ(living->departure, Living::Departure::announced);
+    continueFromTheMenu();
+    living = &harness.roomAs<Living>();
+    harness.frames(3);
+    EXPECT_FALSE(box().visible) << "ready, said once";
+    EXPECT_EQ(carried(), (std::vector<std::string>{"Lampe torche", "Facture", "Clé"}));
+    takeInHand(item::key);
+    clickMask(living->collider, maskColour(lh::doorZone));
+    EXPECT_EQ(currentRoom(), room::firstCrossing);
+}
+
+// The first crossing: a question left open is not shown again, but the offer stands and a click
+// on her puts it at once; a talk left halfway begins again; a ride accepted is a death on its way,
+// continued where the death leads.
+TEST_F(SavedGame, TheStreetsKeepWhoWasTalkedTo)
+{
+    harness.startGame();
+    enter(room::firstCrossing);
+    closeLine();
+    clickOn(character(speaker::coachwoman));
+    for (int i = 0; i < 4; ++i)
+        closeLine();
+    ASSERT_TRUE(answers().visible);
+    continueFromTheMenu();
+    EXPECT_FALSE(answers().visible);
+    EXPECT_FALSE(cast().answerPending);
+    closeLine();
+    clickOn(character(speaker::slayer));
+    closeLine();
+    ASSERT_EQ(characterAs<Talker>(speaker::slayer).standing(), Talker::Standing::strangers);
+    ASSERT_TRUE(box().visible) << "Slayer's growl";
+    continueFromTheMenu();
+    closeLine();
+    clickOn(character(speaker::slayer));
+    EXPECT_EQ(line(), "Bonsoir Monsieur !") << "Slayer is greeted again";
+    for (int i = 0; i < 5; ++i)
+        closeLine();
+    clickAnswer(false);
+    clickOn(character(speaker::coachwoman));
+    EXPECT_TRUE(answers().visible) << "her offer stands";
+    clickAnswer(true);
+    ASSERT_TRUE(box().visible) << "on the way to the carriage";
+    bag().addItem(std::make_unique<A_InventoryObject>(item::poison));
+    continueFromTheMenu();
+    expectWokenAtTheFirstCrossing(false);
+    EXPECT_EQ(characterAs<Talker>(speaker::coachwoman).standing(), Talker::Standing::strangers);
+
+    // The grandmothers: their opening over, they listen at once; left during it, it starts again.
+    enter(room::grandmothersStreet);
+    auto* street = &harness.roomAs<Petit_chaperon_rouge>();
+    closeLine();
+    ASSERT_EQ(street->opening, Petit_chaperon_rouge::Opening::chorusGreets);
+    continueFromTheMenu();
+    street = &harness.roomAs<Petit_chaperon_rouge>();
+    EXPECT_EQ(street->opening, Petit_chaperon_rouge::Opening::hanselGreets);
+    EXPECT_EQ(line(), "Bonsoir mesdames !");
+    while (box().visible)
+        closeLine();
+    ASSERT_EQ(street->opening, Petit_chaperon_rouge::Opening::over);
+    continueFromTheMenu();
+    street = &harness.roomAs<Petit_chaperon_rouge>();
+    EXPECT_EQ(street->opening, Petit_chaperon_rouge::Opening::over);
+    EXPECT_FALSE(box().visible);
+    EXPECT_EQ(street->hotspots().size(), 4u);
+
+    // The third crossing: the poster torn while the flute flies, the cat's question left open, and
+    // the flute given, whose thanks lead to the cabaret.
+    enter(room::thirdCrossing);
+    clickAt(850.f, 500.f);
+    ASSERT_EQ(harness.roomAs<Intersection_3>().poster, Intersection_3::Poster::torn);
+    clickOn(character(speaker::cat));
+    closeLine();
+    closeLine();
+    ASSERT_TRUE(answers().visible);
+    continueFromTheMenu();
+    EXPECT_EQ(harness.roomAs<Intersection_3>().poster, Intersection_3::Poster::torn);
+    EXPECT_TRUE(bag().findItem(item::flute));
+    EXPECT_FALSE(answers().visible);
+    clickOn(character(speaker::cat));
+    EXPECT_TRUE(answers().visible) << "the cat offers at once";
+    clickAnswer(false);
+    takeInHand(item::flute);
+    clickBeside();
+    ASSERT_EQ(line(), CH_JoueurDeFlute::thanks);
+    continueFromTheMenu();
+    EXPECT_EQ(currentRoom(), room::cabaret);
+    EXPECT_FALSE(bag().findItem(item::flute));
+}
+
+// The cabaret continued in the bar it was left in, with its music: the bears put out, what was
+// picked up in the bag and lying no more, the glue off its shelf, and neither the bag nor the
+// item in hand; a rescue begun starts again, Grethel freed stays freed and, seated, stays on
+// the motorbike; a question about it is gone; the shout of a bear is a death on its way.
+TEST_F(SavedGame, TheCabaretIsContinuedAsItWasLeft)
+{
+    harness.startGame();
+    bag().addItem(std::make_unique<A_InventoryObject>(item::arm));
+    enter(room::cabaret);
+    CabaretPlayer player(harness);
+    player.enterBar();
+    clickAt(sf::Vector2f{layout::cabaret::sleepingPill.x, layout::cabaret::sleepingPill.y});
+    clickAt(CabaretPlayer::centreOf(player.cabaret().bar.glueSprite.getGlobalBounds()));
+    waitForItem(item::glue);
+    waitForItem(item::sleepingPill);
+    player.select(item::sleepingPill);
+    player.clickZone(layout::cabaret::whisky);
+    clickAt(sf::Vector2f{layout::cabaret::poison.x, layout::cabaret::poison.y});
+    ASSERT_TRUE(player.cabaret().bar.lying.find(item::poison)->flying);
+    player.select(item::glue);
+    harness.tapKey(sf::Keyboard::I);
+    ASSERT_TRUE(bag().open);
+    continueFromTheMenu();
+    Maison_close* cabaret = &player.cabaret();
+    EXPECT_EQ(cabaret->view, Maison_close::View::bar);
+    EXPECT_EQ(cabaret->bar.entrance, CabaretBar::Entrance::over);
+    EXPECT_EQ(SoundManager::getMusic(resource::music::bar)->getStatus(), sf::Music::Playing);
+    EXPECT_NE(SoundManager::getMusic(resource::music::street)->getStatus(), sf::Music::Playing);
+    EXPECT_EQ(cabaret->bar.whiskyBear, CabaretBar::Bear::out);
+    EXPECT_EQ(cabaret->bar.glue(), CabaretBar::Glue::taken);
+    EXPECT_EQ(carried(), (std::vector<std::string>{"Bras", "Super Glue", "Poison"}));
+    for (const int gone : {item::sleepingPill, item::glue, item::poison})
+        EXPECT_FALSE(cabaret->bar.lying.lying(gone)) << gone;
+    EXPECT_TRUE(cabaret->bar.lying.lying(item::screwdriver));
+    EXPECT_FALSE(bag().open);
+    EXPECT_FALSE(bag().holding);
+
+    player.putBearsOut();
+    player.clickZone(layout::cabaret::grethel);
+    ASSERT_TRUE(answers().visible);
+    continueFromTheMenu();
+    cabaret = &player.cabaret();
+    EXPECT_TRUE(cabaret->bar.bearsOut());
+    EXPECT_EQ(cabaret->bar.rescueStep, CabaretBar::RescueStep::none);
+    EXPECT_FALSE(answers().visible);
+    player.freeGrethel();
+    player.takeKey();
+    continueFromTheMenu();
+    cabaret = &player.cabaret();
+    EXPECT_EQ(cabaret->bar.rescueStep, CabaretBar::RescueStep::freed);
+    EXPECT_FALSE(cabaret->bar.lying.lying(item::motorbikeKey));
+    player.leaveBar();
+    player.select(item::grethel);
+    player.askMotorbike();
+    player.clickFirstAnswer();
+    ASSERT_EQ(cabaret->street.pillion, CabaretStreet::Pillion::grethel);
+    player.askMotorbike();
+    continueFromTheMenu();
+    cabaret = &player.cabaret();
+    EXPECT_EQ(cabaret->view, Maison_close::View::street);
+    EXPECT_EQ(cabaret->street.pillion, CabaretStreet::Pillion::grethel);
+    EXPECT_EQ(cabaret->street.motorbikeState, CabaretStreet::MotorbikeState::idle);
+    EXPECT_FALSE(answers().visible);
+    EXPECT_FALSE(bag().findItem(item::grethel));
+    player.glueArm();
+    player.select(item::motorbikeKey);
+    player.askMotorbike();
+    player.clickFirstAnswer();
+    EXPECT_TRUE(showsTheVictory());
+}
+
+TEST_F(SavedGame, ABearsShoutIsADeathOnItsWay)
+{
+    harness.startGame();
+    enter(room::cabaret);
+    CabaretPlayer player(harness);
+    player.enterBar();
+    player.clickZone(layout::cabaret::grethel);
+    ASSERT_TRUE(box().visible);
+    continueFromTheMenu();
+    expectWokenAtTheFirstCrossing(false);
+}
+
 // Whatever lies where the save should be, if it is no game this one can continue, is refused with
 // one line naming it and kept aside as .bad; the menu is the fresh one, and nothing hangs.
 TEST_F(SavedGame, ABadSaveGivesItsLineAndAFreshMenu)
@@ -239,6 +415,8 @@ TEST_F(SavedGame, ABadSaveGivesItsLineAndAFreshMenu)
     const std::string good = "version=1\nroom=3\nbag=2 5\narm_taken=false\n";
     std::string damaged = sealed(good);
     damaged[damaged.find("bag=2") + 4] = '3';
+    const std::string cabaret = "version=1\nroom=10\nbag=2 5\narm_taken=false\n";
+    const std::string bearsOut = "cabaret.bar.chair=out\ncabaret.bar.soup=out\ncabaret.bar.whisky=out\n";
     std::string manyItems = "version=1\nroom=1\nbag=0";
     for (std::size_t i = 1; i <= SavedPlace::largestBag; ++i)
         manyItems += " 2";
@@ -270,6 +448,22 @@ TEST_F(SavedGame, ABadSaveGivesItsLineAndAFreshMenu)
          "trap.hansel=flying, a state no route reaches"},
         {"a state of another room", sealed(good + "trap.hansel=boundUp\n"), "where it is not kept"},
         {"a state nothing keeps", sealed(good + "dragon=asleep\n"), "nothing in the game keeps"},
+        {"a talk kept in another street",
+         sealed("version=1\nroom=6\nbag=2 5\narm_taken=false\ncoachwoman=offered\n"), "where it is not kept"},
+        {"a bear neither busy nor out", sealed(cabaret + "cabaret.bar.whisky=asleep\n"),
+         "a state no route reaches"},
+        {"the arm torn off and still on",
+         sealed("version=1\nroom=1\nbag=\narm_taken=false\ntrap.hansel=boundUp\n"),
+         "without the arm torn off"},
+        {"the poster torn and the flute nowhere",
+         sealed("version=1\nroom=7\nbag=2 5\narm_taken=false\nthird_crossing.poster=torn\n"),
+         "without the flute"},
+        {"the glue taken and nowhere", sealed(cabaret + "cabaret.bar.glue=taken\n"), "without the glue"},
+        {"Grethel freed and nowhere", sealed(cabaret + bearsOut + "cabaret.bar.rescue=freed\n"),
+         "Grethel in the bag"},
+        {"Grethel freed from busy bears",
+         sealed("version=1\nroom=10\nbag=2 5 10\narm_taken=false\ncabaret.bar.rescue=freed\n"),
+         "the bears out"},
     };
     const fs::path file = saved->path();
     const fs::path aside = saved->keptAside();
@@ -302,10 +496,15 @@ TEST_F(SavedGame, ABadSaveGivesItsLineAndAFreshMenu)
     }
     expectRefused("50 MB", "is too large to be one");
 
-    // And the same good file, sealed as the game seals it, is continued.
-    write(file, sealed(good));
-    harness.showScreen(screen::options);
-    ErrorConsole errors;
-    EXPECT_NE(continueButton(showMenu()), nullptr);
-    EXPECT_EQ(errors.text(), "");
+    // And good files, sealed as the game seals them, are continued.
+    for (const std::string& lines :
+         {good, "version=1\nroom=10\nbag=2 5 7\narm_taken=true\ncabaret.bar.entrance=over\n" + bearsOut +
+                    "cabaret.bar.rescue=freed\ncabaret.street.pillion=grethel\ncabaret.view=bar\n"})
+    {
+        write(file, sealed(lines));
+        harness.showScreen(screen::options);
+        ErrorConsole errors;
+        EXPECT_NE(continueButton(showMenu()), nullptr) << lines;
+        EXPECT_EQ(errors.text(), "");
+    }
 }

@@ -73,6 +73,7 @@ protected:
 
 public:
     int currentRoom() { return harness.screenAs<Game>().currentRoomNumber; }
+    bool showsTheVictory() const { return dynamic_cast<const Victory*>(&harness.screen()) != nullptr; }
 
     void clickMask(const sf::Image& mask, sf::Color colour)
     {
