@@ -2,11 +2,11 @@
 
 #include "core/Settings.h"
 #include "data/Resources.h"
+#include "resources/CatalogueMaps.h"
 #include "resources/ResourceFile.h"
 
-#include <algorithm>
-#include <map>
-#include <span>
+#include <array>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -18,13 +18,8 @@ const char* const soundVolumeKey = "sound_volume";
 using resource::Catalogue;
 using Rows = std::vector<resource::Resource>;
 
-constexpr Catalogue musicCatalogues[] = {Catalogue::menuMusics, Catalogue::gameMusics};
-constexpr Catalogue soundCatalogues[] = {Catalogue::menuSounds, Catalogue::gameSounds};
-
-bool among(Catalogue catalogue, std::span<const Catalogue> catalogues)
-{
-    return std::find(catalogues.begin(), catalogues.end(), catalogue) != catalogues.end();
-}
+constexpr std::array musicCatalogues = {Catalogue::menuMusics, Catalogue::gameMusics};
+constexpr std::array soundCatalogues = {Catalogue::menuSounds, Catalogue::gameSounds};
 
 // Music and sounds are loaded once per process: a later call keeps the entries it finds, so a
 // music left playing by an earlier game is the one a later game stops.
@@ -60,14 +55,14 @@ bool SoundManager::menuSoundsLoaded = false;
 
 SoundManager::MusicMap* SoundManager::musics(Catalogue catalogue)
 {
-    static auto& maps = *new std::map<Catalogue, MusicMap>();
-    return among(catalogue, musicCatalogues) ? &maps[catalogue] : nullptr;
+    static auto& maps = *new CatalogueMaps<MusicMap, std::size(musicCatalogues)>(musicCatalogues);
+    return maps.of(catalogue);
 }
 
 SoundManager::SoundMap* SoundManager::sounds(Catalogue catalogue)
 {
-    static auto& maps = *new std::map<Catalogue, SoundMap>();
-    return among(catalogue, soundCatalogues) ? &maps[catalogue] : nullptr;
+    static auto& maps = *new CatalogueMaps<SoundMap, std::size(soundCatalogues)>(soundCatalogues);
+    return maps.of(catalogue);
 }
 
 sf::Music* SoundManager::getMusic(const resource::Key& key)

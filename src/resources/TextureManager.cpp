@@ -3,6 +3,7 @@
 #include "core/MemoryPolicy.h"
 #include "data/Characters.h"
 #include "data/Resources.h"
+#include "resources/CatalogueMaps.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
@@ -48,15 +49,10 @@ void loadTable(Catalogue catalogue)
 
 TextureManager::TextureMap* TextureManager::textures(Catalogue catalogue)
 {
-    static auto& maps = *new std::map<Catalogue, TextureMap>();
-    switch (catalogue)
-    {
-    case Catalogue::loadingScreenTextures:
-    case Catalogue::introTextures:
-    case Catalogue::menuTextures:
-    case Catalogue::gameTextures: return &maps[catalogue];
-    default: return nullptr;
-    }
+    static auto& maps =
+        *new CatalogueMaps<TextureMap, 4>({Catalogue::loadingScreenTextures, Catalogue::introTextures,
+                                           Catalogue::menuTextures, Catalogue::gameTextures});
+    return maps.of(catalogue);
 }
 
 std::map<int, std::unique_ptr<sf::Texture>>& TextureManager::characterTextures()
