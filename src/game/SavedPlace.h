@@ -44,7 +44,8 @@ struct SavedPlace
     int room = room::trap;
     std::vector<int> bag;
     bool armTaken = false;
-    // Each state under its key ("trap" = "boundUp"); a state still at its start is not written.
+    // Each state under its key ("trap.hansel" = "boundUp"); a state still at its start is not
+    // written.
     std::map<std::string, std::string> states;
 
     // The most items a kept bag holds; the tester's key adds twelve a press, and a bag kept fuller
