@@ -1,5 +1,7 @@
 #include "data/Characters.h"
 
+#include "data/Texts.h"
+
 namespace speaker
 {
 namespace
@@ -36,8 +38,9 @@ const std::array<Row, count> rows = {{
      "../Resources/_Game/Textures/Icon/Chat_botte.png", streets::cat, one(streets::catTalk)},
     {"Joueur de flute", "../Resources/_Game/Textures/Charactere/Joueur de flute.png",
      "../Resources/_Game/Textures/Icon/Joueur_de_flute.png", streets::piper, piperSheet},
-    {"Ours 1", nullptr, "../Resources/_Game/Textures/Icon/Bear 1.png", std::nullopt, {}},
-    {"Ours 2", nullptr, "../Resources/_Game/Textures/Icon/Bear 2.png", std::nullopt, {}},
-    {"Ours 3", nullptr, "../Resources/_Game/Textures/Icon/Bear 3.png", std::nullopt, {}},
+    // The bears speak under their names, shown above their lines.
+    {N_("Ours 1"), nullptr, "../Resources/_Game/Textures/Icon/Bear 1.png", std::nullopt, {}},
+    {N_("Ours 2"), nullptr, "../Resources/_Game/Textures/Icon/Bear 2.png", std::nullopt, {}},
+    {N_("Ours 3"), nullptr, "../Resources/_Game/Textures/Icon/Bear 3.png", std::nullopt, {}},
 }};
 } // namespace speaker

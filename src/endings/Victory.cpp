@@ -1,8 +1,10 @@
 #include "endings/Victory.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
@@ -15,13 +17,12 @@
 
 namespace
 {
-// Where the crew cuts the narrator short; he then rattles off the rest twice as fast.
-const std::string interruption =
-    "Et c'est ainsi que Hansel et Grethel se sont échappés de l'emprise des vilains ours pas gentils.\n"
-    "Ils vécurent alors très heureux et eurent beaucoup d'enf...";
-const std::string goodEnding =
-    interruption +
-    "\nLes gars ! Je peux pas dire ça ! On a des standards ! Déjà que l'histoire est un peu limite...";
+// The told ending, in the language spoken now; the narrator rattles off what follows the
+// interruption twice as fast.
+std::string goodEnding()
+{
+    return translated(text::endings::interruption) + translated(text::endings::afterInterruption);
+}
 
 constexpr float typingDelay = 0.1f;
 constexpr float hurriedDelay = 0.05f;
@@ -30,16 +31,17 @@ constexpr int alphaStep = 5;
 } // namespace
 
 Victory::Victory()
-    : narration(std::make_unique<TextManager>(sf::Color::White, 50, true, typingDelay,
-                                              viewPoint(layout::viewCentre), goodEnding))
+    : interruption(translated(text::endings::interruption))
+    , narration(std::make_unique<TextManager>(sf::Color::White, 50, true, typingDelay,
+                                              viewPoint(layout::viewCentre), goodEnding()))
     , finalText(TextureManager::makeText(FontManager::textFont(), sf::Color::White, 50, true,
-                                         {layout::viewCentre.x, 440.f}, goodEnding))
+                                         {layout::viewCentre.x, 440.f}, goodEnding()))
 {
     finalText.setOrigin(textCentre(finalText));
     ResourceFile::open(credits, resource::file::creditsFilm);
     credits.setVolume(100.f);
     SoundManager::stopMusic(resource::music::street);
-    Narrator::getInstance()->read(goodEnding);
+    Narrator::getInstance()->read(goodEnding());
 }
 
 void Victory::update()

@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <memory>
+#include <string>
 
 // Screen 4: the good ending typed on black, then the credits video, then the menu.
 class Victory : public Scene
@@ -17,6 +18,8 @@ public:
 
     void update() override;
 
+    // Where the crew cuts the narrator short, in the language spoken now.
+    const std::string interruption;
     int phase = 0;
     std::unique_ptr<TextManager> narration;
     sfe::Movie credits;

@@ -2,11 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -44,7 +46,8 @@ void Inventory::init()
                     sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
     centreOnPicture(descriptionPanel, resource::picture::description, viewPoint(lf::descriptionCentre));
     returnLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::Black, 30, true,
-                                           sf::Vector2f(lf::returnLabelX, lf::returnLabelY), "RETOUR");
+                                           sf::Vector2f(lf::returnLabelX, lf::returnLabelY),
+                                           translated(text::frame::back));
     fitWidth(returnLabel, static_cast<float>(lf::returnZoneWidth));
     returnZone.setSize(sf::Vector2f(lf::returnZoneWidth, lf::returnZoneHeight));
     returnZone.setFillColor(sf::Color::Red);

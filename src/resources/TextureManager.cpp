@@ -112,6 +112,23 @@ void TextureManager::loadGameTextures()
     }
 }
 
+void TextureManager::reloadWordedPictures()
+{
+    sf::Image decoded;
+    for (const Catalogue catalogue : {Catalogue::loadingScreenTextures, Catalogue::introTextures,
+                                      Catalogue::menuTextures, Catalogue::gameTextures})
+    {
+        TextureMap& map = *textures(catalogue);
+        for (const resource::Resource& row : resource::rowsOf(catalogue))
+        {
+            const auto loaded = map.find(std::string(row.key));
+            if (loaded != map.end() && loaded->second && resource::holdsWords(row.path) &&
+                ResourceFile::load(decoded, row.path))
+                loaded->second->loadFromImage(decoded);
+        }
+    }
+}
+
 std::vector<std::string> TextureManager::gamePicturePaths()
 {
     std::vector<std::string> paths;

@@ -1,9 +1,11 @@
 #include "rooms/CabaretBar.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
@@ -19,18 +21,7 @@ namespace
 {
 namespace cabaret = layout::cabaret;
 
-const std::string entranceNarration =
-    "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
-    "Hansel rentre à l'intérieur...";
 constexpr float entranceDelay = 0.05f;
-
-const std::string rescueQuestion = "C'est ma soeur ! Je peux peut-être la libérer !";
-const std::string rescueCall = "Grethel ! Je viens pour te sortir de là !";
-const std::string grethelThanks = "Oh merci mon frère ! Je suis tellement rassurée !";
-const std::string leaveCall = "Sortons d'ici !";
-// Split so that the compiler does not read a trigraph in the shout.
-const std::string shout = "QUI VA LA ?"
-                          "?!";
 
 // What each bear is busy with, the item that puts him out, and what he says meanwhile.
 struct BearAtTable
@@ -48,13 +39,11 @@ struct BearAtTable
 
 const std::array<BearAtTable, 3> bears = {{
     {&CabaretBar::whiskyZone, &CabaretBar::whiskyBear, CabaretBar::whiskyKey, item::sleepingPill,
-     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear,
-     "Ce whisky est bien serré comme je l'aime."},
+     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear, text::cabaret::whisky},
     {&CabaretBar::chairZone, &CabaretBar::chairBear, CabaretBar::chairKey, item::screwdriver, std::nullopt,
-     resource::sound::secondBear, speaker::secondBear, "Cette chaise doit avoir un problème."},
+     resource::sound::secondBear, speaker::secondBear, text::cabaret::chair},
     {&CabaretBar::soupZone, &CabaretBar::soupBear, CabaretBar::soupKey, item::poison,
-     resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear,
-     "Cette soupe est succulente ! Je m'en lèche les babines !"},
+     resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear, text::cabaret::soup},
 }};
 
 // The name shown above a speaker's lines where the box shows no icon.
@@ -155,8 +144,9 @@ void CabaretBar::welcome()
 {
     if (entrance == Entrance::over)
         return;
-    narration->setText(entranceNarration, entranceDelay);
-    Narrator::getInstance()->read(entranceNarration);
+    const std::string told = translated(text::cabaret::entrance);
+    narration->setText(told, entranceDelay);
+    Narrator::getInstance()->read(told);
 }
 
 void CabaretBar::update()
@@ -213,7 +203,7 @@ void CabaretBar::continueRescue()
     bool answeredNow = false;
     if (RoomKit::questionShowing() && RoomKit::answerUnderPointer().value_or(false))
     {
-        RoomKit::say(speaker::hansel, rescueCall);
+        RoomKit::say(speaker::hansel, text::cabaret::rescueCall);
         rescueStep = RescueStep::calling;
         RoomKit::closeQuestion();
         answeredNow = true;
@@ -226,12 +216,12 @@ void CabaretBar::continueRescue()
     // The first two lines go on at the next click, finished or not; the last one waits.
     if (rescueStep == RescueStep::calling && !answeredNow)
     {
-        RoomKit::say(speaker::grethel, grethelThanks);
+        RoomKit::say(speaker::grethel, text::cabaret::grethelThanks);
         rescueStep = RescueStep::thanking;
     }
     else if (rescueStep == RescueStep::thanking)
     {
-        RoomKit::say(speaker::hansel, leaveCall);
+        RoomKit::say(speaker::hansel, text::cabaret::leaveCall);
         rescueStep = RescueStep::leaving;
     }
     else if (rescueStep != RescueStep::calling && !answeredNow)
@@ -249,12 +239,12 @@ void CabaretBar::clickGrethel()
     if (!bearsOut())
     {
         watch = Watch::spotted;
-        RoomKit::sayAs(nameOf(speaker::firstBear), shout);
+        RoomKit::sayAs(nameOf(speaker::firstBear), text::cabaret::shout);
     }
     else if (rescueStep == RescueStep::none)
     {
         rescueStep = RescueStep::asked;
-        RoomKit::ask(rescueQuestion, "La libérer", "Attendre");
+        RoomKit::ask(text::cabaret::rescueQuestion, text::cabaret::setFree, text::cabaret::wait);
     }
 }
 

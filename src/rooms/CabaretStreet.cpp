@@ -3,6 +3,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 
@@ -14,14 +15,7 @@ namespace
 {
 namespace cabaret = layout::cabaret;
 
-const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
-                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
 // Hansel's doubt trails off: the ellipsis is the character the game always meant here.
-const std::string secondQuestion =
-    "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…";
-const std::string armRemark =
-    "J'ai besoin de mes deux bras pour conduire cette moto, je dois trouver une solution !";
-const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
 } // namespace
 
 CabaretStreet::CabaretStreet()
@@ -77,7 +71,7 @@ void CabaretStreet::clickMotorbike()
 {
     if (motorbikeState == MotorbikeState::idle)
     {
-        RoomKit::ask(firstQuestion, "Partir avec la moto", "Attendre");
+        RoomKit::ask(text::cabaret::motorbike, text::cabaret::rideOff, text::cabaret::wait);
         motorbikeState = MotorbikeState::firstQuestion;
     }
     RoomKit::latchClick();
@@ -108,7 +102,7 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
         RoomKit::takeFromBag(item::grethel);
         return Outcome::stay;
     }
-    remark(keysRemark);
+    remark(text::cabaret::keys);
     RoomKit::latchClick();
     return Outcome::stay;
 }
@@ -116,12 +110,12 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
 CabaretStreet::Outcome CabaretStreet::rideOff()
 {
     if (RoomKit::carrying(item::arm))
-        remark(armRemark);
+        remark(text::cabaret::twoArms);
     else if (pillion == Pillion::grethel)
         return Outcome::rideWithGrethel;
     else
     {
-        RoomKit::ask(secondQuestion, "Partir", "Rester");
+        RoomKit::ask(text::cabaret::forgetting, text::cabaret::leave, text::cabaret::stay);
         motorbikeState = MotorbikeState::secondQuestion;
     }
     return Outcome::stay;

@@ -5,6 +5,7 @@
 #include "core/InputDevice.h"
 #include "data/Ids.h"
 #include "data/LightUniforms.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "items/HitMask.h"
@@ -25,27 +26,6 @@ namespace
 {
 // The light's height above the picture, in window pixels.
 constexpr float lightHeight = 10.f;
-
-const char* const openingLine = "Enfin libéré ! Mais il fait trop sombre, Papa et Maman n'ont toujours pas "
-                                "changé l'ampoule,\nje dois trouver un moyen d'y voir plus clair !";
-const char* const flashlightLine = "ça fera l'affaire !";
-const char* const receiptLine =
-    "C'est le ticket de caisse de ma soeur !\nL'adresse de la boutique est dessus, "
-    "c'est exactement ce qu'il me fallait !";
-const char* const armLine = "Le bras de Maman dépasse du canapé, on peut voir qu'elle y a noté '749',\n"
-                            "je me demande ce que ça représente.";
-const char* const parentsLine =
-    "Ils doivent encore être dans le monde des rêves, tous les soirs c'est pareil.";
-const char* const sleepingAidLine =
-    "C'est ce qui sert à Papa et Maman aller dans le monde des rêves.\n"
-    "Ils m'ont toujours dit de ne pas y toucher car ils n'en ont pas beaucoup\n"
-    "et qu'ils ne veulent pas partager.";
-const char* const noKeyLine = "Sans la clé, je ne peux pas l'ouvrir...";
-const char* const nowhereToGoLine = "Je ne sais même pas où aller, il doit bien y avoir quelque chose ici\n"
-                                    "qui me permettrait de savoir ou a été emmenée ma soeur !";
-const char* const useKeyLine = "Je devrais utiliser la clé pour ouvrir la porte...";
-const char* const readyLine = "Je peux maintenant aller chercher ma soeur !";
-const char* const keyFoundLine = "ça doit être les clefs de la maison !";
 
 const char* const lightKey = "living_room.light";
 const char* const receiptKey = "living_room.receipt";
@@ -87,7 +67,7 @@ Expo_livingRoom::Expo_livingRoom()
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
     // The house's music has played since the trap room, unless the game was continued here.
     SoundManager::getInstance()->playMusicIfStopped(resource::music::house);
-    RoomKit::say(speaker::hansel, openingLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::opening);
 }
 
 std::vector<KeptState> Expo_livingRoom::statesKept()
@@ -195,7 +175,7 @@ void Expo_livingRoom::closeChestView()
 
 void Expo_livingRoom::takeFlashlight()
 {
-    RoomKit::say(speaker::hansel, flashlightLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::flashlight);
     lying.put(item::flashlight);
     lying.take(item::flashlight);
     light = Light::lit;
@@ -208,7 +188,7 @@ void Expo_livingRoom::findReceipt()
     showBareFloor();
     lying.put(item::receipt);
     receipt = Receipt::found;
-    RoomKit::say(speaker::hansel, receiptLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::receipt);
 }
 
 void Expo_livingRoom::showBareFloor()
@@ -224,28 +204,28 @@ void Expo_livingRoom::openChest()
 
 void Expo_livingRoom::readArm()
 {
-    RoomKit::say(speaker::hansel, armLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::arm);
 }
 
 void Expo_livingRoom::lookAtParents()
 {
-    RoomKit::say(speaker::hansel, parentsLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::parents);
 }
 
 void Expo_livingRoom::lookAtSleepingAid()
 {
-    RoomKit::say(speaker::hansel, sleepingAidLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::pills);
 }
 
 // The door wants the key in hand, and the receipt to know where to go.
 void Expo_livingRoom::tryDoor()
 {
     if (!RoomKit::carrying(item::key))
-        RoomKit::say(speaker::hansel, noKeyLine);
+        RoomKit::say(speaker::hansel, text::livingRoom::noKey);
     else if (!RoomKit::carrying(item::receipt))
-        RoomKit::say(speaker::hansel, nowhereToGoLine);
+        RoomKit::say(speaker::hansel, text::livingRoom::nowhereToGo);
     else if (!RoomKit::inHand(item::key))
-        RoomKit::say(speaker::hansel, useKeyLine);
+        RoomKit::say(speaker::hansel, text::livingRoom::useKey);
     else
     {
         RoomKit::takeFromBag(item::key);
@@ -279,7 +259,7 @@ void Expo_livingRoom::checkCode()
     if (!RoomKit::pointerInside(chestButton.getGlobalBounds()) || !RoomKit::takeClick())
         return;
     chest = Chest::opened;
-    RoomKit::say(speaker::hansel, keyFoundLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::keyFound);
     lying.put(item::key);
 }
 
@@ -299,7 +279,7 @@ void Expo_livingRoom::announce()
     if (departure == Departure::announced || RoomKit::lineShowing() || !RoomKit::carrying(item::receipt) ||
         !RoomKit::carrying(item::key))
         return;
-    RoomKit::say(speaker::hansel, readyLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::ready);
     departure = Departure::announced;
 }
 

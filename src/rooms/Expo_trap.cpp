@@ -4,6 +4,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "items/HitMask.h"
@@ -26,13 +27,6 @@ constexpr float stepTime = 0.3f;
 const sf::Color armZone = maskColour(lh::armZone);
 const sf::Color ropeZone = maskColour(lh::ropeZone);
 
-const char* const openingLine = "Je dois trouver un moyen de sortir de là, pour sauver ma pauvre soeur !\n"
-                                "Comment puis-je faire pour me détacher ?";
-const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y passer !\n"
-                                 "Peut-être que quelque-chose peut me servir de garrot ?";
-const char* const tourniquetLine =
-    "Peut-être que si j'avais coupé la corde en premier j'aurais été moins embêté.";
-
 } // namespace
 
 Expo_trap::Expo_trap()
@@ -47,7 +41,7 @@ Expo_trap::Expo_trap()
     hanselSprite.setPosition(viewPoint(lh::hanselCentre));
     ResourceFile::load(collider, resource::file::trapMask);
     traceZones();
-    RoomKit::say(speaker::hansel, openingLine);
+    RoomKit::say(speaker::hansel, text::trap::opening);
 }
 
 void Expo_trap::update()
@@ -113,7 +107,7 @@ void Expo_trap::armComesOff()
 {
     showCell(pose::tiedUp);
     lying.put(item::rope);
-    RoomKit::say(speaker::hansel, bleedingLine);
+    RoomKit::say(speaker::hansel, text::trap::bleeding);
     RoomKit::putInBag(item::arm);
     state = State::armTornOff;
 }
@@ -150,7 +144,7 @@ void Expo_trap::armTornOff()
     if (!RoomKit::takeClick())
         return;
     RoomKit::takeFromBag(item::rope);
-    RoomKit::say(speaker::hansel, tourniquetLine);
+    RoomKit::say(speaker::hansel, text::trap::ropeFirst);
     state = State::boundUp;
 }
 

@@ -4,6 +4,7 @@
 #include "characters/CharacterManager.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "resources/SoundManager.h"
@@ -116,7 +117,7 @@ void Intersection_3::giveFlute()
     CH_JoueurDeFlute& player = thePiper();
     if (!player.fluteReceived)
     {
-        RoomKit::say(speaker::piper, CH_JoueurDeFlute::thanks);
+        RoomKit::say(speaker::piper, text::piper::thanks);
         player.fluteReceived = true;
         player.dialogueStep = CH_JoueurDeFlute::thankedStep;
         manager->speakingId = speaker::piper;

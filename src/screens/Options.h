@@ -14,7 +14,7 @@
 class Settings;
 
 // Screen 3: the music and sound-effect volume sliders, and below them the player's choices of
-// reading aloud, text speed and how Tab shows what can be clicked.
+// reading aloud, text speed and how Tab shows what can be clicked; the language in a corner.
 class Options : public Scene
 {
 public:
@@ -54,6 +54,9 @@ public:
     sf::RectangleShape choicesPlate;
     std::vector<ChoiceRow> choiceRows;
     sf::Text tabLine;
+    // The language, on a plate of its own; a choice speaks it at once, this screen too.
+    sf::RectangleShape languagePlate;
+    ChoiceRow languageRow;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -61,6 +64,11 @@ protected:
 private:
     // Moves a slider's cursor to the mouse within the bar's open range and sets its volume.
     static bool drag(sf::Sprite& cursor, const sf::Sprite& bar, sf::Vector2f mouse, float& volume);
+    // Writes every label and choice in the language spoken now.
+    void writeChoices();
+    // Every row with the setting it shows.
+    std::vector<ChoiceRow*> rows();
+    std::vector<const ChoiceRow*> rows() const;
     // Takes the choice under the mouse; whether there was one.
     bool choose(sf::Vector2f mouse);
     // Lights each row's chosen choice and dims the others.

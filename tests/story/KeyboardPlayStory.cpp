@@ -2,11 +2,13 @@
 
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "endings/Victory.h"
@@ -255,7 +257,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.readLines();
         player.screenshot("living-room-dark");
         player.click(zone(lh::flashlightZone));
-        EXPECT_EQ(box().lineText->fullText, "ça fera l'affaire !");
+        EXPECT_EQ(box().lineText->fullText, translated(text::livingRoom::flashlight));
         player.readLines();
         player.waitForItem(item::flashlight);
         player.screenshot("living-room-lit");
@@ -284,12 +286,12 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
                       std::to_string(Expo_livingRoom::chestCode[wheel]));
         player.screenshot("chest-solved");
         player.click(living.chestButton);
-        EXPECT_EQ(box().lineText->fullText, "ça doit être les clefs de la maison !");
+        EXPECT_EQ(box().lineText->fullText, translated(text::livingRoom::keyFound));
         player.readLines();
         player.click(living.lying.find(item::key)->sprite);
         player.waitForItem(item::key);
         harness.frame();
-        EXPECT_EQ(box().lineText->fullText, "Je peux maintenant aller chercher ma soeur !");
+        EXPECT_EQ(box().lineText->fullText, translated(text::livingRoom::ready));
         player.readLines();
 
         player.openBag();

@@ -3,6 +3,7 @@
 #include "WaveFile.h"
 
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "dialogue/Narrator.h"
 #include "endings/DeathScene.h"
 #include "resources/SoundManager.h"
@@ -22,13 +23,11 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
-                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
-const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
-const std::string entranceNarration = "Hansel rentre alors dans cette maison...\nCe bar à...\n"
-                                      "enfin je veux dire...\nHansel rentre à l'intérieur...";
-const std::string rescueCall = "Grethel ! Je viens pour te sortir de là !";
-const std::string grethelThanks = "Oh merci mon frère ! Je suis tellement rassurée !";
+const std::string firstQuestion = text::cabaret::motorbike;
+const std::string keysRemark = text::cabaret::keys;
+const std::string entranceNarration = text::cabaret::entrance;
+const std::string rescueCall = text::cabaret::rescueCall;
+const std::string grethelThanks = text::cabaret::grethelThanks;
 
 Narrator& narrator()
 {
@@ -150,7 +149,7 @@ TEST_F(ReadingAloudStory, TheDeathSceneReadsItsEnding)
                        "Partir.\nRester.");
     player.clickFirstAnswer();
     ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
-    EXPECT_EQ(heard(), "Oops, ma soeur !\n Tant pit.");
+    EXPECT_EQ(heard(), text::endings::ridingAloneTyped);
 }
 
 TEST_F(ReadingAloudStory, TheGoodEndingIsReadUntilTheCredits)

@@ -319,7 +319,7 @@ TEST_F(SavedGame, TheStreetsKeepWhoWasTalkedTo)
     clickAnswer(false);
     takeInHand(item::flute);
     clickBeside();
-    ASSERT_EQ(line(), CH_JoueurDeFlute::thanks);
+    ASSERT_EQ(line(), translated(text::piper::thanks));
     continueFromTheMenu();
     EXPECT_EQ(currentRoom(), room::cabaret);
     EXPECT_FALSE(bag().findItem(item::flute));

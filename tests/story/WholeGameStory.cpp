@@ -1,10 +1,29 @@
 #include "WholeGameStory.h"
 
+#include "data/Languages.h"
+#include "resources/LanguageSwitch.h"
 #include "screens/Menu.h"
 
 namespace
 {
-TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
+// The good ending is played in each language the game speaks, its texts as the catalogue has them.
+class WholeGameInEachLanguage : public WholeGame, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override { LanguageSwitch::to(GetParam()); }
+    void TearDown() override
+    {
+        WholeGame::TearDown();
+        LanguageSwitch::to(language::french);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeGameInEachLanguage,
+                         ::testing::Values(language::french, language::english),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::string(language::rows[static_cast<std::size_t>(info.param)].code); });
+
+TEST_P(WholeGameInEachLanguage, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
 {
     harness.showScreen(screen::menu);
     auto* menu = &harness.screenAs<Menu>();

@@ -4,8 +4,10 @@
 #include "StreetStory.h"
 
 #include "characters/CH_JoueurDeFlute.h"
+#include "core/Language.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "items/HitMask.h"
@@ -206,7 +208,7 @@ public:
         waitForItem(item::flute);
         takeInHand(item::flute);
         clickBeside();
-        ASSERT_EQ(line(), CH_JoueurDeFlute::thanks);
+        ASSERT_EQ(line(), translated(text::piper::thanks));
         for (int i = 0; i < 5; ++i)
             closeLine();
         ASSERT_EQ(currentRoom(), room::cabaret);
