@@ -28,6 +28,9 @@ public:
     virtual bool coversTheView() const { return false; }
     // What takes a click on the screen now, for the player who asks to see it.
     virtual Hotspots hotspots() const { return {}; }
+    // The screen is left, for another one or because the player quits: what it keeps of the
+    // player's game for the next run, it keeps now.
+    virtual void leave() {}
 
     // Writing another screen's number here asks the game manager to switch to it.
     int screenNumber = screen::intro;

@@ -13,6 +13,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <array>
+#include <vector>
 
 // Room 2, the dark living room: the flashlight, the receipt, the chest with its code lock and
 // the front door, while the parents sleep on the sofa.
@@ -49,6 +50,18 @@ public:
         announced,
     };
 
+    // The states a game left here is continued in, by name; the chest's close-up closes.
+    static constexpr std::array<Named<Light>, 2> keptLights{{{Light::dark, "dark"}, {Light::lit, "lit"}}};
+    static constexpr std::array<Named<Receipt>, 2> keptReceipts{
+        {{Receipt::hidden, "hidden"}, {Receipt::found, "found"}}};
+    static constexpr std::array<Named<Chest>, 2> keptChests{
+        {{Chest::locked, "locked"}, {Chest::opened, "opened"}}};
+    static constexpr std::array<Named<Departure>, 2> keptDepartures{
+        {{Departure::notReady, "notReady"}, {Departure::announced, "announced"}}};
+
+    // Their keys and their names.
+    static std::vector<KeptState> statesKept();
+
     Expo_livingRoom();
     ~Expo_livingRoom() override;
 
@@ -58,6 +71,11 @@ public:
     void handleInput() override;
     void handleEvent(sf::Event) override {}
     void look(Look& look) const override;
+    // Its states, and what flies to the bag in the bag.
+    void keep(SavedPlace& place) const override;
+    // Lit, the room does not say again how dark it is; what was found and is not in the bag lies
+    // where it was found.
+    void restore(const SavedPlace& place) override;
 
     void buildChestView();
     void turnWheels();
