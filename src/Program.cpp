@@ -11,6 +11,7 @@
 #include "game/MouseManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/SoundManager.h"
+#include "rooms/Continuation.h"
 #include "rooms/EmptyRoom.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
@@ -46,11 +47,7 @@ public:
     {
         target.draw(*MouseManager::getInstance(), sf::RenderStates::Default);
     }
-    CursorLook cursorLook() const override
-    {
-        const sf::Sprite& cursor = MouseManager::getInstance()->sprite;
-        return {cursor.getTexture(), cursor.getPosition()};
-    }
+    void lookOfCursor(Look& look) const override { look.add(MouseManager::getInstance()->sprite); }
     bool waitForLoaders(sf::Time patience) override
     {
         return LoadingScreen::getInstance()->waitForLoaders(patience);
@@ -98,6 +95,13 @@ void setUpProgram()
         {screen::menu, makeScreen<Menu>},
         {screen::game,
          [rooms = storyRooms()]() -> std::unique_ptr<Scene> { return std::make_unique<Game>(rooms); }},
+        // A game whose saved place has gone meanwhile starts afresh.
+        {screen::continuedGame,
+         [rooms = storyRooms()]() -> std::unique_ptr<Scene>
+         {
+             SaveFile* saved = GameManager::getInstance()->saveFile;
+             return std::make_unique<Game>(rooms, saved ? continuation::read(*saved) : std::nullopt);
+         }},
         {screen::options, makeScreen<Options>},
         {screen::victory, makeScreen<Victory>},
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Look.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -34,6 +35,8 @@ public:
     // Hover, clicks, the dialogue script and the idle animation; run by the room.
     virtual void update() = 0;
     virtual void reset();
+    // Whether his death scene is on its way, whatever Hansel does now.
+    virtual bool doomed() const { return deathRequested; }
 
     // Whether the pointer is over the character's picture.
     bool isPointerOver() const;
@@ -43,6 +46,8 @@ public:
     void showFrame(const layout::SheetRow& row, int n);
     // Shows the first frame of the character's sheet, standing at the character's spot.
     void standAtSpot();
+    // What the character draws: the frame of the sheet shown, where it stands.
+    virtual void look(Look& look) const { look.add(sprite); }
 
     static constexpr int unnamed = -1;
 

@@ -3,6 +3,7 @@
 #include "core/FrameTimeManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MemoryPolicy.h"
 #include "core/MgnController.h"
 
@@ -24,6 +25,7 @@ bool GameManager::frame(sf::RenderTarget& target)
     screenSwitched = false;
     pollEvents();
     update();
+    writeFrameLook();
     const bool onScreen = &target == &window->renderWindow;
     const bool drawn = !onScreen || somethingNewToShow();
     if (drawn)
@@ -37,7 +39,7 @@ bool GameManager::frame(sf::RenderTarget& target)
         if (drawn)
         {
             window->renderWindow.display();
-            shownCursor = services->cursorLook();
+            shownLook = frameLook;
         }
         window->pace();
     }
@@ -45,13 +47,27 @@ bool GameManager::frame(sf::RenderTarget& target)
     return drawn;
 }
 
-// A frame on the window that has nothing new to show leaves the picture shown last on the screen,
-// and costs next to nothing: a still film picture is not drawn again 35 times a second. Any window
-// event (focus, size, a key, the pointer) draws the frame anyway, as does a new screen.
-bool GameManager::somethingNewToShow() const
+void GameManager::writeFrameLook()
 {
-    return screenSwitched || !events.empty() || !scene->showsNothingNew() ||
-           shownCursor != services->cursorLook();
+    frameLook.clear();
+    // The pictures with words in them are loaded again in place when the language changes: the
+    // same textures, other pixels.
+    frameLook.add(Language::current());
+    scene->look(frameLook);
+    hotspotGuide.look(frameLook, *scene);
+    services->lookOfCursor(frameLook);
+}
+
+// A frame on the window that has nothing new to show leaves the picture shown last on the screen,
+// and costs next to nothing: a still screen is not drawn again 60 times a second, nor a still film
+// picture 35 times. Any window event (focus, size, a key, the pointer) draws the frame anyway, as
+// do a new screen and the window exposed. The exposures are read only by a frame that would
+// otherwise be left undrawn: the game's first frames, all drawn, do not wait for the display
+// connection they come on. A frame that is drawn is drawn whole: after a display, what the
+// window's back buffer holds is the driver's affair.
+bool GameManager::somethingNewToShow()
+{
+    return screenSwitched || !events.empty() || !shownLook || !(frameLook == *shownLook) || window->exposed();
 }
 
 void GameManager::pollEvents()
@@ -98,8 +114,10 @@ void GameManager::update()
 void GameManager::switchScene()
 {
     const int number = scene->screenNumber;
-    if (number == currentScreenNumber)
+    if (number == currentScreenNumber || !screenBuilders.contains(number))
         return;
+    // Left before the next one is built, which may read what this one keeps.
+    scene->leave();
     std::unique_ptr<Scene> next = buildScreen(number);
     if (!next)
         return;
@@ -128,6 +146,8 @@ void GameManager::drawFrame(sf::RenderTarget& target)
 
 bool GameManager::shutDown()
 {
+    if (scene)
+        scene->leave();
     if (!services->waitForLoaders(loaderPatience))
         return false;
     scene.reset();

@@ -15,6 +15,7 @@
 #include <vector>
 
 class GameWindow;
+class SaveFile;
 class Settings;
 
 // Owns the current screen, runs the frame and switches screens by number.
@@ -22,8 +23,10 @@ class GameManager : public Singleton<GameManager>
 {
 public:
     // One whole frame: clock, events, input, update, switch, drawing, display, and the wait under
-    // the frame limit. A frame with nothing new to show (no event, no new screen, the cursor as it
-    // was, the screen showing nothing new) is neither drawn nor displayed. Returns whether it was.
+    // the frame limit. A frame with nothing new to show (no event, no new screen, the window not
+    // exposed, and the look of the screen, the outlines and the cursor that of the frame shown
+    // last) is neither drawn nor displayed, and leaves that frame on the screen. Returns whether it
+    // was drawn.
     bool frame();
     // The same frame drawn into another target (an off-screen picture in tests): always drawn,
     // never displayed.
@@ -35,14 +38,20 @@ public:
     // screen gets it.
     void handleWindowEvent(const sf::Event& event);
     void update();
+    // Builds the screen asked for; the one shown is left first (Scene::leave()).
     void switchScene();
-    // The end of the program: the loaders finish, the screen goes, and nothing plays any more,
-    // so that no loader or sound thread runs while the process ends. A loader that does not
+    // The end of the program: the screen shown is left, the loaders finish, the screen goes, and nothing
+    // plays any more, so that no loader or sound thread runs while the process ends. A loader that does not
     // finish in a moment is given up with its screen (it may still write into it): false then,
     // and the process has to end without tearing down what the loader may be using.
     bool shutDown();
     // Draws the current screen and the cursor into a target through the world view.
     void drawFrame(sf::RenderTarget& target);
+    // What the last frame drew or would have drawn: the screen's look, the outlines' and the
+    // cursor's, as drawFrame draws them.
+    const Look& lookOfLastFrame() const { return frameLook; }
+    // The window's events that the last frame handled, each of which draws it.
+    const std::vector<sf::Event>& eventsOfLastFrame() const { return events; }
 
     GameWindow* window = nullptr;
     std::unique_ptr<Scene> scene;
@@ -53,6 +62,9 @@ public:
     // The player's settings, kept from one run to the next; set by the entry point, none in a run
     // that keeps nothing.
     Settings* settings = nullptr;
+    // Where the player's game is kept when it is left; set by the entry point, none in a run that
+    // keeps nothing.
+    SaveFile* saveFile = nullptr;
     // What can be clicked, shown on demand and clicked from the keyboard.
     HotspotGuide hotspotGuide;
 
@@ -60,11 +72,13 @@ private:
     friend class Singleton<GameManager>;
     GameManager() = default;
     std::unique_ptr<Scene> buildScreen(int number) const;
-    bool somethingNewToShow() const;
+    void writeFrameLook();
+    bool somethingNewToShow();
 
     // The events polled in this frame, kept from one frame to the next to reuse their room.
     std::vector<sf::Event> events;
     bool screenSwitched = false;
-    // The cursor of the last frame shown on the window; none before the first.
-    std::optional<FrameServices::CursorLook> shownCursor;
+    Look frameLook;
+    // The look of the last frame shown on the window; none before the first.
+    std::optional<Look> shownLook;
 };

@@ -45,6 +45,7 @@ void GameWindow::create()
     // ignores it (a virtual screen, Mesa's software renderer), where the loop would take a whole
     // core to redraw a still picture.
     InputDevice::current().windowMade(renderWindow);
+    exposure.watch(renderWindow.getSystemHandle());
 }
 
 void GameWindow::showIcon(const sf::Image& picture)

@@ -1,20 +1,16 @@
 #include "core/Settings.h"
 
+#include "core/AtomicFile.h"
+#include "core/UserFolders.h"
+
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <system_error>
-#include <vector>
-
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -63,47 +59,6 @@ std::string shortest(float value)
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
-
-// Writes the whole text to an open file; false when the disk takes less.
-bool writeAll(int descriptor, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// The player's home: HOME, or where the password database says when HOME is unset or not an
-// absolute path; empty when neither knows, never the working directory.
-fs::path playersHome()
-{
-    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
-        return home;
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
-        fs::path(found->pw_dir).is_absolute())
-        return found->pw_dir;
-    return {};
-}
-
-// Puts the folder's entries on the disk: the renamed file's new name among them.
-void syncFolder(const fs::path& folder)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
 } // namespace
 
 Settings::Settings(std::filesystem::path file)
@@ -113,9 +68,7 @@ Settings::Settings(std::filesystem::path file)
     std::error_code error;
     const fs::file_status status = fs::status(this->file, error);
     std::string why;
-    if (this->file.empty())
-        why = "No settings can be kept: the player's home is not known";
-    else if (status.type() == fs::file_type::not_found)
+    if (status.type() == fs::file_type::not_found)
         why = "No settings are kept yet in " + name;
     else if (error)
         why = "The settings in " + name + " cannot be read (" + error.message() + ")";
@@ -164,12 +117,8 @@ bool Settings::readLines(const std::string& contents)
 
 fs::path Settings::playerFile()
 {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute())
-        return fs::path(config) / "vessane" / "settings.ini";
-    const fs::path home = playersHome();
-    if (home.empty())
-        return {};
-    return home / ".config" / "vessane" / "settings.ini";
+    const fs::path folder = userFolders::config();
+    return folder.empty() ? folder : folder / "settings.ini";
 }
 
 void Settings::refuse(const std::string& key, const std::string& what, const std::string& used) const
@@ -242,33 +191,15 @@ void Settings::setText(const std::string& key, const std::string& value)
 
 bool Settings::save() const
 {
-    if (file.empty())
-        return false;
     std::string contents = "# Vessane: the choices made in OPTIONS, kept from one run to the next.\n";
     for (const auto& [key, value] : values)
         contents += key + "=" + value + "\n";
 
-    const fs::path folder = file.parent_path();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    bool saved = descriptor >= 0;
-    if (saved)
+    if (const int why = writeAtomically(file, contents); why != 0)
     {
-        saved = writeAll(descriptor, contents) && ::fsync(descriptor) == 0;
-        saved = ::close(descriptor) == 0 && saved;
-        saved = saved && ::rename(temporary.c_str(), file.c_str()) == 0;
-    }
-    const int why = errno;
-    if (!saved)
-    {
-        if (descriptor >= 0)
-            ::unlink(temporary.c_str());
         sf::err() << "The settings cannot be kept in " << file.string() << " ("
                   << std::generic_category().message(why) << ")" << std::endl;
         return false;
     }
-    syncFolder(folder);
     return true;
 }

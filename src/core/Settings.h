@@ -14,9 +14,7 @@ public:
     explicit Settings(std::filesystem::path file);
 
     // Where the player's settings are kept: $XDG_CONFIG_HOME/vessane/settings.ini, in ~/.config
-    // when XDG_CONFIG_HOME is unset or not an absolute path (the home from HOME, or from the
-    // password database when HOME is unset or not absolute). Empty when no home is known: then
-    // nothing is kept, and the constructor says so.
+    // when XDG_CONFIG_HOME is unset or not an absolute path (core/UserFolders.h).
     static std::filesystem::path playerFile();
 
     // The number kept under the key; the fallback when there is none, or when what is kept is no
@@ -36,8 +34,7 @@ public:
 
     // Writes every setting to the file in one step: a file beside it, complete and on the disk,
     // replaces the old one, so that the file is never half-written. False, with one line on the
-    // error console, when it cannot be written; the old file is then left as it was. False, and
-    // nothing written, for a file of no path.
+    // error console, when it cannot be written; the old file is then left as it was.
     bool save() const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Look.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Drawable.hpp>
@@ -34,6 +35,8 @@ public:
     // a text that leaves the screen by itself is still there to be read.
     bool finishedShowing() const;
     void complete();
+    // The letters shown so far, where they stand.
+    void look(Look& look) const { look.add(text); }
 
     int shownCount = 0;
     std::string fullText;

@@ -17,6 +17,8 @@ public:
     Victory();
 
     void update() override;
+    // The ending typed, then fading, then the credits' picture.
+    void look(Look& look) const override;
 
     // Where the crew cuts the narrator short, in the language spoken now.
     const std::string interruption;

@@ -3,13 +3,17 @@
 #include "core/Scene.h"
 #include "data/Ids.h"
 #include "game/GameScene.h"
+#include "game/SavedPlace.h"
 #include "platform/sfe/Movie.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 // Screen 2: plays the opening video, then hosts one room at a time and switches rooms by number.
+// It keeps the player's place in the save file as it goes: on entering each room and when it is
+// left; a new game forgets the place kept, and so does the good ending.
 class Game : public Scene
 {
 public:
@@ -21,23 +25,30 @@ public:
         std::function<std::unique_ptr<GameScene>(int ending)> deathScene;
     };
 
-    explicit Game(RoomTable table);
+    // A new game, or, given a saved place, the game continued there without the video.
+    explicit Game(RoomTable table, std::optional<SavedPlace> continued = std::nullopt);
     ~Game() override;
 
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event event) override;
-    // During the video, until it brings a new picture.
-    bool showsNothingNew() const override;
+    // The video's picture while it plays; then the room, the bag, the boxes and the bag's button.
+    void look(Look& look) const override;
     // During the video, once it shows its first picture.
     bool coversTheView() const override;
     // The bag's items and buttons while it is open; else the answers or the line while a box
     // shows, or the room's own and the bag's button.
     Hotspots hotspots() const override;
+    // Keeps the player's place, unless the good ending was reached.
+    void leave() override;
     void switchRoom();
+    // Where the game stands now, as it would be continued: during the video, the first room.
+    SavedPlace place() const;
 
     std::unique_ptr<GameScene> room;
     int currentRoomNumber = room::gameIntro;
+    // How many rooms were built, each a look of its own.
+    int roomsBuilt = 0;
     sfe::Movie video;
     bool videoPlaying = true;
 
@@ -45,9 +56,11 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    std::unique_ptr<GameScene> buildRoom(int number) const;
+    std::unique_ptr<GameScene> buildRoom(int number);
     std::unique_ptr<GameScene> deathSceneFromCurrentRoom() const;
     void toggleInventory();
+    void enterSavedRoom(const SavedPlace& saved);
+    void keepPlace() const;
 
     const RoomTable roomTable;
 };

@@ -166,13 +166,36 @@ void Inventory::layoutItems()
         items[slot]->sprite.setPosition(viewPoint(lf::slotCentre(static_cast<int>(slot))));
 }
 
+std::vector<int> Inventory::deathBag(bool armTaken)
+{
+    std::vector<int> bag;
+    if (armTaken)
+        bag.push_back(item::arm);
+    bag.push_back(item::flashlight);
+    bag.push_back(item::receipt);
+    return bag;
+}
+
 void Inventory::restoreAfterDeath()
 {
+    refill(deathBag(armTaken), armTaken);
+}
+
+std::vector<int> Inventory::itemIds() const
+{
+    std::vector<int> ids;
+    for (const auto& item : items)
+        ids.push_back(item->itemId);
+    return ids;
+}
+
+void Inventory::refill(const std::vector<int>& ids, bool wasArmTaken)
+{
     clearItems();
-    if (armTaken)
-        addItem(std::make_unique<A_InventoryObject>(item::arm));
-    addItem(std::make_unique<A_InventoryObject>(item::flashlight));
-    addItem(std::make_unique<A_InventoryObject>(item::receipt));
+    open = false;
+    armTaken = wasArmTaken;
+    for (const int id : ids)
+        addItem(std::make_unique<A_InventoryObject>(id));
     deselectAll();
 }
 
@@ -180,6 +203,7 @@ void Inventory::clear()
 {
     clearItems();
     deselectAll();
+    open = false;
     // A new game starts with Hansel's arm still on: a death must not give back an arm that
     // only an earlier game tore off.
     armTaken = false;
@@ -192,12 +216,32 @@ void Inventory::clearItems()
         items.erase(items.begin());
 }
 
+void Inventory::look(Look& look) const
+{
+    look.add(open);
+    if (open)
+    {
+        look.add(panel);
+        look.add(descriptionPanel);
+        look.add(returnLabel);
+        look.add(items.size());
+        for (const auto& item : items)
+            look.add(item->sprite);
+        look.add(hoveredDescription);
+        if (hoveredDescription)
+            look.add(*hoveredDescription);
+    }
+    look.add(holding);
+    if (holding)
+        look.add(heldPicture);
+}
+
 void Inventory::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (open)
     {
-        target.draw(panel, sf::RenderStates::Default);
-        target.draw(descriptionPanel, sf::RenderStates::Default);
+        target.draw(panel, TextureManager::pictureStates());
+        target.draw(descriptionPanel, TextureManager::pictureStates());
         target.draw(returnLabel, sf::RenderStates::Default);
         for (const auto& item : items)
             target.draw(*item, sf::RenderStates::Default);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Look.h"
 #include "core/Singleton.h"
 #include "items/A_InventoryObject.h"
 
@@ -28,9 +29,20 @@ public:
     bool isInHand(int id) const;
     void deselectAll();
     void layoutItems();
+    // The items a death leaves in the bag: the arm if it was ever torn off, the flashlight and the
+    // receipt.
+    static std::vector<int> deathBag(bool armTaken);
     void restoreAfterDeath();
-    // Destroys every item and leaves nothing in hand, as a new game does.
+    // The items carried, in the bag's order.
+    std::vector<int> itemIds() const;
+    // Carries these items, in this order, the bag closed and nothing in hand, as a game continued
+    // does.
+    void refill(const std::vector<int>& ids, bool wasArmTaken);
+    // Destroys every item, closes the bag and leaves nothing in hand, as a new game does.
     void clear();
+    // What it draws: the open panel with its items and the description under the pointer, and the
+    // item in hand.
+    void look(Look& look) const;
 
     bool initialised = false;
     sf::Sprite panel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Look.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
@@ -19,6 +21,8 @@ public:
     void launchOnce();
     // Puts the object where its item lies in the room, for an item that lies somewhere.
     void placeWhereItLies();
+    // What it draws: its picture while it lies or flies, nothing once it is in the bag.
+    void look(Look& look) const;
 
     sf::Sprite sprite;
     int itemId = 0;

@@ -28,6 +28,8 @@ struct BearAtTable
 {
     sf::FloatRect CabaretBar::*zone;
     CabaretBar::Bear CabaretBar::*state;
+    // The key a game left keeps him under.
+    const char* keptAs;
     int item;
     std::optional<resource::Key> useSound; // none for the chair
     resource::Key remarkSound;
@@ -36,12 +38,12 @@ struct BearAtTable
 };
 
 const std::array<BearAtTable, 3> bears = {{
-    {&CabaretBar::whiskyZone, &CabaretBar::whiskyBear, item::sleepingPill, resource::sound::sleepingPill,
-     resource::sound::firstBear, speaker::firstBear, text::cabaret::whisky},
-    {&CabaretBar::chairZone, &CabaretBar::chairBear, item::screwdriver, std::nullopt,
+    {&CabaretBar::whiskyZone, &CabaretBar::whiskyBear, CabaretBar::whiskyKey, item::sleepingPill,
+     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear, text::cabaret::whisky},
+    {&CabaretBar::chairZone, &CabaretBar::chairBear, CabaretBar::chairKey, item::screwdriver, std::nullopt,
      resource::sound::secondBear, speaker::secondBear, text::cabaret::chair},
-    {&CabaretBar::soupZone, &CabaretBar::soupBear, item::poison, resource::sound::pouringPoison,
-     resource::sound::thirdBear, speaker::thirdBear, text::cabaret::soup},
+    {&CabaretBar::soupZone, &CabaretBar::soupBear, CabaretBar::soupKey, item::poison,
+     resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear, text::cabaret::soup},
 }};
 
 // The name shown above a speaker's lines where the box shows no icon.
@@ -81,6 +83,41 @@ CabaretBar::CabaretBar()
                                          sf::Vector2f(0, 0));
 }
 
+std::vector<KeptState> CabaretBar::statesKept()
+{
+    std::vector<KeptState> kept = {keptState(entranceKey, keptEntrances), keptState(rescueKey, keptRescues),
+                                   keptState(glueKey, keptGlues)};
+    for (const BearAtTable& bear : bears)
+        kept.push_back(keptState(bear.keptAs, keptBears));
+    return kept;
+}
+
+void CabaretBar::keep(SavedPlace& place) const
+{
+    place.keep(entranceKey, entrance, keptEntrances);
+    place.keep(rescueKey, rescueStep, keptRescues);
+    place.keep(glueKey, glue(), keptGlues);
+    for (const BearAtTable& bear : bears)
+        place.keep(bear.keptAs, this->*bear.state, keptBears);
+    lying.keepFlying(place);
+}
+
+void CabaretBar::restore(const SavedPlace& place)
+{
+    entrance = place.kept(entranceKey, keptEntrances);
+    rescueStep = place.kept(rescueKey, keptRescues);
+    for (const BearAtTable& bear : bears)
+    {
+        this->*bear.state = place.kept(bear.keptAs, keptBears);
+        if (this->*bear.state == Bear::out || place.carries(bear.item))
+            lying.inBag(bear.item);
+    }
+    if (place.kept(glueKey, keptGlues) == Glue::taken)
+        lying.inBag(item::glue);
+    if (place.carries(item::motorbikeKey))
+        lying.inBag(item::motorbikeKey);
+}
+
 void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     if (entrance == Entrance::narrating)
@@ -101,6 +138,26 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
     target.draw(lying, states);
     if (!lying.shown(item::glue))
         target.draw(glueSprite, states);
+}
+
+void CabaretBar::look(Look& look) const
+{
+    look.add(entrance == Entrance::narrating);
+    if (entrance == Entrance::narrating)
+    {
+        narration->look(look);
+        return;
+    }
+    look.add(bearsOut());
+    look.add(RoomKit::carrying(item::motorbikeKey));
+    look.add(rescueStep == RescueStep::freed);
+    if (bearsOut() && rescueStep != RescueStep::freed)
+        look.add(grethelCaged);
+    dancer->look(look);
+    lying.look(look);
+    look.add(lying.shown(item::glue));
+    if (!lying.shown(item::glue))
+        look.add(glueSprite);
 }
 
 void CabaretBar::welcome()

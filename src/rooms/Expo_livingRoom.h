@@ -4,6 +4,7 @@
 #include "data/Layout.h"
 #include "game/GameScene.h"
 #include "game/LyingItems.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Glsl.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -12,6 +13,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <array>
+#include <vector>
 
 // Room 2, the dark living room: the flashlight, the receipt, the chest with its code lock and
 // the front door, while the parents sleep on the sofa.
@@ -48,6 +50,18 @@ public:
         announced,
     };
 
+    // The states a game left here is continued in, by name; the chest's close-up closes.
+    static constexpr std::array<Named<Light>, 2> keptLights{{{Light::dark, "dark"}, {Light::lit, "lit"}}};
+    static constexpr std::array<Named<Receipt>, 2> keptReceipts{
+        {{Receipt::hidden, "hidden"}, {Receipt::found, "found"}}};
+    static constexpr std::array<Named<Chest>, 2> keptChests{
+        {{Chest::locked, "locked"}, {Chest::opened, "opened"}}};
+    static constexpr std::array<Named<Departure>, 2> keptDepartures{
+        {{Departure::notReady, "notReady"}, {Departure::announced, "announced"}}};
+
+    // Their keys and their names.
+    static std::vector<KeptState> statesKept();
+
     Expo_livingRoom();
     ~Expo_livingRoom() override;
 
@@ -56,13 +70,21 @@ public:
     // The line, the objects, the zones of the mask, the chest view's closing and its wheels.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
+    // Its states, and what flies to the bag in the bag.
+    void keep(SavedPlace& place) const override;
+    // Lit, the room does not say again how dark it is; what was found and is not in the bag lies
+    // where it was found.
+    void restore(const SavedPlace& place) override;
 
     void buildChestView();
     void turnWheels();
     void checkCode();
 
-    sf::Sprite background;
-    sf::Sprite darkBackground;
+    sfe::PictureTexture background;
+    // The lit room once the receipt is found: the floor is bare where it lay.
+    sfe::PictureTexture bareFloor;
+    sfe::PictureTexture darkBackground;
     // The flashlight, the receipt and the chest's key as they turn up.
     LyingItems lying;
     sf::Sprite chestPicture;

@@ -112,6 +112,27 @@ void Expo_trap::armComesOff()
     state = State::armTornOff;
 }
 
+std::vector<KeptState> Expo_trap::statesKept()
+{
+    return {keptState(stateKey, keptStates)};
+}
+
+void Expo_trap::keep(SavedPlace& place) const
+{
+    place.keep(stateKey, state, keptStates);
+    lying.keepFlying(place);
+}
+
+void Expo_trap::restore(const SavedPlace& place)
+{
+    state = place.kept(stateKey, keptStates);
+    if (state == State::tiedUp)
+        return;
+    RoomKit::closeLine();
+    if (state == State::armTornOff && !place.carries(item::rope))
+        lying.put(item::rope);
+}
+
 void Expo_trap::armTornOff()
 {
     showCell(pose::armTornOff);
@@ -172,8 +193,14 @@ void Expo_trap::showFrame()
 
 void Expo_trap::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
-    target.draw(hanselSprite, sf::RenderStates::Default);
+    target.draw(hanselSprite, TextureManager::pictureStates());
     target.draw(lying, sf::RenderStates::Default);
+}
+
+void Expo_trap::look(Look& look) const
+{
+    look.add(hanselSprite);
+    lying.look(look);
 }
 
 void Expo_trap::traceZones()

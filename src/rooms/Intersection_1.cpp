@@ -29,6 +29,16 @@ Intersection_1::Intersection_1()
     CharacterManager::getInstance()->speakingId = 0;
 }
 
+void Intersection_1::keep(SavedPlace& place) const
+{
+    CharacterManager::getInstance()->keep(place, crossingCharacters);
+}
+
+void Intersection_1::restore(const SavedPlace& place)
+{
+    CharacterManager::getInstance()->restore(place, crossingCharacters);
+}
+
 void Intersection_1::handleInput()
 {
     if (CharacterManager::getInstance()->speakingId == 0)
@@ -67,6 +77,13 @@ void Intersection_1::draw(sf::RenderTarget& target, sf::RenderStates) const
     background.draw(target, sf::RenderStates::Default);
     for (const int character : crossingCharacters)
         target.draw(*manager->get(character), sf::RenderStates::Default);
+}
+
+void Intersection_1::look(Look& look) const
+{
+    CharacterManager* manager = CharacterManager::getInstance();
+    manager->get(speaker::coachwoman)->look(look);
+    manager->get(speaker::slayer)->look(look);
 }
 
 Hotspots Intersection_1::hotspots() const

@@ -2,7 +2,11 @@
 
 #include "game/GameScene.h"
 #include "game/LyingItems.h"
+#include "game/SavedPlace.h"
 #include "platform/sfe/PictureTexture.h"
+
+#include <array>
+#include <vector>
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -17,6 +21,7 @@ public:
     // Lets the flute be launched by a click on it.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     sfe::PictureTexture background;
     // The poster, whole with the flute behind it, then torn.
@@ -25,6 +30,18 @@ public:
         whole,
         torn,
     };
+
+    static constexpr std::array<Named<Poster>, 2> keptPosters{
+        {{Poster::whole, "whole"}, {Poster::torn, "torn"}}};
+
+    static constexpr const char* posterKey = "third_crossing.poster";
+    // Its key and its names; the cat keeps his own.
+    static std::vector<KeptState> statesKept();
+    // The poster and the cat's talk; once the piper has his flute, the cabaret he leads to; or
+    // the death the cat leads to.
+    void keep(SavedPlace& place) const override;
+    // The poster torn, the flute is in the bag.
+    void restore(const SavedPlace& place) override;
 
     sf::Sprite posterPicture;
     // The flute, behind the poster until it is torn.
@@ -40,6 +57,7 @@ private:
     void giveFlute();
     void playPiper();
     void tearPoster();
+    void showTornPoster();
 
     sf::Texture posterTexture;
 

@@ -7,6 +7,41 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+Maison_close::Maison_close()
+{
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
+}
+
+namespace
+{
+const char* const viewKey = "cabaret.view";
+} // namespace
+
+std::vector<KeptState> Maison_close::statesKept()
+{
+    std::vector<KeptState> kept = CabaretBar::statesKept();
+    kept.push_back(keptState(viewKey, keptViews));
+    kept.push_back(keptState(CabaretStreet::pillionKey, CabaretStreet::keptPillions));
+    return kept;
+}
+
+void Maison_close::keep(SavedPlace& place) const
+{
+    place.keep(viewKey, view, keptViews);
+    street.keep(place);
+    bar.keep(place);
+    if (bar.watch == CabaretBar::Watch::spotted)
+        place.room = room::death;
+}
+
+void Maison_close::restore(const SavedPlace& place)
+{
+    street.restore(place);
+    bar.restore(place);
+    if (place.kept(viewKey, keptViews) == View::bar)
+        enter();
+}
+
 // The bar's music must not go on under the death scene or back in the streets.
 Maison_close::~Maison_close()
 {
@@ -19,6 +54,15 @@ void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(bar, states);
     else
         target.draw(street, states);
+}
+
+void Maison_close::look(Look& look) const
+{
+    look.add(view);
+    if (view == View::bar)
+        bar.look(look);
+    else
+        street.look(look);
 }
 
 void Maison_close::update()

@@ -1,5 +1,6 @@
 #include "screens/Menu.h"
 
+#include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
@@ -9,6 +10,7 @@
 #include "data/Resources.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
+#include "rooms/Continuation.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -29,14 +31,22 @@ void Menu::load()
     TextureManager::loadMenuTextures();
     SoundManager::getInstance();
     SoundManager::loadMenuSounds();
-    for (int slot = 0; slot < 3; ++slot)
+    namespace lm = layout::menu;
+    SaveFile* saved = GameManager::getInstance()->saveFile;
+    const bool continuable = saved && continuation::read(*saved);
+    const auto publish = [&](int slot, int kind, layout::Point place)
     {
-        ownedButtons[slot] = std::make_unique<MenuButton>(slot, viewPoint(layout::menu::buttonPlaces[slot]));
+        ownedButtons[slot] = std::make_unique<MenuButton>(kind, viewPoint(place));
         buttons[slot].store(ownedButtons[slot].get(), std::memory_order_release);
-    }
-    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::menuBackground))
-        background.setTexture(*texture);
+    };
+    if (continuable)
+        publish(continueSlot, MenuButton::Continue, lm::buttonPlacesWithContinue[0]);
+    for (int slot = 0; slot < 3; ++slot)
+        publish(slot, slot, continuable ? lm::buttonPlacesWithContinue[slot + 1] : lm::buttonPlaces[slot]);
     SoundManager::getInstance()->playMusicIfStopped(resource::music::menu);
+    // Last, as it takes a while: the picture goes on the fast path in a menu of its own each time.
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::menuBackground))
+        background.load(*texture);
     finishLoading();
 }
 
@@ -75,12 +85,13 @@ void Menu::handleInput()
     {
         switch (chosen)
         {
-        case 0:
-            screenNumber = screen::game;
+        case MenuButton::Play:
+        case continueSlot:
+            screenNumber = chosen == continueSlot ? screen::continuedGame : screen::game;
             SoundManager::stopMusic(resource::music::menu);
             break;
-        case 1: screenNumber = screen::options; break;
-        case 2: window->open = false; break;
+        case MenuButton::Options: screenNumber = screen::options; break;
+        case MenuButton::Leave: window->open = false; break;
         default: break;
         }
     }
@@ -90,11 +101,23 @@ void Menu::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     // The task sets the background's texture; it is read only once the task has finished.
     if (!isLoading())
-        target.draw(background, sf::RenderStates::Default);
+        background.draw(target, sf::RenderStates::Default);
     for (const auto& slot : buttons)
     {
         if (const MenuButton* button = slot.load(std::memory_order_acquire))
             target.draw(*button, sf::RenderStates::Default);
+    }
+}
+
+void Menu::look(Look& look) const
+{
+    look.add(isLoading());
+    for (const auto& slot : buttons)
+    {
+        const MenuButton* button = slot.load(std::memory_order_acquire);
+        look.add(button);
+        if (button)
+            button->look(look);
     }
 }
 

@@ -17,7 +17,8 @@ sf::IntRect markFrame(int frame)
 }
 
 const resource::Key pictureKeys[] = {resource::picture::playButton, resource::picture::optionsButton,
-                                     resource::picture::leaveButton, resource::picture::backButton};
+                                     resource::picture::leaveButton, resource::picture::backButton,
+                                     resource::picture::continueButton};
 
 void giveTexture(sf::Sprite& sprite, const resource::Key& key)
 {
@@ -59,6 +60,12 @@ void MenuButton::showHover(sf::Vector2f point)
 bool MenuButton::contains(sf::Vector2f point) const
 {
     return sprite.getGlobalBounds().contains(point);
+}
+
+void MenuButton::look(Look& look) const
+{
+    look.add(sprite);
+    look.add(mark);
 }
 
 void MenuButton::draw(sf::RenderTarget& target, sf::RenderStates) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Look.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -12,7 +14,8 @@ public:
         Play = 0,
         Options = 1,
         Leave = 2,
-        Back = 3
+        Back = 3,
+        Continue = 4
     };
 
     MenuButton(int kind, sf::Vector2f position);
@@ -21,6 +24,7 @@ public:
     // Shows the hover mark while the point is over the button, no mark otherwise.
     void showHover(sf::Vector2f point);
     bool contains(sf::Vector2f point) const;
+    void look(Look& look) const;
 
     sf::Sprite sprite;
     sf::Sprite mark;

@@ -38,6 +38,7 @@ public:
 
     void update() override;
     void handleInput() override;
+    void look(Look& look) const override;
 
     sf::Sprite background;
     sf::Sprite soundBar;

@@ -212,11 +212,23 @@ void stopMusics(Harness& harness)
                 music->stop();
 }
 
+void expectEachLookDrewOnePicture(const Harness& harness)
+{
+    std::string faults;
+    for (std::size_t i = 0; i < std::min<std::size_t>(harness.lookFaults.size(), 5); ++i)
+        faults += harness.lookFaults[i] + "\n";
+    EXPECT_TRUE(harness.lookFaults.empty())
+        << harness.lookFaults.size() << " frames drew another picture under the same look, the first:\n"
+        << faults;
+}
+
 // From the logo to the credits and back to the menu with the keys alone: Space, Tab held all
-// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all.
+// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all. On the
+// way, every frame that looks as the one before it draws the same picture.
 TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
 {
     Harness harness;
+    harness.checkingLooks = true;
     KeyboardPlayer player(harness);
     harness.showScreen(screen::intro);
     harness.frame();
@@ -385,13 +397,16 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
                              "Tournevis was delete from inventory", "Poison was delete from inventory",
                              "Grethel was delete from inventory"})
         EXPECT_TRUE(harness.printed(line)) << line;
+    expectEachLookDrewOnePicture(harness);
     stopMusics(harness);
 }
 
-// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's.
+// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's. Each
+// frame that looks as the one before it draws the same picture.
 TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
 {
     Harness harness;
+    harness.checkingLooks = true;
     KeyboardPlayer player(harness);
     harness.showScreen(screen::menu);
     waitForMenu(harness);
@@ -421,6 +436,7 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     harness.frame();
     player.click(options.backButton->sprite);
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60));
+    expectEachLookDrewOnePicture(harness);
     stopMusics(harness);
 }
 

@@ -1,6 +1,6 @@
 #include "CabaretStory.h"
 #include "ErrorLines.h"
-#include "OwnProcess.h"
+#include "FreshProcess.h"
 #include "WaveFile.h"
 
 #include "data/Ids.h"

@@ -1,5 +1,5 @@
+#include "FreshProcess.h"
 #include "Harness.h"
-#include "OwnProcess.h"
 
 #include "data/Ids.h"
 #include "endings/Victory.h"

@@ -30,6 +30,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +109,8 @@ Harness::Harness(float frameStep)
         std::make_unique<GameWindow>("Vessane", sf::VideoMode(layout::viewWidth, layout::viewHeight));
     // The manual clock sets the pace; the frame limit would only make the test wait.
     gameWindow->paced = false;
+    // The other tests' windows come and go on the same display.
+    gameWindow->listensForExposure = false;
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
     frameTarget->create(layout::viewWidth / 16, layout::viewHeight / 16);
@@ -172,6 +175,29 @@ void Harness::frame()
 {
     clock->advance(sf::seconds(step));
     GameManager::getInstance()->frame(*frameTarget);
+    ++framesRun;
+    if (checkingLooks)
+        checkLook();
+}
+
+void Harness::checkLook()
+{
+    frameTarget->display();
+    sf::Image picture = frameTarget->getTexture().copyToImage();
+    const Look& look = GameManager::getInstance()->lookOfLastFrame();
+    const std::size_t bytes = std::size_t{picture.getSize().x} * picture.getSize().y * 4;
+    if (previousLook && *previousLook == look &&
+        !std::equal(picture.getPixelsPtr(), picture.getPixelsPtr() + bytes, previousPicture.getPixelsPtr()))
+    {
+        std::string printed = captured.str();
+        if (!printed.empty() && printed.back() == '\n')
+            printed.pop_back();
+        const std::size_t lastLine = printed.rfind('\n');
+        lookFaults.push_back("frame " + std::to_string(framesRun) + ", after \"" +
+                             printed.substr(lastLine == std::string::npos ? 0 : lastLine + 1) + "\"");
+    }
+    previousLook = look;
+    previousPicture = std::move(picture);
 }
 
 // The steps of GameManager::frame, with the change between the input pass and the update.
@@ -186,6 +212,8 @@ void Harness::frameChangingInputAfterInputPass(const std::function<void()>& chan
     frameTarget->clear(sf::Color::Black);
     manager->drawFrame(*frameTarget);
     FrameTimeManager::endFrame();
+    // Its look was not written down.
+    previousLook.reset();
 }
 
 void Harness::frames(int count)

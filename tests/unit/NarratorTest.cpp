@@ -1,5 +1,5 @@
 #include "ErrorLines.h"
-#include "OwnProcess.h"
+#include "FreshProcess.h"
 
 #include "core/Language.h"
 #include "data/Ids.h"

@@ -1,7 +1,7 @@
 #include "ErrorConsole.h"
 #include "ForgedFiles.h"
+#include "FreshProcess.h"
 #include "Harness.h"
-#include "OwnProcess.h"
 
 #include "data/Resources.h"
 #include "platform/sfe/Movie.h"

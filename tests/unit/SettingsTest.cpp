@@ -225,14 +225,3 @@ TEST(Settings, ThePlayersFileIsInTheConfigFolder)
     for (int i = 0; i < 2; ++i)
         put(i, kept[i] ? kept[i]->c_str() : nullptr);
 }
-
-// Without a home nothing is kept, and nothing is written anywhere else.
-TEST(Settings, WithoutAHomeNothingIsKept)
-{
-    ErrorConsole console;
-    Settings settings{fs::path()};
-    EXPECT_EQ(console.text(),
-              "No settings can be kept: the player's home is not known: the defaults are used\n");
-    settings.setNumber("music_volume", 20.f);
-    EXPECT_FALSE(settings.save());
-}

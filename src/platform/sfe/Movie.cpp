@@ -31,21 +31,22 @@ void Movie::play()
 {
     if (!player || player->status() == Playing)
         return;
-    const std::uint64_t before = player->picturesShown();
     player->play();
     if (player->status() == Playing)
         clock.restart();
-    changed = player->picturesShown() != before;
 }
 
 void Movie::update()
 {
-    changed = false;
     if (!player || player->status() != Playing)
         return;
-    const std::uint64_t before = player->picturesShown();
     player->update(static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6);
-    changed = player->picturesShown() != before;
+}
+
+void Movie::look(Look& look) const
+{
+    look.add(player.get());
+    look.add(player ? player->picturesShown() : std::uint64_t{0});
 }
 
 bool Movie::covers(sf::Vector2f viewSize) const
