@@ -69,12 +69,14 @@ void Narrator::read(const std::string& text, const bool* shown)
     silence();
     waiting = text;
     shownFlag = shown;
+    readText = text;
 }
 
 void Narrator::silence()
 {
     waiting.reset();
     shownFlag = nullptr;
+    readText.clear();
     voicedText.clear();
     if (voice)
         voice->sound.stop();
@@ -84,6 +86,18 @@ void Narrator::silence()
     request.reset();
     finished.reset();
     ++latestRequest;
+}
+
+bool Narrator::isSaying(const std::string& text)
+{
+    if (!readingAloud || readText != text)
+        return false;
+    if (voice && voicedText == text && voice->sound.getStatus() == sf::Sound::Playing)
+        return true;
+    if (waiting)
+        return true;
+    const std::lock_guard<std::mutex> held(lock);
+    return !failed && (request || busy || finished);
 }
 
 void Narrator::update()

@@ -28,6 +28,9 @@ public:
     void read(const std::string& text, const bool* shown = nullptr);
     // Stops the voice and drops the text still being made.
     void silence();
+    // Whether the voice is saying this text, or will once it is made: a narration that leaves the
+    // screen by itself waits for it.
+    bool isSaying(const std::string& text);
     // Once a frame: stops the voice of a hidden box, hands the latest text to the worker, starts
     // the voice it finished, and says once on the error console why the narrator fell silent.
     void update();
@@ -74,6 +77,8 @@ private:
     bool failureReported = false;
     std::optional<std::string> waiting;
     const bool* shownFlag = nullptr;
+    // The text read last, from the moment it is handed over until it is silenced.
+    std::string readText;
 
     // Shared with the worker, under the lock.
     std::mutex lock;

@@ -25,6 +25,12 @@ const std::string goodEnding =
 
 constexpr float typingDelay = 0.1f;
 constexpr float hurriedDelay = 0.05f;
+
+// How long the good ending takes to type at the normal pace, hurried after the interruption.
+const float typedAtNormalPace =
+    static_cast<float>(TextManager::characterCount(interruption)) * typingDelay +
+    static_cast<float>(TextManager::characterCount(goodEnding) - TextManager::characterCount(interruption)) *
+        hurriedDelay;
 constexpr float fadeStep = 0.05f;
 constexpr int alphaStep = 5;
 } // namespace
@@ -62,7 +68,7 @@ void Victory::type()
     narration->update();
     if (narration->shownText == interruption)
         narration->delay = hurriedDelay;
-    if (narration->isComplete())
+    if (narration->finishedShowing(typedAtNormalPace))
         phase = 1;
 }
 

@@ -75,7 +75,7 @@ public:
     {
         clickZone(layout::cabaret::door);
         ASSERT_TRUE(cabaret().inside);
-        ASSERT_TRUE(harness.runUntil([&] { return cabaret().bar.narrationDone; }, 2000));
+        ASSERT_TRUE(harness.runUntilInRealTime([&] { return cabaret().bar.narrationDone; }));
     }
 
     void leaveBar()

@@ -96,7 +96,7 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
 
     player.clickZone(layout::cabaret::door);
     EXPECT_EQ(heard(), entranceNarration);
-    ASSERT_TRUE(harness.runUntil([&] { return player.cabaret().bar.narrationDone; }, 2000));
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return player.cabaret().bar.narrationDone; }));
     player.putBearsOut();
     player.clickZone(layout::cabaret::grethel);
     EXPECT_EQ(heard(), "C'est ma soeur ! Je peux peut-être la libérer !\nLa libérer.\nAttendre.");
@@ -148,8 +148,17 @@ TEST_F(ReadingAloudStory, TheDeathSceneReadsItsEnding)
     EXPECT_EQ(heard(), "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…\n"
                        "Partir.\nRester.");
     player.clickFirstAnswer();
-    ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
+    auto* death = dynamic_cast<DeathScene*>(&harness.room());
+    ASSERT_TRUE(death);
     EXPECT_EQ(heard(), "Oops, ma soeur !\n Tant pit.");
+
+    // Typed out on the game's clock, which runs far ahead of the voice, the narration stays until
+    // the voice has said it all.
+    ASSERT_TRUE(harness.runUntil([&] { return death->narration->isComplete(); }, 600));
+    EXPECT_TRUE(death->typing);
+    EXPECT_TRUE(speaking());
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return !death->typing; }));
+    EXPECT_FALSE(speaking()) << "the fade begins once the voice is done";
 }
 
 TEST_F(ReadingAloudStory, TheGoodEndingIsReadUntilTheCredits)
@@ -164,7 +173,7 @@ TEST_F(ReadingAloudStory, TheGoodEndingIsReadUntilTheCredits)
     Victory& victory = harness.screenAs<Victory>();
     EXPECT_EQ(heard(), victory.narration->fullText);
     EXPECT_TRUE(speaking());
-    ASSERT_TRUE(harness.runUntil([&] { return victory.phase == 2; }, 5000));
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return victory.phase == 2; }));
     EXPECT_FALSE(speaking()) << "the credits have their own sound";
     EXPECT_EQ(narrator().voicedText, "");
 }
