@@ -3,6 +3,7 @@
 #include "core/FrameServices.h"
 #include "core/GameManager.h"
 #include "data/Ids.h"
+#include "dialogue/Narrator.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
@@ -56,6 +57,12 @@ public:
         return LoadingScreen::getInstance()->waitForLoaders(patience);
     }
     void stopSounds() override { SoundManager::stopAll(); }
+    void updateSound() override
+    {
+        Narrator* narrator = Narrator::getInstance();
+        narrator->update();
+        SoundManager::getInstance()->duckMusics(narrator->busy());
+    }
     bool tabToggles() const override { return HUD::hotspotsKey == HUD::HotspotsKey::toggles; }
 };
 

@@ -32,6 +32,8 @@ public:
     // The end of the program: whether every loader finished within the patience.
     virtual bool waitForLoaders(sf::Time patience) = 0;
     virtual void stopSounds() = 0;
+    // After the screen's update: the voice starts what it has made, and the musics duck under it.
+    virtual void updateSound() = 0;
     // Whether each press of Tab shows or hides what can be clicked, rather than holding it shown.
     virtual bool tabToggles() const = 0;
 };

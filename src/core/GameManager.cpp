@@ -90,6 +90,7 @@ void GameManager::update()
 {
     services->dropFinishedLoader();
     scene->update();
+    services->updateSound();
     switchScene();
     services->settleCursor();
     MgnController::getInstance()->update();

@@ -90,14 +90,22 @@ void Narrator::silence()
 
 bool Narrator::isSaying(const std::string& text)
 {
-    if (!readingAloud || readText != text)
+    return readText == text && busy();
+}
+
+bool Narrator::busy()
+{
+    if (!readingAloud || readText.empty())
         return false;
-    if (voice && voicedText == text && voice->sound.getStatus() == sf::Sound::Playing)
-        return true;
-    if (waiting)
+    if (speaking() || waiting)
         return true;
     const std::lock_guard<std::mutex> held(lock);
-    return !failed && (request || busy || finished);
+    return !failed && (request || making || finished);
+}
+
+bool Narrator::speaking() const
+{
+    return voice && voice->sound.getStatus() == sf::Sound::Playing;
 }
 
 void Narrator::update()
@@ -135,7 +143,7 @@ void Narrator::waitForWorker()
     if (!workerStarted)
         return;
     std::unique_lock<std::mutex> held(lock);
-    changed.wait(held, [this] { return failed || (!request && !busy); });
+    changed.wait(held, [this] { return failed || (!request && !making); });
 }
 
 void Narrator::play(Speech speech)
@@ -172,11 +180,11 @@ void Narrator::work(const std::string& folder)
         changed.wait(held, [this] { return request.has_value(); });
         Speech speech{latestRequest, std::move(*request), {}, 0};
         request.reset();
-        busy = true;
+        making = true;
         held.unlock();
         const std::string error = synthesise(speech);
         held.lock();
-        busy = false;
+        making = false;
         if (!error.empty())
         {
             held.unlock();

@@ -31,6 +31,11 @@ public:
     // Whether the voice is saying this text, or will once it is made: a narration that leaves the
     // screen by itself waits for it.
     bool isSaying(const std::string& text);
+    // Whether the voice is heard now.
+    bool speaking() const;
+    // Whether it is heard now or a text handed over is being made: the musics stay down between
+    // two sentences.
+    bool busy();
     // Once a frame: stops the voice of a hidden box, hands the latest text to the worker, starts
     // the voice it finished, and says once on the error console why the narrator fell silent.
     void update();
@@ -86,7 +91,7 @@ private:
     std::optional<std::string> request;
     // Counts the texts handed over and the silences: work on an older number is dropped.
     unsigned latestRequest = 0;
-    bool busy = false;
+    bool making = false;
     std::optional<Speech> finished;
     std::string failure;
     bool failed = false;

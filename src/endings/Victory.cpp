@@ -50,7 +50,6 @@ Victory::Victory()
 
 void Victory::update()
 {
-    Narrator::getInstance()->update();
     switch (phase)
     {
     case 0: type(); break;

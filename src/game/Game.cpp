@@ -7,7 +7,6 @@
 #include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
-#include "dialogue/Narrator.h"
 #include "game/HUD.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
@@ -69,7 +68,6 @@ void Game::update()
     // A click that nobody took drops the item in hand.
     if (MgnController::getInstance()->freshLeftClick())
         inventory->deselectAll();
-    Narrator::getInstance()->update();
 }
 
 bool Game::showsNothingNew() const

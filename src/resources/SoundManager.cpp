@@ -1,11 +1,13 @@
 #include "resources/SoundManager.h"
 
 #include "core/Settings.h"
+#include "core/TimeSource.h"
 #include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iostream>
 #include <vector>
 
@@ -17,6 +19,22 @@ const char* const soundVolumeKey = "sound_volume";
 
 using resource::Catalogue;
 using Rows = std::vector<resource::Resource>;
+
+// The voice's loudness and the musics' as heard at volume 100 (docs/AUDIO-LEVELS.md): espeak-ng's
+// French voice, mono, and the musics' row, stereo; the voice is to stand this far over them.
+constexpr float voiceHeardAtFull = -23.7f;
+constexpr float musicHeardAtFull = -25.2f;
+constexpr float voiceOverMusic = 10.f;
+constexpr float leastDuck = 12.f;
+constexpr float deepestDuck = 30.f;
+// The ramps, in decibels a second: down in a tenth of a second, back up in half a second.
+constexpr float duckingSpeed = leastDuck / 0.1f;
+constexpr float risingSpeed = leastDuck / 0.5f;
+
+float decibels(float volume)
+{
+    return 20.f * std::log10(volume / 100.f);
+}
 
 const char* const musicNames[] = {"map Intro Music array", "map Menu Music array", "map Game Music array"};
 const char* const soundNames[] = {"map Intro Sound array", "map Menu Sound array", "map Game Sound array"};
@@ -121,7 +139,7 @@ void SoundManager::playMusic(const std::string& key, const std::string& mapName)
     if (sf::Music* music = getMusic(key, mapName))
     {
         music->play();
-        music->setVolume(musicVolume);
+        music->setVolume(heardMusicVolume());
     }
 }
 
@@ -131,7 +149,7 @@ void SoundManager::playMusicIfStopped(const std::string& key, const std::string&
     if (music && music->getStatus() == sf::SoundSource::Stopped)
     {
         music->play();
-        music->setVolume(musicVolume);
+        music->setVolume(heardMusicVolume());
     }
 }
 
@@ -151,6 +169,43 @@ void SoundManager::stopAll()
         for (auto& [key, effect] : sounds(name))
             if (effect)
                 effect->sound.stop();
+}
+
+float SoundManager::duckDepth(float music, float sound)
+{
+    if (music <= 0.f || sound <= 0.f)
+        return 0.f;
+    const float voiceOver = voiceHeardAtFull + decibels(sound) - (musicHeardAtFull + decibels(music));
+    return std::clamp(voiceOverMusic - voiceOver, leastDuck, deepestDuck);
+}
+
+void SoundManager::duckMusics(bool underVoice)
+{
+    const sf::Time now = TimeSource::current().now();
+    // A time source installed since (a test's) may start anew.
+    const float seconds = lastRamp ? std::max(0.f, (now - *lastRamp).asSeconds()) : 0.f;
+    lastRamp = now;
+    const float target = underVoice ? duckDepth(musicVolume, soundVolume) : 0.f;
+    const float before = ducked;
+    if (ducked < target)
+        ducked = std::min(target, ducked + duckingSpeed * seconds);
+    else
+        ducked = std::max(target, ducked - risingSpeed * seconds);
+    if (ducked != before)
+        applyMusicVolume();
+}
+
+float SoundManager::heardMusicVolume() const
+{
+    return musicVolume * std::pow(10.f, -ducked / 20.f);
+}
+
+void SoundManager::applyMusicVolume() const
+{
+    for (const char* name : musicNames)
+        for (auto& [key, music] : musics(name))
+            if (music && music->getStatus() != sf::SoundSource::Stopped)
+                music->setVolume(heardMusicVolume());
 }
 
 void SoundManager::takeVolumes(const Settings& settings)

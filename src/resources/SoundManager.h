@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Settings;
@@ -41,6 +42,17 @@ public:
     // Stops every music and sound of every catalogue, so that none streams while the process ends.
     static void stopAll();
 
+    // Once a frame: while the voice speaks the musics step down under it, so that it is heard over
+    // them, and come back once it is done, each way over a short ramp.
+    void duckMusics(bool underVoice);
+    // How far the musics step down under the voice, in decibels, at these volumes: at least 12,
+    // and more when the musics are set louder than the effects, whose volume the voice follows.
+    static float duckDepth(float music, float sound);
+    // The volume the musics play at now: the player's, less the ducking.
+    float heardMusicVolume() const;
+    // Gives every music that is not stopped the volume it plays at now.
+    void applyMusicVolume() const;
+
     // The volumes the player chose in an earlier run; those of now where none were kept.
     void takeVolumes(const Settings& settings);
     // Keeps the volumes for the next run.
@@ -56,4 +68,9 @@ public:
 private:
     friend class Singleton<SoundManager>;
     SoundManager() = default;
+
+    // How far the musics are stepped down now, in decibels.
+    float ducked = 0.f;
+    // When the ramp last stepped, on the player's time: the ramps run over a paused game too.
+    std::optional<sf::Time> lastRamp;
 };
