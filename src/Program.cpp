@@ -23,6 +23,7 @@
 #include "screens/Intro.h"
 #include "screens/Menu.h"
 #include "screens/Options.h"
+#include "screens/PauseMenu.h"
 
 namespace
 {
@@ -62,6 +63,21 @@ public:
         Narrator* narrator = Narrator::getInstance();
         narrator->update();
         SoundManager::getInstance()->duckMusics(narrator->busy());
+    }
+    void pauseSounds(bool paused) override
+    {
+        SoundManager* sounds = SoundManager::getInstance();
+        Narrator* narrator = Narrator::getInstance();
+        if (paused)
+        {
+            sounds->pauseAll();
+            narrator->pause();
+        }
+        else
+        {
+            narrator->resume();
+            sounds->resumeAll();
+        }
     }
     bool tabToggles() const override { return HUD::hotspotsKey == HUD::HotspotsKey::toggles; }
 };
@@ -108,5 +124,7 @@ void setUpProgram()
         {screen::options, makeScreen<Options>},
         {screen::victory, makeScreen<Victory>},
     };
+    manager->pauseScreenBuilder = []() -> std::unique_ptr<PauseScreen>
+    { return std::make_unique<PauseMenu>(); };
     manager->services = std::make_unique<ProgramServices>();
 }

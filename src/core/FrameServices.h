@@ -34,6 +34,9 @@ public:
     virtual void stopSounds() = 0;
     // After the screen's update: the voice starts what it has made, and the musics duck under it.
     virtual void updateSound() = 0;
+    // The game is paused: every sound playing holds where it is, and the voice falls silent; or
+    // the game goes on: they go on, and the voice says again what it was saying.
+    virtual void pauseSounds(bool paused) = 0;
     // Whether each press of Tab shows or hides what can be clicked, rather than holding it shown.
     virtual bool tabToggles() const = 0;
 };

@@ -6,6 +6,8 @@
 #include "core/MemoryPolicy.h"
 #include "core/MgnController.h"
 
+#include <iostream>
+
 namespace
 {
 // How long the end of the program waits for a loading task: quitting takes at most half a second
@@ -22,6 +24,7 @@ bool GameManager::frame(sf::RenderTarget& target)
 {
     FrameTimeManager::beginFrame();
     screenSwitched = false;
+    pauseChanged = false;
     pollEvents();
     update();
     const bool onScreen = &target == &window->renderWindow;
@@ -50,8 +53,13 @@ bool GameManager::frame(sf::RenderTarget& target)
 // event (focus, size, a key, the pointer) draws the frame anyway, as does a new screen.
 bool GameManager::somethingNewToShow() const
 {
-    return screenSwitched || !events.empty() || !scene->showsNothingNew() ||
+    return screenSwitched || pauseChanged || !events.empty() || !active().showsNothingNew() ||
            shownCursor != services->cursorLook();
+}
+
+Scene& GameManager::active() const
+{
+    return pauseScreen ? *pauseScreen : *scene;
 }
 
 void GameManager::pollEvents()
@@ -68,32 +76,90 @@ void GameManager::pollEvents()
     services->placeCursor(window->pointer());
     for (const sf::Event& event : events)
         handleWindowEvent(event);
-    hotspotGuide.handleKeys(*scene, *window, services->tabToggles());
-    scene->handleInput();
+    MgnController* latches = MgnController::getInstance();
+    if (latches->isFresh(sf::Keyboard::P))
+    {
+        latches->latch(sf::Keyboard::P);
+        if (paused())
+            resume();
+        else
+            pause();
+    }
+    hotspotGuide.handleKeys(active(), *window, services->tabToggles());
+    active().handleInput();
 }
 
 void GameManager::handleWindowEvent(const sf::Event& event)
 {
     const bool keyPress = event.type == sf::Event::KeyPressed;
     if (event.type == sf::Event::Closed || (keyPress && event.key.code == sf::Keyboard::Escape))
-        window->open = false;
+        quit();
+    // A player called away finds the game where he left it. A window that never had the focus
+    // loses none: a new window may be told it lost the focus before it is given it.
+    if (event.type == sf::Event::LostFocus && windowFocused && pausesWhenFocusLost)
+        pause();
+    if (event.type == sf::Event::LostFocus || event.type == sf::Event::GainedFocus)
+        windowFocused = event.type == sf::Event::GainedFocus;
     if (keyPress && event.key.code == sf::Keyboard::F5)
     {
         window->fullscreen = !window->fullscreen;
         window->renderWindow.close();
         window->create();
+        windowFocused = false;
     }
-    scene->handleEvent(event);
+    active().handleEvent(event);
 }
 
 void GameManager::update()
 {
     services->dropFinishedLoader();
-    scene->update();
+    active().update();
     services->updateSound();
+    followPauseScreen();
     switchScene();
     services->settleCursor();
     MgnController::getInstance()->update();
+}
+
+void GameManager::pause()
+{
+    if (paused() || !scene->pausable() || !pauseScreenBuilder)
+        return;
+    std::cout << "[Pause]" << std::endl;
+    pauseScreen = pauseScreenBuilder();
+    pauseScreen->screenNumber = currentScreenNumber;
+    FrameTimeManager::pause();
+    services->pauseSounds(true);
+    scene->setPaused(true);
+    pauseChanged = true;
+}
+
+void GameManager::resume()
+{
+    if (!paused())
+        return;
+    pauseScreen.reset();
+    FrameTimeManager::resume();
+    services->pauseSounds(false);
+    scene->setPaused(false);
+    pauseChanged = true;
+    std::cout << "[Resume]" << std::endl;
+}
+
+void GameManager::followPauseScreen()
+{
+    if (!pauseScreen)
+        return;
+    const int next = pauseScreen->screenNumber;
+    if (pauseScreen->resumeAsked || next != currentScreenNumber)
+        resume();
+    if (next != currentScreenNumber)
+        scene->screenNumber = next;
+}
+
+void GameManager::quit()
+{
+    window->open = false;
 }
 
 void GameManager::switchScene()
@@ -123,7 +189,9 @@ void GameManager::drawFrame(sf::RenderTarget& target)
 {
     target.setView(window->view);
     target.draw(*scene, sf::RenderStates::Default);
-    hotspotGuide.draw(target, *scene);
+    if (pauseScreen)
+        target.draw(*pauseScreen, sf::RenderStates::Default);
+    hotspotGuide.draw(target, active());
     services->drawCursor(target);
 }
 
@@ -131,6 +199,11 @@ bool GameManager::shutDown()
 {
     if (!services->waitForLoaders(loaderPatience))
         return false;
+    if (paused())
+    {
+        pauseScreen.reset();
+        FrameTimeManager::resume();
+    }
     scene.reset();
     services->stopSounds();
     return true;

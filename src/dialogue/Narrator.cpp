@@ -72,6 +72,14 @@ void Narrator::read(const std::string& text, const bool* shown)
     readText = text;
 }
 
+void Narrator::guide(const std::string& sentence)
+{
+    if (!readingAloud)
+        return;
+    read(sentence);
+    std::cout << "Guide: " << sentence << std::endl;
+}
+
 void Narrator::silence()
 {
     waiting.reset();
@@ -86,6 +94,25 @@ void Narrator::silence()
     request.reset();
     finished.reset();
     ++latestRequest;
+}
+
+void Narrator::pause()
+{
+    if (busy())
+    {
+        interrupted = readText;
+        interruptedShown = shownFlag;
+    }
+    silence();
+}
+
+void Narrator::resume()
+{
+    silence();
+    if (interrupted && (!interruptedShown || *interruptedShown))
+        read(*interrupted, interruptedShown);
+    interrupted.reset();
+    interruptedShown = nullptr;
 }
 
 bool Narrator::isSaying(const std::string& text)

@@ -26,8 +26,16 @@ public:
     // The text shown now, read in place of whatever was read before. shown, when given, is the
     // flag of the box that shows it: the voice stops once that box is hidden.
     void read(const std::string& text, const bool* shown = nullptr);
+    // A sentence of the spoken guide, which tells a player who does not see the screen what is
+    // chosen or shown: read in place of whatever was read, and written on the console after
+    // "Guide: ", where the player's helpers and the tests follow it. Nothing while reading is off.
+    void guide(const std::string& sentence);
     // Stops the voice and drops the text still being made.
     void silence();
+    // The game is paused: the voice falls silent, keeping what it was saying; at resume it says it
+    // again from its start, if the box that shows it still does.
+    void pause();
+    void resume();
     // Whether the voice is saying this text, or will once it is made: a narration that leaves the
     // screen by itself waits for it.
     bool isSaying(const std::string& text);
@@ -84,6 +92,9 @@ private:
     const bool* shownFlag = nullptr;
     // The text read last, from the moment it is handed over until it is silenced.
     std::string readText;
+    // What the voice was saying when the game was paused, and the flag of the box that showed it.
+    std::optional<std::string> interrupted;
+    const bool* interruptedShown = nullptr;
 
     // Shared with the worker, under the lock.
     std::mutex lock;

@@ -62,6 +62,16 @@ void Victory::update()
     }
 }
 
+void Victory::setPaused(bool paused)
+{
+    if (phase < 2)
+        return;
+    if (paused)
+        credits.pause();
+    else
+        credits.play();
+}
+
 void Victory::type()
 {
     narration->update();

@@ -16,6 +16,9 @@ public:
     Victory();
 
     void update() override;
+    bool pausable() const override { return true; }
+    // The credits hold where they are.
+    void setPaused(bool paused) override;
 
     int phase = 0;
     std::unique_ptr<TextManager> narration;

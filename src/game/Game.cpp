@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
@@ -84,9 +85,17 @@ void Game::handleInput()
 {
     if (videoPlaying)
         return;
+    MgnController* latches = MgnController::getInstance();
+    // Before the room and the bag see it: the click on the pause button is for the pause alone.
+    if (latches->freshLeftClick() &&
+        HUD::getInstance()->pauseButton->sprite.getGlobalBounds().contains(window->pointer()))
+    {
+        latches->latchLeftClick();
+        GameManager::getInstance()->pause();
+        return;
+    }
     Inventory::getInstance()->update();
     room->handleInput();
-    MgnController* latches = MgnController::getInstance();
     const bool boxShowing = AnswerBox::getInstance()->visible || MessageBox::getInstance()->visible;
     const bool buttonClicked =
         latches->freshLeftClick() && !boxShowing &&
@@ -119,6 +128,16 @@ void Game::toggleInventory()
     MgnController* latches = MgnController::getInstance();
     latches->latchLeftClick();
     latches->latch(sf::Keyboard::I);
+}
+
+void Game::setPaused(bool paused)
+{
+    if (!videoPlaying)
+        return;
+    if (paused)
+        video.pause();
+    else
+        video.play();
 }
 
 void Game::handleEvent(sf::Event event)
@@ -175,6 +194,7 @@ void Game::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(*MessageBox::getInstance(), sf::RenderStates::Default);
     target.draw(*AnswerBox::getInstance(), sf::RenderStates::Default);
     target.draw(*HUD::getInstance()->inventoryButton, sf::RenderStates::Default);
+    target.draw(*HUD::getInstance()->pauseButton, sf::RenderStates::Default);
 }
 
 Hotspots Game::hotspots() const
@@ -203,5 +223,6 @@ Hotspots Game::hotspots() const
         hotspots = room->hotspots();
     if (!answers->visible && !box->visible)
         hotspots.push_back(Hotspot::of(HUD::getInstance()->inventoryButton->sprite.getGlobalBounds()));
+    hotspots.push_back(Hotspot::of(HUD::getInstance()->pauseButton->sprite.getGlobalBounds()));
     return hotspots;
 }

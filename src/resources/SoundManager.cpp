@@ -208,6 +208,33 @@ void SoundManager::applyMusicVolume() const
                 music->setVolume(heardMusicVolume());
 }
 
+void SoundManager::pauseAll()
+{
+    const auto hold = [this](sf::SoundSource& source)
+    {
+        if (source.getStatus() != sf::SoundSource::Playing)
+            return;
+        source.pause();
+        held.push_back(&source);
+    };
+    for (const char* name : musicNames)
+        for (auto& [key, music] : musics(name))
+            if (music)
+                hold(*music);
+    for (const char* name : soundNames)
+        for (auto& [key, effect] : sounds(name))
+            if (effect)
+                hold(effect->sound);
+}
+
+void SoundManager::resumeAll()
+{
+    for (sf::SoundSource* source : held)
+        if (source->getStatus() == sf::SoundSource::Paused)
+            source->play();
+    held.clear();
+}
+
 void SoundManager::takeVolumes(const Settings& settings)
 {
     musicVolume = settings.number(musicVolumeKey, musicVolume, 0.f, 100.f);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Settings;
 
@@ -41,6 +42,10 @@ public:
     static void stopMusic(const std::string& key, const std::string& mapName = "map Game Music array");
     // Stops every music and sound of every catalogue, so that none streams while the process ends.
     static void stopAll();
+    // Holds every music and sound of every catalogue that is playing, where it is; and lets those
+    // it held go on.
+    void pauseAll();
+    void resumeAll();
 
     // Once a frame: while the voice speaks the musics step down under it, so that it is heard over
     // them, and come back once it is done, each way over a short ramp.
@@ -69,6 +74,8 @@ private:
     friend class Singleton<SoundManager>;
     SoundManager() = default;
 
+    // What pauseAll held, for resumeAll to go on with.
+    std::vector<sf::SoundSource*> held;
     // How far the musics are stepped down now, in decibels.
     float ducked = 0.f;
     // When the ramp last stepped, on the player's time: the ramps run over a paused game too.

@@ -47,7 +47,8 @@ public:
     sf::Sprite soundTitle;
     sf::Sprite musicTitle;
     std::unique_ptr<MenuButton> backButton;
-    Clock clickClock;
+    // On the player's time: the options also show over a paused game.
+    Clock clickClock{Clock::Runs::always};
     bool leaving = false;
     // Reading aloud, text speed and the Tab key's way, in this order, on one plate with the line
     // that says what Tab does.

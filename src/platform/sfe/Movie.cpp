@@ -32,10 +32,20 @@ void Movie::play()
     if (!player || player->status() == Playing)
         return;
     const std::uint64_t before = player->picturesShown();
+    if (player->status() == Stopped)
+        playedBefore = sf::Time::Zero;
     player->play();
     if (player->status() == Playing)
         clock.restart();
     changed = player->picturesShown() != before;
+}
+
+void Movie::pause()
+{
+    if (!player || player->status() != Playing)
+        return;
+    playedBefore += clock.getElapsedTime();
+    player->pause();
 }
 
 void Movie::update()
@@ -44,7 +54,7 @@ void Movie::update()
     if (!player || player->status() != Playing)
         return;
     const std::uint64_t before = player->picturesShown();
-    player->update(static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6);
+    player->update(static_cast<double>((playedBefore + clock.getElapsedTime()).asMicroseconds()) / 1e6);
     changed = player->picturesShown() != before;
 }
 
