@@ -15,6 +15,8 @@ struct Hotspot
     sf::FloatRect bounds;
     // The traced edges of a hit mask's zone; none for a rectangle, whose bounds are outlined.
     const ZoneOutline* zone = nullptr;
+    // A slider: chosen from the keyboard, Left and Right move it, the other arrows move on.
+    bool slider = false;
 
     static Hotspot of(const sf::FloatRect& bounds)
     {

@@ -108,9 +108,15 @@ void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool
         choice = window.pointer();
     const auto pixelOf = [&](sf::Vector2f point)
     { return window.renderWindow.mapCoordsToPixel(point, window.view); };
+    const std::optional<std::size_t> before = nearestToChoice(hotspots);
+    const bool onSlider = before && hotspots[*before].slider;
+    // The choice goes along with the slider's knob.
+    if (onSlider)
+        choice = hotspots[*before].point;
     for (const auto& arrow : arrows)
     {
-        if (!latches->isFresh(arrow.key))
+        // Left and Right are the slider's own.
+        if (!latches->isFresh(arrow.key) || (onSlider && arrow.direction.y == 0.f))
             continue;
         latches->latch(arrow.key);
         move(hotspots, arrow.direction);

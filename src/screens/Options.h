@@ -14,7 +14,9 @@
 class Settings;
 
 // Screen 3: the music and sound-effect volume sliders, and below them the player's choices of
-// reading aloud, text speed and how Tab shows what can be clicked.
+// reading aloud, text speed and how Tab shows what can be clicked. A slider takes the mouse on its
+// whole track, knob or not, and follows the pointer until the button is let go; Left and Right move
+// the one the pointer (or the keyboard's choice) stands on by 5.
 class Options : public Scene
 {
 public:
@@ -28,6 +30,13 @@ public:
         sf::RectangleShape underline;
     };
 
+    enum class Slider
+    {
+        none,
+        music,
+        sound,
+    };
+
     Options();
     ~Options() override;
 
@@ -38,6 +47,8 @@ public:
 
     void update() override;
     void handleInput() override;
+    // Where a slider takes the mouse: its bar and the knob hanging from it, from end to end.
+    sf::FloatRect track(Slider slider) const;
 
     sf::Sprite background;
     sf::Sprite soundBar;
@@ -47,6 +58,8 @@ public:
     sf::Sprite soundTitle;
     sf::Sprite musicTitle;
     std::unique_ptr<MenuButton> backButton;
+    // The slider the mouse holds, from the press on its track to the release.
+    Slider dragging = Slider::none;
     // On the player's time: the options also show over a paused game.
     Clock clickClock{Clock::Runs::always};
     bool leaving = false;
@@ -60,14 +73,28 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    // Moves a slider's cursor to the mouse within the bar's open range and sets its volume.
-    static bool drag(sf::Sprite& cursor, const sf::Sprite& bar, sf::Vector2f mouse, float& volume);
+    struct SliderParts
+    {
+        sf::Sprite& knob;
+        const sf::Sprite& bar;
+        float& volume;
+        const char* name;
+    };
+    SliderParts parts(Slider slider);
+    // The slider whose track holds the point, if any.
+    Slider sliderAt(sf::Vector2f point) const;
+    // Moves a slider's knob to the pointer's x, kept on the bar, and sets its volume from there.
+    void follow(Slider slider, float x);
+    // Moves a slider's volume by a step, and its knob to it.
+    void step(Slider slider, float by);
+    // The volume heard at once: the music at its new volume (and its two console lines).
+    void volumeChanged(Slider slider);
     // Takes the choice under the mouse; whether there was one.
     bool choose(sf::Vector2f mouse);
     // Lights each row's chosen choice and dims the others.
     void light();
 
 public:
-    // The back button and every choice; the sliders are dragged, not clicked.
+    // The back button, the two sliders and every choice.
     Hotspots hotspots() const override;
 };

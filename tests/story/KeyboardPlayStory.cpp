@@ -3,6 +3,7 @@
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
 #include "core/MgnController.h"
+#include "core/Settings.h"
 #include "core/ZoneOutline.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
@@ -94,7 +95,8 @@ public:
     }
 
     // Arrows towards the outline around the point until it is the one lit: the way straight there
-    // first, the other axis when that way leads nowhere new.
+    // first, the other axis when that way leads nowhere new; from a slider, whose own Left and
+    // Right move it, up or down only.
     void choose(sf::Vector2f point)
     {
         const std::optional<Hotspot> target = outlineAround(point);
@@ -114,6 +116,8 @@ public:
             for (const sf::Keyboard::Key arrow :
                  {acrossFirst ? horizontal : vertical, acrossFirst ? vertical : horizontal})
             {
+                if (now->slider && arrow == horizontal)
+                    continue;
                 harness.tapKey(arrow);
                 ++presses;
                 const sf::Vector2f reached = chosen()->point;
@@ -386,10 +390,16 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     stopMusics(harness);
 }
 
-// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's.
+// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's, the arrows
+// reach each slider and Left and Right move it by 5; all of it is kept for the next run.
 TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
 {
+    const std::filesystem::path file =
+        std::filesystem::path(testOutputFolder()) / "options-from-keys" / "settings.ini";
+    std::filesystem::remove_all(file.parent_path());
+    Settings settings(file);
     Harness harness;
+    GameManager::getInstance()->settings = &settings;
     KeyboardPlayer player(harness);
     harness.showScreen(screen::menu);
     waitForMenu(harness);
@@ -399,6 +409,22 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     ASSERT_TRUE(harness.runUntil([&] { return showing<Options>(harness); }, 60));
     Options& options = harness.screenAs<Options>();
     player.screenshot("options");
+    SoundManager& sounds = *SoundManager::getInstance();
+    player.choose(centreOf(options.track(Options::Slider::music)));
+    harness.tapKey(sf::Keyboard::Left);
+    harness.tapKey(sf::Keyboard::Left);
+    EXPECT_FLOAT_EQ(sounds.musicVolume, 40.f);
+    EXPECT_TRUE(player.chosen()->slider) << "Left and Right move the slider, not the choice";
+    player.enter();
+    EXPECT_FLOAT_EQ(sounds.musicVolume, 40.f) << "Enter clicks the knob where it stands";
+    player.choose(centreOf(options.track(Options::Slider::sound)));
+    for (int i = 0; i < 12; ++i)
+        harness.tapKey(sf::Keyboard::Right);
+    EXPECT_FLOAT_EQ(sounds.soundVolume, 100.f) << "up to the end of the bar, no further";
+    harness.tapKey(sf::Keyboard::Left);
+    EXPECT_FLOAT_EQ(sounds.soundVolume, 95.f);
+    EXPECT_FLOAT_EQ(options.soundCursor.getPosition().x,
+                    layout::menu::soundBar.x + 0.95f * options.soundBar.getGlobalBounds().width);
     const Options::ChoiceRow& hotspotsRow = options.choiceRows.back();
     player.click(hotspotsRow.zones[1]);
     EXPECT_EQ(HUD::hotspotsKey, HUD::HotspotsKey::toggles);
@@ -420,6 +446,11 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     player.click(options.backButton->sprite);
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60));
     stopMusics(harness);
+    const Settings kept(file);
+    EXPECT_EQ(kept.number("music_volume", -1.f, 0.f, 100.f), 40.f);
+    EXPECT_EQ(kept.number("sound_volume", -1.f, 0.f, 100.f), 95.f);
+    EXPECT_EQ(kept.text("hotspots", ""), "hold");
+    GameManager::getInstance()->settings = nullptr;
 }
 
 // What a player sees of the outlines, and what the game does meanwhile: nothing at all.
