@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/PictureOutlines.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 
@@ -50,6 +51,8 @@ public:
     bool answered = false;
     bool deathRequested = false;
     sf::Sprite sprite;
+    // What is outlined around him when the player asks to see what can be clicked.
+    PictureOutlines outlines;
     int frame = 0;
     Clock frameClock;
     int id = 0;

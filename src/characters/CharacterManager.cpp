@@ -91,5 +91,5 @@ void CharacterManager::addListening(Hotspots& hotspots, std::initializer_list<in
     for (const int characterId : characterIds)
         if (const Character* character = get(characterId);
             character && mayTalk(characterId) && character->listening())
-            hotspots.push_back(Hotspot::of(character->sprite.getGlobalBounds()));
+            hotspots.push_back(character->outlines.of(character->sprite));
 }

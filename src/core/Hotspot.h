@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Transform.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <vector>
@@ -13,8 +14,11 @@ struct Hotspot
 {
     sf::Vector2f point;
     sf::FloatRect bounds;
-    // The traced edges of a hit mask's zone; none for a rectangle, whose bounds are outlined.
+    // The traced edges of a hit mask's zone or of a picture; none for a rectangle, whose bounds are
+    // outlined.
     const ZoneOutline* zone = nullptr;
+    // Where the zone's edges stand in the view: a picture's are its sprite's.
+    sf::Transform placed = sf::Transform::Identity;
     // A slider: chosen from the keyboard, Left and Right move it, the other arrows move on.
     bool slider = false;
 
@@ -22,7 +26,7 @@ struct Hotspot
     {
         return {{bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f}, bounds};
     }
-    static Hotspot of(const ZoneOutline& zone);
+    static Hotspot of(const ZoneOutline& zone, const sf::Transform& placed = sf::Transform::Identity);
 };
 
 using Hotspots = std::vector<Hotspot>;

@@ -208,7 +208,7 @@ Hotspots Game::hotspots() const
     if (inventory->open)
     {
         for (const auto& item : inventory->items)
-            hotspots.push_back(Hotspot::of(item->sprite.getGlobalBounds()));
+            hotspots.push_back(item->outlines.of(item->sprite));
         hotspots.push_back(Hotspot::of(inventory->returnZone.getGlobalBounds()));
     }
     else if (answers->visible)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Hotspot.h"
+#include "core/PictureOutlines.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -25,6 +28,8 @@ public:
     bool selected = false;
     sf::Sprite sprite;
     sf::Texture picture;
+    // Its picture's outline in the bag.
+    PictureOutlines outlines;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Hotspot.h"
+#include "core/PictureOutlines.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
@@ -19,8 +22,11 @@ public:
     void launchOnce();
     // Puts the object where its item lies in the room, for an item that lies somewhere.
     void placeWhereItLies();
+    // What takes a click on it, outlined around its picture.
+    Hotspot hotspot() const { return outlines.of(sprite); }
 
     sf::Sprite sprite;
+    PictureOutlines outlines;
     int itemId = 0;
     bool flying = false;
     bool active = true;

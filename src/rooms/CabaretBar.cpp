@@ -280,12 +280,12 @@ Hotspots CabaretBar::hotspots() const
         return hotspots;
     for (const Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject})
         if (object->active && !object->flying)
-            add(object->sprite.getGlobalBounds());
+            hotspots.push_back(object->hotspot());
     // The key shows on the bar's floor once the bears are out.
     if ((bearsOut() || keyRevealed) && keyObject.active && !keyObject.flying)
-        add(keyObject.sprite.getGlobalBounds());
+        hotspots.push_back(keyObject.hotspot());
     if (!glueTaken)
-        add(glueSprite.getGlobalBounds());
+        hotspots.push_back(glueOutlines.of(glueSprite));
     add(exitZone);
     // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
     if (!bearsOut() || (!grethelFreed && !rescueAsked))

@@ -397,7 +397,7 @@ Hotspots Expo_livingRoom::hotspots() const
     }
     for (const auto& object : objects)
         if (object->active && !object->flying)
-            add(object->sprite);
+            hotspots.push_back(object->hotspot());
     if (!lightOn)
     {
         if (!flashlightOutline.empty())

@@ -205,7 +205,7 @@ void Expo_trap::traceZones()
 Hotspots Expo_trap::hotspots() const
 {
     Hotspots hotspots;
-    const Hotspot hansel = Hotspot::of(hanselSprite.getGlobalBounds());
+    const Hotspot hansel = hanselOutlines.of(hanselSprite);
     if (state == State::tiedUp)
     {
         for (const ZoneOutline* zone : {&armOutline, &ropeOutline})
@@ -218,7 +218,7 @@ Hotspots Expo_trap::hotspots() const
     {
         for (const auto& object : objects)
             if (object->active && !object->flying)
-                hotspots.push_back(Hotspot::of(object->sprite.getGlobalBounds()));
+                hotspots.push_back(object->hotspot());
         if (Inventory::getInstance()->isInHand(item::rope))
             hotspots.push_back(hansel);
     }

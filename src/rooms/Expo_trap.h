@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PictureOutlines.h"
 #include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
@@ -38,6 +39,7 @@ public:
     std::vector<std::unique_ptr<Object>> objects;
     sf::Image collider;
     sf::Sprite hanselSprite;
+    PictureOutlines hanselOutlines;
     sf::IntRect frameRect;
     int frameColumn = 0;
     int frameRow = 0;

@@ -150,11 +150,11 @@ Hotspots Intersection_3::hotspots() const
     if (Inventory::getInstance()->isInHand(item::flute))
     {
         if (manager->speakingId == 0)
-            hotspots.push_back(Hotspot::of(thePiper().sprite.getGlobalBounds()));
+            hotspots.push_back(thePiper().outlines.of(thePiper().sprite));
     }
     else
         manager->addListening(hotspots, {speaker::piper});
     if (!posterTorn)
-        hotspots.push_back(Hotspot::of(poster.getGlobalBounds()));
+        hotspots.push_back(posterOutlines.of(poster));
     return hotspots;
 }

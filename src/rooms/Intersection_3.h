@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PictureOutlines.h"
 #include "game/GameScene.h"
 #include "items/Object.h"
 #include "platform/sfe/PictureTexture.h"
@@ -20,6 +21,7 @@ public:
 
     sfe::PictureTexture background;
     sf::Sprite poster;
+    PictureOutlines posterOutlines;
     Object fluteObject;
     bool posterTorn = false;
 

@@ -125,6 +125,14 @@ void PauseMenu::handleInput()
         light((lit + step + count) % count);
         sayLit(false);
     }
+    // With the outlines shown, the choice lit is the one they choose.
+    if (const std::optional<Hotspot> chosen = GameManager::getInstance()->hotspotGuide.chosen(*this))
+        for (int i = 0; i < count; ++i)
+            if (zones[static_cast<std::size_t>(i)] == chosen->bounds && i != lit)
+            {
+                light(i);
+                sayLit(false);
+            }
     const sf::Vector2f pointer = window->pointer();
     const bool pointerMoved = pointer != lastPointer;
     lastPointer = pointer;

@@ -38,12 +38,6 @@ namespace cabaret = layout::cabaret;
 
 const sf::Color gold(201, 164, 92);
 
-bool nearGold(sf::Color c)
-{
-    return std::abs(c.r - gold.r) < 70 && std::abs(c.g - gold.g) < 70 && std::abs(c.b - gold.b) < 70 &&
-           c.r > c.b + 40;
-}
-
 sf::Vector2f centreOf(const sf::FloatRect& r)
 {
     return {r.left + r.width / 2.f, r.top + r.height / 2.f};
@@ -467,24 +461,33 @@ void outlinesComeAndGoWithTab(HUD::HotspotsKey mode)
     harness.frame();
     const sf::Vector2f pointer = harness.window().pointer();
     const sf::Vector2f edge = (arm.edges[0] + arm.edges[1]) / 2.f;
-    const auto goldAtEdge = [&]
+    // The arm chosen, its line is the pale one, on its dark halo.
+    const sf::Image unlined = harness.capture();
+    const auto outlinedAtEdge = [&]
     {
         const sf::Image seen = harness.capture();
         for (int dy = -2; dy <= 2; ++dy)
-            if (nearGold(seen.getPixel(static_cast<unsigned>(edge.x), static_cast<unsigned>(edge.y + dy))))
+        {
+            const auto x = static_cast<unsigned>(edge.x);
+            const auto y = static_cast<unsigned>(edge.y + static_cast<float>(dy));
+            const sf::Color now = seen.getPixel(x, y);
+            const sf::Color before = unlined.getPixel(x, y);
+            if (now.r > 230 && now.g > 220 && now.b > 190 &&
+                std::abs(now.r - before.r) + std::abs(now.g - before.g) + std::abs(now.b - before.b) > 150)
                 return true;
+        }
         return false;
     };
-    ASSERT_FALSE(goldAtEdge());
+    ASSERT_FALSE(outlinedAtEdge());
 
     harness.holdKey(sf::Keyboard::Tab);
     harness.frames(3);
-    EXPECT_TRUE(goldAtEdge()) << "Tab outlines the arm";
+    EXPECT_TRUE(outlinedAtEdge()) << "Tab outlines the arm";
     harness.releaseKey(sf::Keyboard::Tab);
     harness.frame();
-    EXPECT_EQ(goldAtEdge(), mode == HUD::HotspotsKey::toggles) << "let go, only the toggle keeps them";
+    EXPECT_EQ(outlinedAtEdge(), mode == HUD::HotspotsKey::toggles) << "let go, only the toggle keeps them";
     harness.tapKey(sf::Keyboard::Tab);
-    EXPECT_FALSE(goldAtEdge()) << "a press and a release: hidden in both ways";
+    EXPECT_FALSE(outlinedAtEdge()) << "a press and a release: hidden in both ways";
 
     EXPECT_EQ(trap.state, Expo_trap::State::tiedUp) << "no press of Tab is a click";
     EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);
