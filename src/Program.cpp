@@ -80,6 +80,7 @@ public:
         }
     }
     bool tabToggles() const override { return HUD::hotspotsKey == HUD::HotspotsKey::toggles; }
+    void guide(const std::string& sentence) override { Narrator::getInstance()->guide(sentence); }
 };
 
 template <class Room> std::unique_ptr<GameScene> makeRoom()

@@ -4,6 +4,8 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <string>
+
 // The parts of every frame that live above the core: the background loaders, the drawn cursor and
 // the sound. The program gives the game manager its services before the first frame.
 class FrameServices
@@ -39,4 +41,7 @@ public:
     virtual void pauseSounds(bool paused) = 0;
     // Whether each press of Tab shows or hides what can be clicked, rather than holding it shown.
     virtual bool tabToggles() const = 0;
+    // A sentence of the spoken guide: said at once in place of whatever the voice was saying,
+    // when reading aloud is on.
+    virtual void guide(const std::string& sentence) = 0;
 };

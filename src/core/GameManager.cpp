@@ -85,7 +85,7 @@ void GameManager::pollEvents()
         else
             pause();
     }
-    hotspotGuide.handleKeys(active(), *window, services->tabToggles());
+    hotspotGuide.handleKeys(active(), *window, *services);
     active().handleInput();
 }
 

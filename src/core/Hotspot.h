@@ -4,6 +4,8 @@
 #include <SFML/Graphics/Transform.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 class ZoneOutline;
@@ -21,6 +23,15 @@ struct Hotspot
     sf::Transform placed = sf::Transform::Identity;
     // A slider: chosen from the keyboard, Left and Right move it, the other arrows move on.
     bool slider = false;
+    // What the spoken guide says of it when it is chosen; nothing for a hotspot without a name.
+    std::string name = {};
+
+    Hotspot named(std::string said) const
+    {
+        Hotspot hotspot = *this;
+        hotspot.name = std::move(said);
+        return hotspot;
+    }
 
     static Hotspot of(const sf::FloatRect& bounds)
     {

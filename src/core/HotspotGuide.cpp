@@ -1,5 +1,6 @@
 #include "core/HotspotGuide.h"
 
+#include "core/FrameServices.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
@@ -105,8 +106,9 @@ void addLine(sf::VertexArray& quads, const std::vector<sf::Vector2f>& edges, con
 }
 } // namespace
 
-void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool tabToggles)
+void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, FrameServices& services)
 {
+    const bool wasShown = shown;
     MgnController* latches = MgnController::getInstance();
     InputDevice& input = InputDevice::current();
     if (latches->isFresh(rightClickKey))
@@ -114,7 +116,7 @@ void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool
         latches->latch(rightClickKey);
         input.clickAt(input.getPosition(window.renderWindow), sf::Mouse::Right);
     }
-    if (!tabToggles)
+    if (!services.tabToggles())
         shown = input.isKeyPressed(sf::Keyboard::Tab);
     else if (latches->isFresh(sf::Keyboard::Tab))
         shown = !shown;
@@ -132,6 +134,7 @@ void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool
     // The choice goes along with the slider's knob.
     if (onSlider)
         choice = hotspots[*before].point;
+    bool moved = false;
     for (const auto& arrow : arrows)
     {
         // Left and Right are the slider's own.
@@ -140,7 +143,12 @@ void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool
         latches->latch(arrow.key);
         move(hotspots, arrow.direction);
         input.movePointer(pixelOf(*choice));
+        moved = true;
     }
+    if (moved || !wasShown)
+        if (const std::optional<std::size_t> now = nearestToChoice(hotspots);
+            now && !hotspots[*now].name.empty())
+            services.guide(hotspots[*now].name);
     if (latches->isFresh(sf::Keyboard::Enter))
     {
         latches->latch(sf::Keyboard::Enter);

@@ -78,6 +78,16 @@ void Narrator::guide(const std::string& sentence)
         return;
     read(sentence);
     std::cout << "Guide: " << sentence << std::endl;
+    guided.push_back(sentence);
+    if (guided.size() > 100)
+        guided.pop_front();
+}
+
+std::vector<std::string> Narrator::takeGuided()
+{
+    std::vector<std::string> said(guided.begin(), guided.end());
+    guided.clear();
+    return said;
 }
 
 void Narrator::silence()

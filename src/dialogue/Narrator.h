@@ -6,6 +6,7 @@
 #include <SFML/Config.hpp>
 
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,8 @@ public:
     // chosen or shown: read in place of whatever was read, and written on the console after
     // "Guide: ", where the player's helpers and the tests follow it. Nothing while reading is off.
     void guide(const std::string& sentence);
+    // The guide's sentences since the last call, oldest first; the last hundred at most.
+    std::vector<std::string> takeGuided();
     // Stops the voice and drops the text still being made.
     void silence();
     // The game is paused: the voice falls silent, keeping what it was saying; at resume it says it
@@ -90,6 +93,7 @@ private:
     bool failureReported = false;
     std::optional<std::string> waiting;
     const bool* shownFlag = nullptr;
+    std::deque<std::string> guided;
     // The text read last, from the moment it is handed over until it is silenced.
     std::string readText;
     // What the voice was saying when the game was paused, and the flag of the box that showed it.

@@ -8,6 +8,7 @@
 #include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
 #include "game/HUD.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
@@ -124,6 +125,7 @@ void Game::toggleInventory()
         std::cout << "Open inventory" << std::endl;
         SoundManager::getInstance()->playSound("PickReciept");
         inventory->open = true;
+        Narrator::getInstance()->guide(inventory->contents());
     }
     MgnController* latches = MgnController::getInstance();
     latches->latchLeftClick();
@@ -208,21 +210,22 @@ Hotspots Game::hotspots() const
     if (inventory->open)
     {
         for (const auto& item : inventory->items)
-            hotspots.push_back(item->outlines.of(item->sprite));
-        hotspots.push_back(Hotspot::of(inventory->returnZone.getGlobalBounds()));
+            hotspots.push_back(item->outlines.of(item->sprite).named(item->name));
+        hotspots.push_back(Hotspot::of(inventory->returnZone.getGlobalBounds()).named("Fermer le sac"));
     }
     else if (answers->visible)
     {
-        hotspots.push_back(Hotspot::of(answers->firstAnswer.getGlobalBounds()));
-        hotspots.push_back(Hotspot::of(answers->secondAnswer.getGlobalBounds()));
+        for (const sf::Text* answer : {&answers->firstAnswer, &answers->secondAnswer})
+            hotspots.push_back(Hotspot::of(answer->getGlobalBounds()).named(utf8Text(answer->getString())));
     }
     // A click anywhere goes on with the line; its frame is where the player looks.
     else if (box->visible)
-        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()));
+        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()).named("La suite"));
     else
         hotspots = room->hotspots();
+    const HUD* hud = HUD::getInstance();
     if (!answers->visible && !box->visible)
-        hotspots.push_back(Hotspot::of(HUD::getInstance()->inventoryButton->sprite.getGlobalBounds()));
-    hotspots.push_back(Hotspot::of(HUD::getInstance()->pauseButton->sprite.getGlobalBounds()));
+        hotspots.push_back(Hotspot::of(hud->inventoryButton->sprite.getGlobalBounds()).named("Le sac"));
+    hotspots.push_back(Hotspot::of(hud->pauseButton->sprite.getGlobalBounds()).named("Pause"));
     return hotspots;
 }

@@ -139,6 +139,16 @@ A_InventoryObject* Inventory::findItem(int id) const
     return nullptr;
 }
 
+std::string Inventory::contents() const
+{
+    if (items.empty())
+        return "Le sac est vide.";
+    std::string said = "Dans le sac : ";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        said += (i ? ", " : "") + items[i]->name;
+    return said + ".";
+}
+
 bool Inventory::isInHand(int id) const
 {
     const A_InventoryObject* item = findItem(id);

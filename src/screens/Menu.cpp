@@ -102,8 +102,11 @@ Hotspots Menu::hotspots() const
     Hotspots hotspots;
     if (isLoading() || clicked)
         return hotspots;
+    // What the spoken guide says of each button, by its kind.
+    const char* const names[] = {"Jouer", "Options", "Quitter", "Retour"};
     for (const auto& slot : buttons)
         if (const MenuButton* button = slot.load(std::memory_order_acquire))
-            hotspots.push_back(Hotspot::of(button->sprite.getGlobalBounds()));
+            hotspots.push_back(
+                Hotspot::of(button->sprite.getGlobalBounds()).named(names[&slot - buttons.data()]));
     return hotspots;
 }

@@ -200,6 +200,7 @@ bool Options::choose(sf::Vector2f mouse)
             {
                 settings[row].choose(static_cast<int>(choice));
                 light();
+                Narrator::getInstance()->guide(choiceName(row, choice));
                 return true;
             }
         }
@@ -227,8 +228,8 @@ Options::SliderParts Options::parts(Slider slider)
 {
     SoundManager* sounds = SoundManager::getInstance();
     if (slider == Slider::music)
-        return {musicCursor, musicBar, sounds->musicVolume, "Musique"};
-    return {soundCursor, soundBar, sounds->soundVolume, "Effets sonores"};
+        return {musicCursor, musicBar, sounds->musicVolume};
+    return {soundCursor, soundBar, sounds->soundVolume};
 }
 
 sf::FloatRect Options::track(Slider slider) const
@@ -272,8 +273,23 @@ void Options::step(Slider slider, float by)
     slide.volume = std::clamp(slide.volume + by, 0.f, 100.f);
     placeCursor(slide.knob, slide.bar, slide.volume);
     volumeChanged(slider);
-    Narrator::getInstance()->guide(std::string(slide.name) + " : " +
-                                   std::to_string(static_cast<int>(std::lround(slide.volume))));
+    Narrator::getInstance()->guide(sliderName(slider));
+}
+
+std::string Options::sliderName(Slider slider) const
+{
+    const SoundManager* sounds = SoundManager::getInstance();
+    const bool music = slider == Slider::music;
+    const float volume = music ? sounds->musicVolume : sounds->soundVolume;
+    return std::string(music ? "Musique" : "Effets sonores") + " : " +
+           std::to_string(static_cast<int>(std::lround(volume)));
+}
+
+std::string Options::choiceName(std::size_t row, std::size_t choice)
+{
+    const PlayerChoice& setting = playerChoices()[row];
+    const bool chosen = static_cast<std::size_t>(setting.chosen()) == choice;
+    return std::string(setting.label) + " " + setting.choices[choice].label + (chosen ? ", choisi" : "");
 }
 
 void Options::volumeChanged(Slider slider)
@@ -366,7 +382,7 @@ Hotspots Options::hotspots() const
 {
     if (leaving)
         return {};
-    Hotspots hotspots{Hotspot::of(backButton->sprite.getGlobalBounds())};
+    Hotspots hotspots{Hotspot::of(backButton->sprite.getGlobalBounds()).named("Retour")};
     for (const auto& [slider, knob] : {std::pair{Slider::music, &musicCursor}, {Slider::sound, &soundCursor}})
     {
         Hotspot hotspot = Hotspot::of(track(slider));
@@ -374,10 +390,10 @@ Hotspots Options::hotspots() const
         const sf::FloatRect at = knob->getGlobalBounds();
         hotspot.point = {knob->getPosition().x, at.top + at.height / 2.f};
         hotspot.slider = true;
-        hotspots.push_back(hotspot);
+        hotspots.push_back(hotspot.named(sliderName(slider)));
     }
-    for (const ChoiceRow& row : choiceRows)
-        for (const sf::FloatRect& zone : row.zones)
-            hotspots.push_back(Hotspot::of(zone));
+    for (std::size_t row = 0; row < choiceRows.size(); ++row)
+        for (std::size_t choice = 0; choice < choiceRows[row].zones.size(); ++choice)
+            hotspots.push_back(Hotspot::of(choiceRows[row].zones[choice]).named(choiceName(row, choice)));
     return hotspots;
 }

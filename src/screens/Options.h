@@ -9,6 +9,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Settings;
@@ -78,7 +79,6 @@ private:
         sf::Sprite& knob;
         const sf::Sprite& bar;
         float& volume;
-        const char* name;
     };
     SliderParts parts(Slider slider);
     // The slider whose track holds the point, if any.
@@ -89,6 +89,10 @@ private:
     void step(Slider slider, float by);
     // The volume heard at once: the music at its new volume (and its two console lines).
     void volumeChanged(Slider slider);
+    // What the spoken guide says of a slider, and of a choice: its label, its words, and whether
+    // it is the one chosen.
+    std::string sliderName(Slider slider) const;
+    static std::string choiceName(std::size_t row, std::size_t choice);
     // Takes the choice under the mouse; whether there was one.
     bool choose(sf::Vector2f mouse);
     // Lights each row's chosen choice and dims the others.

@@ -125,14 +125,11 @@ void PauseMenu::handleInput()
         light((lit + step + count) % count);
         sayLit(false);
     }
-    // With the outlines shown, the choice lit is the one they choose.
+    // With the outlines shown, the choice lit is the one they choose, whose name they say.
     if (const std::optional<Hotspot> chosen = GameManager::getInstance()->hotspotGuide.chosen(*this))
         for (int i = 0; i < count; ++i)
             if (zones[static_cast<std::size_t>(i)] == chosen->bounds && i != lit)
-            {
                 light(i);
-                sayLit(false);
-            }
     const sf::Vector2f pointer = window->pointer();
     const bool pointerMoved = pointer != lastPointer;
     lastPointer = pointer;
@@ -183,8 +180,8 @@ Hotspots PauseMenu::hotspots() const
     if (shownOptions)
         return shownOptions->hotspots();
     Hotspots hotspots;
-    for (const sf::FloatRect& zone : zones)
-        hotspots.push_back(Hotspot::of(zone));
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        hotspots.push_back(Hotspot::of(zones[i]).named(choiceWords[i].said));
     return hotspots;
 }
 

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -432,7 +433,10 @@ TEST(OptionsStory, EachChoiceIsTakenByAClickAndShownLit)
     }
     EXPECT_EQ(SoundManager::getInstance()->musicVolume, 50.f);
     EXPECT_EQ(SoundManager::getInstance()->soundVolume, 50.f);
-    EXPECT_EQ(harness.consoleSinceLastCall(), "") << "a choice prints nothing";
+    // With reading aloud on, the spoken guide says each choice taken; nothing else is printed.
+    std::istringstream printed(harness.consoleSinceLastCall());
+    for (std::string line; std::getline(printed, line);)
+        EXPECT_EQ(line.rfind("Guide: ", 0), 0u) << line;
 }
 
 // Leaving the options keeps the choices with the volumes, in words a player can read in the file;

@@ -9,6 +9,8 @@
 #include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
+#include "dialogue/TextManager.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
 #include "game/HUD.h"
@@ -445,6 +447,43 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     EXPECT_EQ(kept.number("sound_volume", -1.f, 0.f, 100.f), 95.f);
     EXPECT_EQ(kept.text("hotspots", ""), "hold");
     GameManager::getInstance()->settings = nullptr;
+}
+
+// With reading aloud on, the guide says the name of what the outlines choose: the first one Tab
+// lights, each one an arrow lights, a slider's volume as it moves, a choice with its state.
+TEST(KeyboardPlay, TheGuideSaysWhatIsChosen)
+{
+    Harness harness;
+    KeyboardPlayer player(harness);
+    Narrator& narrator = *Narrator::getInstance();
+    narrator.setReadingAloud(true);
+    harness.showScreen(screen::menu);
+    waitForMenu(harness);
+    Menu& menu = harness.screenAs<Menu>();
+    const sf::Vector2f play = centreOf(menu.buttons[MenuButton::Play].load()->sprite.getGlobalBounds());
+    harness.moveTo(play.x, play.y);
+    harness.frame();
+    narrator.takeGuided();
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frame();
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Jouer"});
+    harness.tapKey(sf::Keyboard::Down);
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Options"});
+    player.enter();
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Options>(harness); }, 60));
+    Options& options = harness.screenAs<Options>();
+    narrator.takeGuided();
+    player.choose(centreOf(options.track(Options::Slider::music)));
+    EXPECT_EQ(narrator.takeGuided().back(), "Musique : 50");
+    harness.tapKey(sf::Keyboard::Left);
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Musique : 45"});
+    const Options::ChoiceRow& speed = options.choiceRows[1];
+    player.choose(centreOf(speed.zones[0]));
+    EXPECT_EQ(narrator.takeGuided().back(), "Vitesse du texte : lente");
+    player.enter();
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Vitesse du texte : lente, choisi"});
+    TextManager::speed = TextManager::Speed::normal;
+    stopMusics(harness);
 }
 
 // What a player sees of the outlines, and what the game does meanwhile: nothing at all.
