@@ -58,14 +58,19 @@ void Canvas::glow(double x, double y, double radius, Rgb c, double alpha) const
     cairo_pattern_destroy(pattern);
 }
 
+void roundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
 void Canvas::roundedRect(double x, double y, double width, double height, double radius) const
 {
-    cairo_new_sub_path(context);
-    cairo_arc(context, x + width - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(context, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
-    cairo_arc(context, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(context, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(context);
+    roundedRectPath(context, x, y, width, height, radius);
 }
 
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)

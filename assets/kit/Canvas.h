@@ -17,6 +17,8 @@ struct Pt
 
 // A closed ellipse as a new sub-path of the current path.
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A rectangle with rounded corners as a new sub-path of the current path.
+void roundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius);
 
 // A cairo picture being drawn, written as PNG, with the drawing operations every picture uses.
 class Canvas

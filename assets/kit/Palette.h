@@ -53,10 +53,14 @@ inline constexpr Rgb hanselShirt = hex(0x3f6aa8);
 inline constexpr Rgb shirtStripe = hex(0xe8e2d0);
 inline constexpr Rgb hanselTrousers = hex(0x4a3b2f);
 
-// Grethel as she is drawn everywhere: blond braids tied with blue, a blue pinafore with a white bib.
-inline constexpr Rgb blond = hex(0xf2c84b);
+// Grethel as she is drawn everywhere: flaxen plaits tied with blue, a blue pinafore with a white
+// bib. Her hair is paler than the brass of her cage and the frame of her icon.
+inline constexpr Rgb flaxen = hex(0xf8dc6e);
 inline constexpr Rgb pinafore = hex(0x3f6fd0);
 inline constexpr Rgb bib = hex(0xf2f2f2);
+
+// Goldilocks' curls, on the cabaret's stage.
+inline constexpr Rgb blond = hex(0xf2c84b);
 
 // The coachwoman: a princess gone to seed.
 inline constexpr Rgb coachGown = hex(0x9fb4d8);

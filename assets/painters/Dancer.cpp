@@ -31,13 +31,13 @@ void paintDancer(const Canvas& c, int frame)
     const double bob = std::abs(std::cos(t)) * 6;
     // A little left of the middle: the fan needs room on her right.
     const double cx = 0.42 * cabaret::dancerFrameWidth;
-    // The feathers of her hem end a few pixels above the frame's bottom.
-    const double feet = cabaret::dancerFrameHeight - 16;
+    // The feathers of her hem, and the shadow under them, end 3 to 4 pixels above the frame's bottom.
+    const double feet = cabaret::dancerFrameHeight - 12;
     const double hips = feet - 150 - bob;
     const double shoulders = hips - 95;
     const double hipX = cx + sway * 14;
     const double neckX = cx - sway * 8;
-    fadingShadow(c, cx, feet + 2, 70, 9);
+    fadingShadow(c, cx, feet + 2, 70, 6);
     // Gown from the waist to the floor, its hem swinging.
     cairo_move_to(c.cr(), hipX - 36, hips - 10);
     cairo_curve_to(c.cr(), hipX - 60, hips + 60, cx - 80 - sway * 16, feet - 40, cx - 86 - sway * 20, feet);

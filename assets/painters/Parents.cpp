@@ -41,27 +41,48 @@ void motherFeetPath(cairo_t* cr)
     ellipsePath(cr, 1856, 524, 16, 22);
 }
 
+// The father sits sunk into the sofa's left end: his head rests on its back, his seat on its
+// cushion, his thighs come forward over the cushion's front and his shins hang down to the floor.
 constexpr double fatherX = 1420;
+constexpr double fatherHeadX = fatherX - 8, fatherHeadY = 396;
+constexpr double fatherLegX[2] = {fatherX - 30, fatherX + 30};
+constexpr double kneeY = 626;
+constexpr double floorY = 706;
 
 void fatherHeadPath(cairo_t* cr)
 {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, fatherX, 372, 50, 0, 2 * M_PI);
+    cairo_arc(cr, fatherHeadX, fatherHeadY, 46, 0, 2 * M_PI);
 }
 
 void fatherBellyPath(cairo_t* cr)
 {
-    ellipsePath(cr, fatherX, 492, 82, 92);
+    ellipsePath(cr, fatherX, 502, 78, 82);
 }
 
-// His shins, down to the floor.
-void fatherLegsPath(cairo_t* cr)
+// Seen from the front, the thighs are short and the knees round.
+void fatherThighsPath(cairo_t* cr)
 {
-    for (const double x : {fatherX - 52, fatherX + 6})
+    for (const double x : fatherLegX)
+        roundedRectPath(cr, x - 29, 550, 58, kneeY - 550, 27);
+}
+
+void fatherShinsPath(cairo_t* cr)
+{
+    for (const double x : fatherLegX)
     {
         cairo_new_sub_path(cr);
-        cairo_rectangle(cr, x, 560, 46, 144);
+        cairo_rectangle(cr, x - 20, kneeY - 16, 40, floorY - kneeY + 10);
     }
+}
+
+// His near arm lies along the armrest, the other hand rests on his belly.
+void fatherArmsPath(cairo_t* cr)
+{
+    cairo_move_to(cr, fatherX - 64, 450);
+    cairo_curve_to(cr, fatherX - 100, 462, fatherX - 112, 476, fatherX - 118, 492);
+    cairo_move_to(cr, fatherX + 66, 452);
+    cairo_curve_to(cr, fatherX + 92, 494, fatherX + 70, 530, fatherX + 22, 540);
 }
 
 // Her head at (x, y): curlers in her hair, the eyes shut in sleep or open.
@@ -110,7 +131,8 @@ void parentsPath(cairo_t* cr)
     motherFeetPath(cr);
     fatherHeadPath(cr);
     fatherBellyPath(cr);
-    fatherLegsPath(cr);
+    fatherThighsPath(cr);
+    fatherShinsPath(cr);
 }
 
 void motherArmPath(cairo_t* cr)
@@ -127,31 +149,49 @@ void motherArmPath(cairo_t* cr)
 void paintParents(const Canvas& c)
 {
     cairo_t* cr = c.cr();
-    // The father, sitting asleep with his head thrown back.
-    fatherLegsPath(cr);
-    c.fillAndOutline(pyjamas, 4);
-    for (const double x : {fatherX - 29, fatherX + 29})
-        oval(c, x, 706, 30, 12, hex(0x5a4030), 4);
+    constexpr Rgb hair = hex(0x5a4030);
+    // The father, asleep where he sat down, his head thrown back on the sofa: shins and slippers
+    // first, then his belly, his lap over it, his arms and his head.
+    fatherShinsPath(cr);
+    fillShaded(c, {0, kneeY}, mix(pyjamas, ink, 0.25), {0, floorY}, pyjamas, 4);
+    for (const double x : fatherLegX)
+        oval(c, x, floorY, 30, 12, hair, 4);
     fatherBellyPath(cr);
     c.fillAndOutline(pyjamas, 5);
-    for (int i = 0; i < 4; ++i)
-        disc(c, fatherX, 430 + i * 34, 4, ivory, 2);
+    for (int i = 0; i < 3; ++i)
+        disc(c, fatherX, 446 + i * 34, 4, ivory, 2);
+    // The lap catches the light from above; the knees throw a shadow on the shins.
+    fatherThighsPath(cr);
+    fillShaded(c, {0, 550}, mix(pyjamas, white, 0.18), {0, kneeY}, mix(pyjamas, ink, 0.08), 4);
+    for (const double x : fatherLegX)
+        line(c, x - 14, 568, x + 14, 568, 3, mix(pyjamas, ink, 0.3), 0.5);
+    fatherArmsPath(cr);
+    outlinedStroke(c, pyjamas, 28, 38);
+    disc(c, fatherX - 120, 498, 17, parentSkin, 3.5);
+    disc(c, fatherX + 20, 540, 17, parentSkin, 3.5);
+    // His head lolls to one side: a bald crown, a moustache, shut eyes, the mouth open on a snore.
     fatherHeadPath(cr);
     c.fillAndOutline(parentSkin, 5);
-    // A bald crown, a moustache, shut eyes, the mouth open on a snore.
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, fatherX, 372, 50, M_PI * 0.9, M_PI * 1.1);
-    stroke(c, 10, hex(0x5a4030));
+    cairo_save(cr);
+    cairo_translate(cr, fatherHeadX, fatherHeadY);
+    cairo_rotate(cr, -0.18);
+    for (const double a : {0.9, -0.1})
+    {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 46, M_PI * a, M_PI * (a + 0.2));
+        stroke(c, 10, hair);
+    }
     for (const double side : {-1.0, 1.0})
     {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, fatherX + side * 18, 362, 9, 0.1 * M_PI, 0.9 * M_PI);
+        cairo_arc(cr, side * 17, -8, 9, 0.1 * M_PI, 0.9 * M_PI);
         stroke(c, 4, ink);
     }
-    oval(c, fatherX, 400, 13, 10, hex(0x5a2028), 3);
-    c.ellipse(fatherX, 386, 26, 7);
-    c.fillAndOutline(hex(0x5a4030), 3);
-    snore(c, fatherX - 110, 320, {24, 28}, 28, 9);
+    oval(c, 0, 28, 12, 10, hex(0x5a2028), 3);
+    c.ellipse(0, 14, 24, 7);
+    c.fillAndOutline(hair, 3);
+    cairo_restore(cr);
+    snore(c, fatherHeadX - 100, 310, {24, 28}, 28, 9);
     // The mother along the sofa, her head against his side and her feet on the armrest.
     motherLegsPath(cr);
     c.fillAndOutline(nightgown, 4);

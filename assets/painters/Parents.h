@@ -2,9 +2,10 @@
 
 #include "kit/Paint.h"
 
-// Hansel's parents asleep on the living room's sofa, in view coordinates: the mother lying along
-// it, her feet on the lap of the father, who sleeps sitting at its end; and the mother's arm
-// hanging over the front of the sofa, the chest's code written on it. In the opening film the
+// Hansel's parents asleep on the living room's sofa, in view coordinates: the father sunk into its
+// left end where he sat down, the mother lying along the rest of it, her head against his side and
+// her feet on the armrest; and the mother's arm hanging over the front of the sofa, the chest's
+// code written on it. In the opening film the
 // father stands in the doorway and sells his daughter.
 
 // The two of them together, as one path (their zone of the room's mask).

@@ -2,39 +2,33 @@
 
 namespace item
 {
-namespace
-{
-constexpr float oneLine = layout::frame::descriptionCentre.y;
-constexpr float twoLines = layout::frame::twoLineDescriptionY;
-} // namespace
-
 const std::array<Row, count> rows = {{
-    {"Bras", L"Mon bras gauche que j'ai arraché plus tôt,\npeut-être que je peux le recoller ?", twoLines,
+    {"Bras", L"Mon bras gauche que j'ai arraché plus tôt,\npeut-être que je peux le recoller ?",
      "../resources/_Game/Textures/Items/Bras.png", std::nullopt},
     {"Corde",
      L"C'est la corde que ma mère utilise pour nous attacher Grethel et moi,\nelle est plutôt solide.",
-     twoLines, "../resources/_Game/Textures/Items/Corde.png", layout::house::fallenRope},
-    {"Lampe torche", L"Ceci est à mon père, je crois que ça fait de la lumière.", oneLine,
+     "../resources/_Game/Textures/Items/Corde.png", layout::house::fallenRope},
+    {"Lampe torche", L"Ceci est à mon père, je crois que ça fait de la lumière.",
      "../resources/_Game/Textures/Items/Lampe torche.png", layout::house::flashlight},
     {"Somnifère", L"Ils m'ont l'air efficaces, il y a écrit\n'Somnifères pour ogres au bois dormant'.",
-     twoLines, "../resources/_Game/Textures/Items/Somnifère.png", layout::cabaret::sleepingPill},
-    {"Clé", L"Je pense que cette clé ouvre la porte de la maison.", oneLine,
+     "../resources/_Game/Textures/Items/Somnifère.png", layout::cabaret::sleepingPill},
+    {"Clé", L"Je pense que cette clé ouvre la porte de la maison.",
      "../resources/_Game/Textures/Items/Clé.png", layout::house::chestKey},
-    {"Facture", L"Sur ce ticket, il y a l'adresse de l'endroit\nou a été vendue ma soeur, Grethel.", twoLines,
+    {"Facture", L"Sur ce ticket, il y a l'adresse de l'endroit\nou a été vendue ma soeur, Grethel.",
      "../resources/_Game/Textures/Items/Facture.png", layout::house::receipt},
     {"Flûte", L"Je n'ai jamais compris à quoi servaient les trous.\nElle pourrait être utile à quelqu'un.",
-     twoLines, "../resources/_Game/Textures/Items/Flûte.png", layout::streets::at(layout::streets::poster)},
-    {"Clé de la moto des 7 lieues", L"C'est la clé de la moto de 7 lieues !", oneLine,
+     "../resources/_Game/Textures/Items/Flûte.png", layout::streets::at(layout::streets::poster)},
+    {"Clé de la moto des 7 lieues", L"C'est la clé de la moto de 7 lieues !",
      "../resources/_Game/Textures/Items/Clé de la moto des 7 lieues.png", layout::cabaret::motorbikeKey},
-    {"Poison", L"Ça a l'air délicieux ! Il y a écrit 'Poison goût Pomme'.", oneLine,
+    {"Poison", L"Ça a l'air délicieux ! Il y a écrit 'Poison goût Pomme'.",
      "../resources/_Game/Textures/Items/Poison.png", layout::cabaret::poison},
-    {"Tournevis", L"La légende raconte que cet objet permet de tourner des vis.", oneLine,
+    {"Tournevis", L"La légende raconte que cet objet permet de tourner des vis.",
      "../resources/_Game/Textures/Items/Tournevis.png", layout::cabaret::screwdriver},
-    {"Grethel", L"C'est ma soeur. Elle prend un peu de place.", oneLine,
+    {"Grethel", L"C'est ma soeur. Elle prend un peu de place.",
      "../resources/_Game/Textures/Items/Grethel.png", std::nullopt},
     {"Super Glue",
      L"Elle m'a l'air super. Il y a écrit 'Glue extra puissante.\nEfficace pour : PVC, bois, alu, membres "
      L"humain, textiles et même Papier !'",
-     twoLines, "../resources/_Game/Textures/Items/Super Glue.png", layout::cabaret::glueFlight},
+     "../resources/_Game/Textures/Items/Super Glue.png", layout::cabaret::glueFlight},
 }};
 } // namespace item

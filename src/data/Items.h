@@ -13,9 +13,8 @@ struct Row
 {
     // Also the key of its picture in the game's catalogue.
     const char* name;
+    // Shown centred on the strip under the bag, in one line or two.
     const wchar_t* description;
-    // Where the description stands on the strip under the bag.
-    float descriptionY;
     const char* picture;
     // Where it lies in its room before it is picked up (its picture's centre); nothing for the
     // items that go straight into the bag.

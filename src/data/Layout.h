@@ -150,19 +150,21 @@ constexpr Point slotCentre(int slot)
 // Every item picture fits inside its slot with this much room.
 constexpr int itemMaxWidth = 170;
 constexpr int itemMaxHeight = 130;
-// The "RETOUR" plate of the panel: the word's centre and its click zone.
+// The "RETOUR" plate of the panel: the word's centre and its click zone. The word is at most as
+// wide as the zone, drawn smaller if need be; the plate reaches this far beyond the zone, so that
+// its inner line runs clear of the word.
 constexpr double returnLabelX = 1335;
 constexpr double returnLabelY = 800;
 constexpr double returnZoneLeft = 1268;
 constexpr double returnZoneTop = 764;
 constexpr double returnZoneWidth = 128;
 constexpr double returnZoneHeight = 68;
-// The description strip under the panel, and the height of a one-line description on it; a
-// description of two lines stands higher so that both fit.
+constexpr double returnPlateMarginX = 24;
+constexpr double returnPlateMarginY = 10;
+// The description strip under the panel; every description, of one line or two, is centred on it.
 constexpr int descriptionWidth = 1500;
 constexpr int descriptionHeight = 130;
 constexpr Point descriptionCentre{viewCentre.x, 980};
-constexpr float twoLineDescriptionY = descriptionCentre.y - 30;
 } // namespace frame
 
 namespace house

@@ -63,6 +63,8 @@ std::vector<Resource> houseAndButtons()
          view},
         {C::gameTextures, "Background_LivingRoomBlack",
          "../resources/_Game/Textures/LivingRoom/BackgroundBlack.png", view},
+        {C::gameTextures, "Background_LivingRoomNoReceipt",
+         "../resources/_Game/Textures/LivingRoom/Background-sans-ticket.png", view},
         {C::gameTextures, "Chest", "../resources/_Game/Textures/MiniGame_chest/chest.png"},
         {C::gameTextures, "ArrowUp", "../resources/_Game/Textures/MiniGame_chest/arrowUp.png"},
         {C::gameTextures, "ArrowDown", "../resources/_Game/Textures/MiniGame_chest/arrowDown.png"},
@@ -122,6 +124,8 @@ std::vector<Resource> byPath()
         {C::none, "", file::barAfterBears, view},
         {C::none, "", file::barAfterBearsNoKey, view},
         {C::none, "", file::grethelOnBike},
+        {C::none, "", file::grethelCaged,
+         Size{static_cast<unsigned>(lc::grethel.width), static_cast<unsigned>(lc::grethel.height)}},
         {C::none, "", file::glueOnShelf},
         {C::none, "", file::dancer, sheet({&lc::dancerStrip, 1})},
     };

@@ -75,6 +75,7 @@ constexpr const char* barAfterBears = "../Resources/_Game/Textures/Background/CO
 constexpr const char* barAfterBearsNoKey =
     "../Resources/_Game/Textures/Background/CORVILLE-fin-sans-clef.png";
 constexpr const char* grethelOnBike = "../Resources/_Game/Textures/Charactere/Grethel.png";
+constexpr const char* grethelCaged = "../Resources/_Game/Textures/Background/CORVILLE-Grethel.png";
 constexpr const char* glueOnShelf = "../Resources/_Game/Textures/Items/glue.png";
 constexpr const char* dancer = "../Resources/_Game/Textures/Background/Sprite-twerk.png";
 } // namespace file

@@ -72,6 +72,11 @@ bool AnswerBox::isFirstAnswer(float x, float y) const
     return firstAnswer.getGlobalBounds().contains(x, y);
 }
 
+bool AnswerBox::covers(sf::Vector2f point) const
+{
+    return visible && box.getGlobalBounds().contains(point);
+}
+
 void AnswerBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)

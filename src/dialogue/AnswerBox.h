@@ -18,6 +18,8 @@ public:
     bool isOverAnswer(float x, float y) const;
     // The second answer wins where the two overlap.
     bool isFirstAnswer(float x, float y) const;
+    // Whether a point of the view lies on the box's frame while it shows.
+    bool covers(sf::Vector2f point) const;
 
     sf::Text question;
     sf::Text firstAnswer;

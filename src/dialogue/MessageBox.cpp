@@ -69,6 +69,14 @@ void MessageBox::update()
     lineText->update();
 }
 
+bool MessageBox::covers(sf::Vector2f point) const
+{
+    if (!visible)
+        return false;
+    const bool iconShown = nameLabel.getString().isEmpty();
+    return box.getGlobalBounds().contains(point) || (iconShown && icon.getGlobalBounds().contains(point));
+}
+
 void MessageBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)

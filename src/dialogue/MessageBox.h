@@ -22,6 +22,8 @@ public:
     void completeLine();
     // The typewriter step of the line being shown; the game screen calls it once a frame.
     void update();
+    // Whether a point of the view lies on the box while it shows: its frame, or the icon above it.
+    bool covers(sf::Vector2f point) const;
 
     std::unique_ptr<TextManager> lineText;
     sf::Text nameLabel;

@@ -42,7 +42,13 @@ sf::Vector2f RoomKit::pointer()
 bool RoomKit::pointerInside(const sf::FloatRect& bounds)
 {
     const GameWindow* window = gameWindow();
-    return window && bounds.contains(window->pointer());
+    return window && bounds.contains(window->pointer()) && !pointerOnDialogue();
+}
+
+bool RoomKit::pointerOnDialogue()
+{
+    const sf::Vector2f point = pointer();
+    return MessageBox::getInstance()->covers(point) || AnswerBox::getInstance()->covers(point);
 }
 
 void RoomKit::hover()
@@ -154,5 +160,7 @@ bool RoomKit::dialogueShowing()
 
 std::optional<sf::Color> RoomKit::maskColourUnderPointer(const sf::Image& mask)
 {
+    if (pointerOnDialogue())
+        return std::nullopt;
     return maskColourAt(mask, pointer());
 }

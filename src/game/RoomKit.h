@@ -31,7 +31,8 @@ public:
 
     // The pointer in the view's coordinates.
     static sf::Vector2f pointer();
-    // Whether the pointer is inside the bounds; never without a window.
+    // Whether the pointer is inside the bounds; never without a window, and never while it is on a
+    // line or a question showing: the dialogue frame lies over the room and takes its clicks.
     static bool pointerInside(const sf::FloatRect& bounds);
     // Something under the pointer can be examined or used: the cursor shows the magnifier.
     static void hover();
@@ -69,6 +70,10 @@ public:
     // A line or a question is on screen.
     static bool dialogueShowing();
 
-    // The colour of the hit mask under the pointer; none outside the mask.
+    // The colour of the hit mask under the pointer; none outside the mask or on the dialogue frame.
     static std::optional<sf::Color> maskColourUnderPointer(const sf::Image& mask);
+
+private:
+    // The pointer is on a line or a question showing.
+    static bool pointerOnDialogue();
 };

@@ -1,5 +1,6 @@
 #include "items/A_InventoryObject.h"
 
+#include "core/ViewPoint.h"
 #include "data/Items.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -10,7 +11,7 @@ namespace
 {
 const item::Row& rowOf(int id)
 {
-    static const item::Row unknown{"", L"", layout::frame::descriptionCentre.y, "", std::nullopt};
+    static const item::Row unknown{"", L"", "", std::nullopt};
     return id >= 0 && id < item::count ? item::rows[static_cast<std::size_t>(id)] : unknown;
 }
 } // namespace
@@ -46,7 +47,7 @@ void A_InventoryObject::buildDescription()
     descriptionText->setFillColor(sf::Color::White);
     descriptionText->setOutlineColor(sf::Color::Black);
     descriptionText->setOrigin(textCentre(*descriptionText));
-    descriptionText->setPosition(layout::frame::descriptionCentre.x, rowOf(itemId).descriptionY);
+    descriptionText->setPosition(viewPoint(layout::frame::descriptionCentre));
 }
 
 void A_InventoryObject::draw(sf::RenderTarget& target, sf::RenderStates) const

@@ -43,6 +43,7 @@ void Inventory::init()
     centreOnPicture(descriptionPanel, "Description", viewPoint(lf::descriptionCentre));
     returnLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::Black, 30, true,
                                            sf::Vector2f(lf::returnLabelX, lf::returnLabelY), "RETOUR");
+    fitWidth(returnLabel, static_cast<float>(lf::returnZoneWidth));
     returnZone.setSize(sf::Vector2f(lf::returnZoneWidth, lf::returnZoneHeight));
     returnZone.setFillColor(sf::Color::Red);
     returnZone.setPosition(sf::Vector2f(lf::returnZoneLeft, lf::returnZoneTop));

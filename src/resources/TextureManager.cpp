@@ -170,6 +170,13 @@ sf::Vector2f textCentre(const sf::Text& text)
     return {global.width / 2.f + local.left, global.height / 2.f + local.top};
 }
 
+void fitWidth(sf::Text& label, float width)
+{
+    while (label.getCharacterSize() > 1 && label.getLocalBounds().width > width)
+        label.setCharacterSize(label.getCharacterSize() - 1);
+    label.setOrigin(textCentre(label));
+}
+
 sf::String displayString(const std::string& text)
 {
     return sf::String::fromUtf8(text.begin(), text.end());

@@ -48,6 +48,9 @@ private:
 
 // The centre of a text's drawn area, the origin of every centred label.
 sf::Vector2f textCentre(const sf::Text& text);
+// Makes a centred label's letters smaller, if need be, until it is at most width wide; it keeps its
+// place.
+void fitWidth(sf::Text& label, float width);
 // A display string from the game's UTF-8 text.
 sf::String displayString(const std::string& text);
 // The game's UTF-8 text of a display string.

@@ -85,6 +85,8 @@ CabaretBar::CabaretBar()
         object->placeWhereItLies();
 
     RoomKit::loadPicture(glueTexture, glueSprite, resource::file::glueOnShelf, viewPoint(cabaret::glueTube));
+    RoomKit::loadPicture(grethelCagedTexture, grethelCaged, resource::file::grethelCaged,
+                         {cabaret::grethel.left, cabaret::grethel.top});
 
     ResourceFile::load(dancerTexture, resource::file::dancer);
     dancer = std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
@@ -105,6 +107,9 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
         finalPictureNoKey.draw(target, states);
     else
         finalPicture.draw(target, states);
+    // With the bears out her cage stands open and empty; she shows in it until she is freed.
+    if (bearsOut() && !grethelFreed)
+        target.draw(grethelCaged, states);
     target.draw(*dancer, states);
     target.draw(screwdriverObject, states);
     target.draw(sleepingPillObject, states);

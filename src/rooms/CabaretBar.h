@@ -55,6 +55,9 @@ public:
 
     sf::Texture glueTexture;
     sf::Texture dancerTexture;
+    // Grethel in her closed cage, drawn over the bar with the bears out until she is freed.
+    sf::Texture grethelCagedTexture;
+    sf::Sprite grethelCaged;
     sfe::PictureTexture insidePicture;
     sfe::PictureTexture finalPicture;
     sfe::PictureTexture finalPictureNoKey;

@@ -176,9 +176,12 @@ void Expo_livingRoom::takeFlashlight()
     lightOn = true;
 }
 
+// The receipt found on the floor lies there as the bag shows it, and the floor is bare under it.
 void Expo_livingRoom::findReceipt()
 {
     SoundManager::getInstance()->playSound("PickReciept");
+    if (const sf::Texture* bare = gameTexture("Background_LivingRoomNoReceipt"))
+        background.setTexture(*bare);
     place(item::receipt);
     receiptFound = true;
     RoomKit::say(speaker::hansel, receiptLine);

@@ -121,9 +121,11 @@ void Intersection_3::playPiper()
 
 void Intersection_3::tearPoster()
 {
-    // The click is left to the flute object, which flies off the poster with it.
-    if (RoomKit::dialogueShowing() || posterTorn || !RoomKit::freshClick() ||
-        !RoomKit::pointerInside(poster.getGlobalBounds()))
+    // The click is left to the flute object, which flies off the poster with it. A click on the
+    // flute's own picture has sent it off already: the poster shows it gone all the same.
+    const bool clicked = !RoomKit::dialogueShowing() && RoomKit::freshClick() &&
+                         RoomKit::pointerInside(poster.getGlobalBounds());
+    if (posterTorn || !(clicked || fluteObject.flying))
         return;
     poster.setTextureRect(posterFrame(streets::posterTorn));
     posterTorn = true;

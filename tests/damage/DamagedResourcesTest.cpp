@@ -132,8 +132,9 @@ std::map<std::string, Places> placesOfEachFile()
     add(sheetOf(speaker::hansel), {"trap"});
     add(resourceFile(resource::file::trapMask), {"trap"});
     add(resourceFile(resource::file::livingRoomMask), {"living"});
-    for (const char* key : {"Background_LivingRoom", "Background_LivingRoomBlack", "Chest", "ArrowUp",
-                            "ArrowDown", "Bouton coffre"})
+    for (const char* key :
+         {"Background_LivingRoom", "Background_LivingRoomBlack", "Background_LivingRoomNoReceipt", "Chest",
+          "ArrowUp", "ArrowDown", "Bouton coffre"})
         add(keyed(Catalogue::gameTextures, key), {"living"});
     add(keyed(Catalogue::gameSounds, "TrunkClick"), {"living"});
     add(keyed(Catalogue::gameSounds, "OpenTrunk"), {"living"});
@@ -173,7 +174,8 @@ std::map<std::string, Places> placesOfEachFile()
     }
     for (const char* file :
          {resource::file::cabaretStreet, resource::file::bar, resource::file::barAfterBears,
-          resource::file::barAfterBearsNoKey, resource::file::dancer, resource::file::grethelOnBike})
+          resource::file::barAfterBearsNoKey, resource::file::dancer, resource::file::grethelOnBike,
+          resource::file::grethelCaged})
         add(resourceFile(file), cabaret);
     add(resourceFile(resource::file::firstCrossing), crossing);
     add(resourceFile(resource::file::grandmothersStreet), grandmothers);

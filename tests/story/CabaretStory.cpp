@@ -602,6 +602,51 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 }
 
+// Freed and in the bag, Grethel leaves her cage: it stands open and empty, as the bar's picture
+// with the bears out has it; until then she is seen in it.
+TEST_F(CabaretStory, FreedGrethelLeavesHerCageEmpty)
+{
+    const auto picture = [](const char* file)
+    {
+        sf::Image image;
+        EXPECT_TRUE(image.loadFromFile(ResourcePath::resolve(file))) << file;
+        return image;
+    };
+    const sf::Image caged = picture(resource::file::grethelCaged);
+    const sf::Image empty = picture(resource::file::barAfterBears);
+    const sf::IntRect zone(static_cast<int>(cabaret::grethel.left), static_cast<int>(cabaret::grethel.top),
+                           static_cast<int>(cabaret::grethel.width),
+                           static_cast<int>(cabaret::grethel.height));
+    // How many pixels of her zone on screen differ from the picture, placed at the zone or not.
+    const auto differing = [&](const sf::Image& seen, const sf::Image& expected, bool wholeView)
+    {
+        int count = 0;
+        for (int y = 0; y < zone.height; ++y)
+            for (int x = 0; x < zone.width; ++x)
+            {
+                const auto at = [](int v) { return static_cast<unsigned>(v); };
+                const sf::Color shown = seen.getPixel(at(zone.left + x), at(zone.top + y));
+                count += shown != (wholeView ? expected.getPixel(at(zone.left + x), at(zone.top + y))
+                                             : expected.getPixel(at(x), at(y)));
+            }
+        return count;
+    };
+
+    player.enterBar();
+    // The sleeping pill lies by her cage's foot: taken first, it leaves her zone to her.
+    player.clickAt({cabaret::sleepingPill.x, cabaret::sleepingPill.y});
+    ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(sleepingPill) != nullptr; }, 600));
+    player.putBearsOut();
+    harness.frame();
+    EXPECT_EQ(differing(harness.capture(), caged, false), 0) << "she is still in her cage";
+    player.freeGrethel();
+    harness.frame();
+    harness.screenshot("cabaret-bar-grethel-freed");
+    const sf::Image seen = harness.capture();
+    EXPECT_EQ(differing(seen, empty, true), 0) << "her cage stands open and empty";
+    EXPECT_GT(differing(seen, caged, false), zone.width * zone.height / 20);
+}
+
 TEST_F(CabaretStory, TheKeyFliesOnTheNextFreeClickOnceTheBearsAreOut)
 {
     player.enterBar();
@@ -634,6 +679,25 @@ TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
     const auto y = static_cast<unsigned>(cabaret::motorbikeKey.y);
     ASSERT_NE(withKey.getPixel(x, y), withoutKey.getPixel(x, y));
     EXPECT_EQ(seen.getPixel(x, y), withoutKey.getPixel(x, y));
+}
+
+// The key lies under the lower left of the dialogue frame: a click there while a remark shows is the
+// frame's, and only closes the remark.
+TEST_F(CabaretStory, AClickOnTheFrameClosesTheRemarkAndNothingUnderIt)
+{
+    player.enterBar();
+    const sf::Vector2f overTheKey{cabaret::motorbikeKey.x, cabaret::motorbikeKey.y};
+    ASSERT_TRUE(CabaretPlayer::box().box.getGlobalBounds().contains(overTheKey));
+
+    player.clickZone(cabaret::chair);
+    ASSERT_TRUE(CabaretPlayer::box().visible);
+    ASSERT_EQ(shownLine(), "Cette chaise doit avoir un problème.");
+    player.clickAt(overTheKey);
+    EXPECT_FALSE(CabaretPlayer::box().visible) << "the click closes the remark";
+    EXPECT_FALSE(room().bar.keyObject.flying) << "and does not reach the key under the frame";
+    harness.frames(120);
+    EXPECT_EQ(CabaretPlayer::bag().findItem(motorbikeKey), nullptr);
+    EXPECT_TRUE(room().bar.keyObject.active) << "the key still lies in the bar";
 }
 
 TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)

@@ -208,9 +208,41 @@ TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleRetur
     for (int x = 1290; x < 1380; ++x)
         darkest = std::min(darkest, brightness(picture.getPixel(x, 800)));
     EXPECT_LT(darkest, 0.2f) << "the black word across the plate's middle";
-    // The hovered rope's description stands on the strip under the panel, in white letters.
-    ASSERT_NE(bag->hoveredDescription, nullptr);
-    EXPECT_GT(meanBrightness(picture, {300, 930, 1320, 40}), meanBrightness(picture, {300, 1000, 1320, 30}));
+    // A hovered item's description stands on the strip under the panel in white letters, centred
+    // on it whether it takes one line or two.
+    // The trap room's opening line, closed, leaves the strip to the description. The strip is where
+    // its brass rim runs, within its picture.
+    MessageBox::getInstance()->visible = false;
+    harness.frame();
+    const sf::Image bare = harness.capture();
+    const sf::FloatRect picturePlace = bag->descriptionPanel.getGlobalBounds();
+    int stripTop = static_cast<int>(picturePlace.top + picturePlace.height), stripBottom = 0;
+    for (int y = static_cast<int>(picturePlace.top);
+         y < static_cast<int>(picturePlace.top + picturePlace.height); ++y)
+        if (warm(bare.getPixel(400, y)))
+        {
+            stripTop = std::min(stripTop, y);
+            stripBottom = std::max(stripBottom, y + 1);
+        }
+    ASSERT_GT(stripBottom - stripTop, 60) << "the strip's rim";
+    for (const int shown : {item::flashlight, item::rope})
+    {
+        const sf::Vector2f slot = bag->findItem(shown)->sprite.getPosition();
+        harness.moveTo(slot.x, slot.y);
+        harness.frames(2);
+        const sf::Image seen = harness.capture();
+        harness.screenshot("front-end-description-of-item-" + std::to_string(shown));
+        int top = stripBottom, bottom = stripTop;
+        // Inside the strip's rim, clear of its studs.
+        for (int y = stripTop + 14; y < stripBottom - 14; ++y)
+            if (lightPixels(seen, {300, y, 1320, 1}, 0.85f) > 0)
+            {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        ASSERT_LT(top, bottom) << "item " << shown << ": no words on the strip";
+        EXPECT_NEAR((top + bottom) / 2.f, (stripTop + stripBottom) / 2.f, 3.f) << "item " << shown;
+    }
 }
 
 TEST(FrontEndScreensStory, ALineInTheDialogueBoxWithHanselsPortraitAboveItsCorner)

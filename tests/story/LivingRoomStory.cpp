@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
+#include "resources/ResourcePath.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Intersection_1.h"
 
@@ -236,6 +238,36 @@ TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
     EXPECT_EQ(room().objects.size(), 2u);
     EXPECT_TRUE(harness.runUntil([] { return bag().findItem(item::receipt) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
+
+    // The paper has left the floor: in the light, the screen shows the room without it.
+    const auto picture = [](const char* key)
+    {
+        sf::Image image;
+        EXPECT_TRUE(image.loadFromFile(
+            ResourcePath::resolve(resource::find(resource::Catalogue::gameTextures, key)->path)));
+        return image;
+    };
+    const sf::Image withPaper = picture("Background_LivingRoom");
+    const sf::Image bare = picture("Background_LivingRoomNoReceipt");
+    harness.moveTo(onReceipt.x, onReceipt.y);
+    harness.frame();
+    const sf::Image seen = windowImage();
+    int paperPixels = 0;
+    int notBare = 0;
+    // Left of the pointer, clear of the cursor drawn from its tip.
+    for (unsigned y = 625; y < 675; ++y)
+        for (unsigned x = 450; x < 496; ++x)
+        {
+            const auto distance = [&](const sf::Image& image)
+            {
+                const sf::Color a = seen.getPixel(x, y), b = image.getPixel(x, y);
+                return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            };
+            paperPixels += distance(withPaper) > 60;
+            notBare += distance(bare) > 6;
+        }
+    EXPECT_GT(paperPixels, 1000) << "the paper would still show";
+    EXPECT_EQ(notBare, 0);
 }
 
 // The open bag lies over the room: its empty pockets over the pills and over the receipt are

@@ -305,6 +305,22 @@ TEST_F(StreetStory, TheFluteIsTornOffThePosterAndFliesToTheBag)
     EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
 }
 
+// The flute object lies centred on the poster's corner: a click on its picture beside the poster
+// takes the flute too, and the poster shows it gone, the flute flying off in sight.
+TEST_F(StreetStory, TheFluteTakenBesideThePosterLeavesThePosterToo)
+{
+    enter(7);
+    Intersection_3& room = harness.roomAs<Intersection_3>();
+    const sf::Vector2f beside{740.f, 380.f};
+    ASSERT_TRUE(room.fluteObject.sprite.getGlobalBounds().contains(beside));
+    ASSERT_FALSE(room.poster.getGlobalBounds().contains(beside));
+    clickAt(beside);
+    EXPECT_TRUE(room.fluteObject.flying);
+    EXPECT_TRUE(room.posterTorn);
+    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
+    ASSERT_TRUE(harness.runUntil([] { return bag().findItem(flute) != nullptr; }, 300));
+}
+
 TEST_F(StreetStory, APosterIsNotTornWhileALineShows)
 {
     enter(7);

@@ -94,3 +94,23 @@ TEST(Catalogues, TheMusicsStepDownUnderTheVoiceAsFarAsTheVolumesAsk)
     for (const auto& c : cases)
         EXPECT_NEAR(SoundManager::duckDepth(c.music, c.sound), c.depth, 0.01f) << c.music << " " << c.sound;
 }
+
+// A word fitted to a width keeps its size when it is short enough, and shrinks, still centred on
+// its place, when it is longer: the bag's "RETOUR" stays inside its plate in any wording.
+TEST(Catalogues, AFittedLabelShrinksOnlyWhenTooWideAndStaysCentred)
+{
+    Harness harness;
+    const sf::Font* font = FontManager::textFont();
+    ASSERT_NE(font, nullptr);
+    for (const char* word : {"RETOUR", "RETOURNER AU JEU"})
+    {
+        sf::Text label = TextureManager::makeText(font, sf::Color::Black, 30, true, {1335.f, 800.f}, word);
+        const bool fits = label.getLocalBounds().width <= 128.f;
+        fitWidth(label, 128.f);
+        const sf::FloatRect drawn = label.getGlobalBounds();
+        EXPECT_LE(drawn.width, 128.f) << word;
+        EXPECT_EQ(label.getCharacterSize() == 30u, fits) << word;
+        EXPECT_NEAR(drawn.left + drawn.width / 2.f, 1335.f, 1.f) << word;
+        EXPECT_NEAR(drawn.top + drawn.height / 2.f, 800.f, 1.f) << word;
+    }
+}

@@ -69,6 +69,7 @@ TEST_F(InventoryTest, InitBuildsThePanelOnce)
     EXPECT_EQ(bag->returnLabel.getString(), sf::String("RETOUR"));
     EXPECT_EQ(bag->returnLabel.getFillColor(), sf::Color::Black);
     EXPECT_EQ(bag->returnLabel.getPosition(), sf::Vector2f(lf::returnLabelX, lf::returnLabelY));
+    EXPECT_LE(bag->returnLabel.getGlobalBounds().width, lf::returnZoneWidth) << "inside its plate's rim";
     EXPECT_EQ(bag->returnZone.getGlobalBounds(), sf::FloatRect(lf::returnZoneLeft, lf::returnZoneTop,
                                                                lf::returnZoneWidth, lf::returnZoneHeight));
     EXPECT_FALSE(bag->open);
@@ -253,8 +254,8 @@ TEST(InventoryItem, TheTwelveItems)
         EXPECT_EQ(text.getString(), sf::String(item.description));
         const bool twoLine = item.description.find(L'\n') != std::wstring::npos;
         EXPECT_EQ(twoLine, twoLines.count(item.name) == 1) << item.name;
-        const layout::Point strip = lf::descriptionCentre;
-        EXPECT_EQ(text.getPosition(), sf::Vector2f(strip.x, twoLine ? lf::twoLineDescriptionY : strip.y))
+        // One line or two, centred on the strip.
+        EXPECT_EQ(text.getPosition(), sf::Vector2f(lf::descriptionCentre.x, lf::descriptionCentre.y))
             << item.name;
         EXPECT_EQ(text.getCharacterSize(), 25u);
         EXPECT_FLOAT_EQ(text.getOutlineThickness(), 2.f);

@@ -18,12 +18,6 @@ using palette::frameBrass;
 using palette::ink;
 using palette::paleGold;
 
-// The description strip is centred on y 980, where one-line descriptions stand; two-line ones stand
-// at y 950, their first line's top near y 921. The strip runs from y 890 to 1030, so its picture
-// reaches as far below the centre as the strip's top is above it.
-constexpr int descriptionStripHeight = 140;
-constexpr int descriptionPictureHeight = 180;
-
 // A curl of brass in a corner of the dialogue frame; sx and sy mirror it.
 void cornerCurl(const Canvas& c, double x, double y, double sx, double sy)
 {
@@ -78,18 +72,17 @@ void writeDialogBox(const std::string& path)
     c.writePng(path);
 }
 
+// The strip is the whole picture, centred where every description is centred: two lines stand
+// well inside its rim. It is opaque, so the room does not show through the words.
 void writeDescription(const std::string& path)
 {
-    // The picture is centred on the strip's place; the strip itself fills its upper part, so
-    // that the one-line descriptions (centred on the place) and the two-line ones (centred higher)
-    // all stand inside its rim. It is opaque, so the room does not show through the words.
-    const int w = lf::descriptionWidth, h = descriptionPictureHeight;
+    const int w = lf::descriptionWidth, h = lf::descriptionHeight;
     const Canvas c(w, h);
     PlateStyle style = nightPlate();
     style.top = hex(0x3b3350);
     style.bottom = hex(0x1b1628);
     style.radius = 20;
-    drawPlate(c, 0, 0, w, descriptionStripHeight, style);
+    drawPlate(c, 0, 0, w, h, style);
     c.grain(32, 0.03);
     c.writePng(path);
 }

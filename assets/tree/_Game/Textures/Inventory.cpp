@@ -84,7 +84,9 @@ void writeInventory(const std::string& path)
     const double zoneX = lf::returnZoneLeft - left, zoneY = lf::returnZoneTop - top;
     PlateStyle paper = paperPlate();
     paper.radius = 10;
-    drawPlate(c, zoneX - 14, zoneY - 8, lf::returnZoneWidth + 28, lf::returnZoneHeight + 16, paper);
+    drawPlate(c, zoneX - lf::returnPlateMarginX, zoneY - lf::returnPlateMarginY,
+              lf::returnZoneWidth + 2 * lf::returnPlateMarginX,
+              lf::returnZoneHeight + 2 * lf::returnPlateMarginY, paper);
     c.writePng(path);
 }
 

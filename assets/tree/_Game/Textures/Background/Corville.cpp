@@ -12,8 +12,10 @@
 #include <string>
 
 // The cabaret's bar ("CORVILLE-*.png"): its walls, the dancer's stage, the shelves where the items
-// lie, the three bears and Grethel in her cage; once with the bears on guard, then with them out,
-// with and without the motorbike key on the floor.
+// lie, the three bears and Grethel's birdcage; once with the bears on guard and Grethel in her
+// cage, then with the bears out, with and without the motorbike key on the floor, and the cage
+// open and empty. Until she is freed, the bar draws her in her closed cage over the open one: a
+// piece of the same picture ("CORVILLE-Grethel.png").
 namespace
 {
 namespace cabaret = layout::cabaret;
@@ -178,7 +180,7 @@ void motorbikeKey(const Canvas& c, double x, double y)
     c.fillAndOutline(motorbikeRed, 3);
 }
 
-void drawBar(const Canvas& c, bool bearsOut, bool keyOnFloor)
+void drawBar(const Canvas& c, bool bearsOut, bool keyOnFloor, bool grethelCaged)
 {
     barWalls(c);
     stage(c);
@@ -186,11 +188,23 @@ void drawBar(const Canvas& c, bool bearsOut, bool keyOnFloor)
     paintFirstBear(c, bearsOut);
     paintSecondBear(c, bearsOut);
     paintThirdBear(c, bearsOut);
-    paintGrethelInCage(c);
+    paintBirdcage(c, grethelCaged);
     if (keyOnFloor)
         motorbikeKey(c, cabaret::motorbikeKey.x, cabaret::motorbikeKey.y);
     c.vignette(0.55);
     c.grain(bearsOut ? 93u : 91u, 0.03);
+}
+
+// Her zone of the bar with the bears out and her still in her cage.
+void writeGrethelCaged(const std::string& path)
+{
+    const Canvas bar(layout::viewWidth, layout::viewHeight);
+    drawBar(bar, true, true, true);
+    const cabaret::Zone z = cabaret::grethel;
+    const Canvas piece(static_cast<int>(z.width), static_cast<int>(z.height));
+    cairo_set_source_surface(piece.cr(), bar.surface(), -z.left, -z.top);
+    cairo_paint(piece.cr());
+    piece.writePng(path);
 }
 } // namespace
 
@@ -211,6 +225,8 @@ void addBar(Generator& generator)
                       [bar](const std::string& p)
                       {
                           writePicture(p, layout::viewWidth, layout::viewHeight,
-                                       [bar](const Canvas& c) { drawBar(c, bar.bearsOut, bar.keyOnFloor); });
+                                       [bar](const Canvas& c)
+                                       { drawBar(c, bar.bearsOut, bar.keyOnFloor, !bar.bearsOut); });
                       });
+    generator.add(resource::file::grethelCaged, writeGrethelCaged);
 }

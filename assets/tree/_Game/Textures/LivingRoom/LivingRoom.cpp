@@ -363,7 +363,7 @@ void moonlight(const Canvas& c)
         }
 }
 
-// The father's red flashlight, forgotten on the sofa's edge beside him.
+// The father's red flashlight, forgotten on the sofa's edge beside him, where it lies in the dark.
 void flashlightOnSofa(const Canvas& c)
 {
     cairo_t* cr = c.cr();
@@ -379,7 +379,14 @@ void flashlightOnSofa(const Canvas& c)
     c.fillAndOutline(switchBlack, 3);
 }
 
-void paintLivingRoom(const Canvas& c)
+// What still lies about when the room is painted.
+struct Lying
+{
+    bool flashlight;
+    bool receipt;
+};
+
+void paintLivingRoom(const Canvas& c, Lying lying)
 {
     wall(c);
     floorBoards(c);
@@ -393,15 +400,18 @@ void paintLivingRoom(const Canvas& c)
     paintMotherArm(c);
     sideboardAndChest(c);
     sideTable(c);
-    flashlightOnSofa(c);
-    receiptOnFloor(c);
+    if (lying.flashlight)
+        flashlightOnSofa(c);
+    if (lying.receipt)
+        receiptOnFloor(c);
     moonlight(c);
 }
 
-void writeLitLivingRoom(const std::string& path)
+// The room is only seen lit once Hansel holds the flashlight.
+void writeLitLivingRoom(const std::string& path, bool receiptLies)
 {
     Canvas c(layout::viewWidth, layout::viewHeight);
-    paintLivingRoom(c);
+    paintLivingRoom(c, {false, receiptLies});
     c.vignette(0.35);
     c.grain(43, 0.03);
     c.writePng(path);
@@ -412,7 +422,7 @@ void writeLitLivingRoom(const std::string& path)
 void writeDarkLivingRoom(const std::string& path)
 {
     Canvas c(layout::viewWidth, layout::viewHeight);
-    paintLivingRoom(c);
+    paintLivingRoom(c, {true, true});
     cairo_rectangle(c.cr(), 0, 0, c.width(), c.height());
     c.colour(hex(0x020308), 0.95);
     cairo_fill(c.cr());
@@ -453,7 +463,10 @@ void writeLivingRoomMask(const std::string& path)
 
 void addLivingRoom(Generator& generator)
 {
-    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoom", writeLitLivingRoom);
+    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoom",
+                  [](const std::string& p) { writeLitLivingRoom(p, true); });
+    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoomNoReceipt",
+                  [](const std::string& p) { writeLitLivingRoom(p, false); });
     generator.add(resource::Catalogue::gameTextures, "Background_LivingRoomBlack", writeDarkLivingRoom);
     generator.add(resource::file::livingRoomMask, writeLivingRoomMask);
 }
