@@ -353,8 +353,7 @@ void liveRoom(benchmark::State& state, int index)
 // bare program, their share of the game's start.
 void StartToFirstFrame(benchmark::State& state)
 {
-    const std::string logo =
-        ResourcePath::resolve(resource::find(resource::Catalogue::introTextures, "LogoVerk.png")->path);
+    const std::string logo = ResourcePath::resolve(resource::find(resource::picture::logo)->path);
     auto firstFrame = [](const std::string& name, const std::vector<std::string>& arguments)
     {
         MeasuredProgram program(name, arguments);

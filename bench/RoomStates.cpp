@@ -37,15 +37,15 @@ const std::vector<RoomState>& roomStates()
          [](Harness& h)
          {
              enterRoom(h, room::livingRoom);
-             h.roomAs<Expo_livingRoom>().lightOn = true;
+             h.roomAs<Expo_livingRoom>().light = Expo_livingRoom::Light::lit;
          }},
         {"living room chest view",
          [](Harness& h)
          {
              enterRoom(h, room::livingRoom);
              auto& room = h.roomAs<Expo_livingRoom>();
-             room.lightOn = true;
-             room.chestOpen = true;
+             room.light = Expo_livingRoom::Light::lit;
+             room.chest = Expo_livingRoom::Chest::closeUp;
          }},
         {"first crossing idle", [](Harness& h) { enterRoom(h, room::firstCrossing); }},
         {"first crossing talking",
@@ -74,8 +74,8 @@ const std::vector<RoomState>& roomStates()
          {
              enterRoom(h, room::cabaret);
              auto& room = h.roomAs<Maison_close>();
-             room.inside = true;
-             room.bar.narrationDone = true;
+             room.view = Maison_close::View::bar;
+             room.bar.entrance = CabaretBar::Entrance::over;
          }},
         {"death scene",
          [](Harness& h)

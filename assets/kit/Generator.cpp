@@ -13,12 +13,12 @@ void Generator::add(const char* gamePath, Writer writer)
     jobs.push_back({resource::belowResourceFolder(gamePath), std::move(writer)});
 }
 
-void Generator::add(resource::Catalogue catalogue, std::string_view key, Writer writer)
+void Generator::add(const resource::Key& key, Writer writer)
 {
-    if (const resource::Resource* row = resource::find(catalogue, key))
+    if (const resource::Resource* row = resource::find(key))
         add(row->path, std::move(writer));
     else
-        unknownKeys.emplace_back(key);
+        unknownKeys.emplace_back(key.name);
 }
 
 std::vector<std::string> Generator::mismatches() const

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The list of resource files to make, each with the function that writes it. The files are the
@@ -17,7 +16,7 @@ public:
     // A file by its game path, such as resource::file::trapMask.
     void add(const char* gamePath, Writer writer);
     // A file of one of the game's catalogues, by its key.
-    void add(resource::Catalogue catalogue, std::string_view key, Writer writer);
+    void add(const resource::Key& key, Writer writer);
     // What keeps the files registered from being those of the game's resource table, one line
     // each: a file of the table that nothing writes or that two writers write, a writer of a file
     // the game does not read. Empty when the two agree.

@@ -12,7 +12,7 @@ inline constexpr Rgb white = hex(0xffffff);
 
 // The game's frame: the plates, the dialogue box, the bag.
 inline constexpr Rgb cream = hex(0xf3e6c4);
-inline constexpr Rgb frameBrass = hex(0xc9a45c);
+inline constexpr Rgb frameBrass = rgb(layout::frame::brass);
 
 // The lights of the night town.
 inline constexpr Rgb sodium = hex(0xffc861);

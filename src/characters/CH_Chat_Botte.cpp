@@ -1,95 +1,34 @@
 #include "characters/CH_Chat_Botte.h"
 
-#include "resources/SoundManager.h"
-
 namespace
 {
-constexpr int greetedStep = 1;
-// Hansel has asked for the address; the cat offers to lead him, and offers again after a refusal.
-constexpr int askedStep = 2;
-constexpr int offerStep = 3;
-
-const ScriptLine greeting{speaker::cat, "Holà, pequeño ! Como tu te prénommes ?", "Cat"};
-const ScriptLine question{
-    speaker::hansel,
-    "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?"};
-const ScriptLine followed{speaker::hansel, "D'accord je vous suis monsieur le chat !"};
+// Greeted, Hansel asks for the address; the cat offers to lead him, and offers again after a
+// refusal. Followed, he leads him to the death scene.
+const Conversation catConversation{
+    .greeting = {speaker::cat, "Holà, pequeño ! Como tu te prénommes ?", resource::sound::cat, true},
+    .stepAfterGreeting = 1,
+    .script =
+        {
+            {1,
+             {speaker::hansel,
+              "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?"}},
+        },
+    .offerStep = 2,
+    .askingStep = 3,
+    .offer = {"Ma que ! Bien-sûr que je sais où c'est ! Suis-moi mon garçon !", "Le suivre",
+              "Ne pas le suivre", resource::sound::cat},
+    .acceptance =
+        ScriptLine{speaker::hansel, "D'accord je vous suis monsieur le chat !", std::nullopt, false, true},
+    .stepAfterAcceptance = 3,
+};
 } // namespace
 
 CH_Chat_Botte::CH_Chat_Botte()
-    : Character(speaker::cat)
+    : Talker(speaker::cat, catConversation)
 {
 }
 
-void CH_Chat_Botte::update()
+void CH_Chat_Botte::animate()
 {
-    hover();
-    handleConversationClick();
-    // Only the greeting is animated; otherwise he keeps whatever frame he shows.
     playTalk(animating, layout::streets::catTalk, frameClock.getElapsedTime().asSeconds() >= 0.1f);
-    readAnswer();
-}
-
-void CH_Chat_Botte::reset()
-{
-    Character::reset();
-    animating = false;
-}
-
-void CH_Chat_Botte::onClicked()
-{
-    if (dialogueStep == 0)
-    {
-        animating = true;
-        say(greeting);
-        takeFloor();
-        dialogueStep = greetedStep;
-    }
-    else if (dialogueStep == askedStep)
-    {
-        offerToLead();
-    }
-}
-
-void CH_Chat_Botte::onLineRead()
-{
-    if (dialogueStep == greetedStep)
-    {
-        dialogueStep = askedStep;
-        say(question);
-    }
-    else if (dialogueStep == askedStep)
-    {
-        offerToLead();
-    }
-    else
-    {
-        giveFloorBackUnlessAsking();
-    }
-}
-
-void CH_Chat_Botte::offerToLead()
-{
-    dialogueStep = offerStep;
-    SoundManager::getInstance()->playSound("Cat");
-    ask("Ma que ! Bien-sûr que je sais où c'est ! Suis-moi mon garçon !", "Le suivre", "Ne pas le suivre");
-}
-
-void CH_Chat_Botte::readAnswer()
-{
-    if (!takeAnswer() || dialogueStep != offerStep)
-        return;
-    if (answer)
-    {
-        say(followed);
-        deathRequested = true;
-        return;
-    }
-    dialogueStep = askedStep;
-    giveFloorBack();
-}
-
-bool CH_Chat_Botte::listening() const
-{
-    return dialogueStep == 0 || dialogueStep == askedStep;
 }

@@ -4,7 +4,6 @@
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
@@ -66,7 +65,7 @@ void Character::handleConversationClick()
         return;
     if (RoomKit::advanceLine())
         onLineRead();
-    Inventory::getInstance()->deselectAll();
+    RoomKit::dropItemInHand();
 }
 
 void Character::say(const ScriptLine& line) const
@@ -76,19 +75,7 @@ void Character::say(const ScriptLine& line) const
     else
         RoomKit::say(line.speaker, line.text);
     if (line.sound)
-        SoundManager::getInstance()->playSound(line.sound);
-}
-
-bool Character::sayNextLine(const std::map<int, ScriptLine>& script, bool& animating)
-{
-    const auto line = script.find(dialogueStep);
-    if (line == script.end())
-        return false;
-    say(line->second);
-    animating = animating || line->second.animate;
-    deathRequested = deathRequested || line->second.fatal;
-    ++dialogueStep;
-    return true;
+        SoundManager::getInstance()->playSound(*line.sound);
 }
 
 void Character::takeFloor() const

@@ -4,11 +4,12 @@
 #include "core/PictureOutlines.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
-#include <map>
+#include <optional>
 #include <string>
 
 // One line of a character's script: who says it, what it says, and the sound that goes with it.
@@ -17,7 +18,7 @@ struct ScriptLine
     // The speaker's icon, or Character::unnamed for a stage direction shown without a speaker.
     int speaker = 0;
     const char* text = "";
-    const char* sound = nullptr;
+    std::optional<resource::Key> sound = std::nullopt;
     // The speaker's talking animation starts with the line.
     bool animate = false;
     // The line ends the story badly: the death scene follows once it is closed.
@@ -70,9 +71,6 @@ protected:
 
     // Shows a line in the message box and plays its sound.
     void say(const ScriptLine& line) const;
-    // Says the script's line for the current step and moves on to the next step; false when the
-    // script has no line for it.
-    bool sayNextLine(const std::map<int, ScriptLine>& script, bool& animating);
     void takeFloor() const;
     // Closes the box and lets the others talk again.
     void giveFloorBack() const;

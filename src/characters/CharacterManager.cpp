@@ -19,16 +19,6 @@ template <class T> std::unique_ptr<Character> standing()
     character->standAtSpot();
     return character;
 }
-
-// The order in which the characters are reset.
-constexpr int resetOrder[] = {speaker::coachwoman,
-                              speaker::slayer,
-                              speaker::grandmotherTeeth,
-                              speaker::grandmotherNormal,
-                              speaker::grandmotherEars,
-                              speaker::grandmotherEyes,
-                              speaker::cat,
-                              speaker::piper};
 } // namespace
 
 CharacterManager::CharacterManager()
@@ -65,9 +55,8 @@ void CharacterManager::updateCharacter(int characterId, int& roomNumber)
 
 void CharacterManager::resetAll()
 {
-    for (const int characterId : resetOrder)
-        if (Character* character = get(characterId))
-            character->reset();
+    for (const auto& [number, character] : characters)
+        character->reset();
 }
 
 std::optional<bool> CharacterManager::deliverAnswer()
@@ -86,7 +75,7 @@ std::optional<bool> CharacterManager::deliverAnswer()
     return choice;
 }
 
-void CharacterManager::addListening(Hotspots& hotspots, std::initializer_list<int> characterIds)
+void CharacterManager::addListening(Hotspots& hotspots, std::span<const int> characterIds)
 {
     for (const int characterId : characterIds)
         if (const Character* character = get(characterId);

@@ -8,8 +8,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
-// Owns the characters 2 to 9 for the whole run, knows who is talking, and turns a character's
+// Owns the characters of the streets for the whole run, knows who is talking, and turns a character's
 // fatal choice into the death scene.
 class CharacterManager : public Singleton<CharacterManager>
 {
@@ -36,5 +37,9 @@ private:
 
 public:
     // Those of the characters who may talk and would answer a click on them now.
-    void addListening(Hotspots& hotspots, std::initializer_list<int> characterIds);
+    void addListening(Hotspots& hotspots, std::span<const int> characterIds);
+    void addListening(Hotspots& hotspots, std::initializer_list<int> characterIds)
+    {
+        addListening(hotspots, std::span<const int>(characterIds.begin(), characterIds.size()));
+    }
 };

@@ -1,7 +1,6 @@
 #include "characters/Grandmother.h"
 
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 
 namespace
 {
@@ -37,7 +36,7 @@ void Grandmother::handleClick() const
     // Their dialogueStep never leaves 0: each click asks again.
     if (dialogueStep == 0)
         ask("Suis-moi mon petit,tu dois me faire confiance !", "La suivre", "Ne pas la suivre");
-    Inventory::getInstance()->deselectAll();
+    RoomKit::dropItemInHand();
 }
 
 void Grandmother::animate()

@@ -5,6 +5,7 @@
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
 #include "core/Scene.h"
+#include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
 #include "data/Layout.h"
 
@@ -27,7 +28,7 @@ struct Stroke
     float halo;
 };
 const sf::Color haloColour(10, 8, 18, 235);
-const Stroke softStroke{sf::Color(201, 164, 92), 3.f, 2.5f};
+const Stroke softStroke{viewColour(layout::frame::brass), 3.f, 2.5f};
 const Stroke chosenStroke{sf::Color(255, 246, 222), 5.f, 3.f};
 
 const struct

@@ -3,7 +3,7 @@
 // The numbers that name the story's things. They are the game's own numbering: a room asks for
 // another by its number, a script names its speaker by the speaker's number.
 
-// The twelve things Hansel can carry.
+// The things Hansel can carry.
 namespace item
 {
 constexpr int arm = 0;

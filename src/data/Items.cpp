@@ -1,5 +1,9 @@
 #include "data/Items.h"
 
+// A new item needs a slot of its own in the bag: more slots in Layout.h, whose pocket the
+// generator paints from the same numbers.
+static_assert(layout::frame::slotCount >= item::count, "every item has a slot in the bag");
+
 namespace item
 {
 const std::array<Row, count> rows = {{
@@ -31,4 +35,10 @@ const std::array<Row, count> rows = {{
      L"humain, textiles et même Papier !'",
      "../resources/_Game/Textures/Items/Super Glue.png", layout::cabaret::glueFlight},
 }};
+
+resource::Key pictureKey(int id)
+{
+    return {resource::Catalogue::gameTextures,
+            id >= 0 && id < count ? rows[static_cast<std::size_t>(id)].name : ""};
+}
 } // namespace item

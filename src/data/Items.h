@@ -2,6 +2,7 @@
 
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 
 #include <array>
 #include <optional>
@@ -22,4 +23,7 @@ struct Row
 };
 
 extern const std::array<Row, count> rows;
+
+// The key of an item's picture in the game's catalogue: its name (empty for a number no item has).
+resource::Key pictureKey(int id);
 } // namespace item

@@ -42,13 +42,15 @@ constexpr SheetSize sheetSize(std::span<const SheetRow> rows)
     return size;
 }
 
-// The flat colour of a zone of a hit mask.
-struct MaskColour
+// A flat colour that the game draws in and the pictures are painted in alike.
+struct Colour
 {
     std::uint8_t r;
     std::uint8_t g;
     std::uint8_t b;
 };
+// The flat colour of a zone of a hit mask.
+using MaskColour = Colour;
 
 constexpr int viewWidth = 1920;
 constexpr int viewHeight = 1080;
@@ -109,6 +111,9 @@ constexpr int pointerSize = 48;
 
 namespace frame
 {
+// The brass of the dialogue frame, the game's gold: the hotspots' outlines and the options' chosen
+// words are drawn in it.
+constexpr Colour brass{201, 164, 92};
 constexpr int inventoryButtonWidth = 71;
 constexpr int inventoryButtonHeight = 58;
 // The bag's button stands in the top right corner, its right edge 4 px from the view's.
@@ -125,24 +130,28 @@ constexpr int dialogHeight = 250;
 constexpr int iconSize = 200;
 constexpr int iconOverhang = 66;
 constexpr Point nameOffset{50, 50};
-// The bag's panel, centred on the view, and its twelve slots: two blocks of two columns and
-// three rows, given by their centres in the view.
+// The bag's panel, centred on the view, and its slots: blocks side by side, each of a few columns
+// and rows, given by their centres in the view. There are at least as many slots as items.
 constexpr int inventoryWidth = 1100;
 constexpr int inventoryHeight = 760;
 constexpr double inventoryCentreX = viewCentre.x;
 constexpr double inventoryCentreY = viewCentre.y;
-constexpr int slotCount = 12;
-constexpr double slotBlockLeft[2] = {620, 1100};
+constexpr int slotBlocks = 2;
+constexpr int slotColumns = 2;
+constexpr int slotRows = 3;
+constexpr int slotsPerBlock = slotColumns * slotRows;
+constexpr int slotCount = slotBlocks * slotsPerBlock;
+constexpr double slotBlockLeft[slotBlocks] = {620, 1100};
 constexpr double slotTop = 328;
 constexpr double slotStepX = 199.5;
 constexpr double slotStepY = 156;
 
-// The centre of a slot: the first block's six slots row by row, then the second's.
+// The centre of a slot: the first block's slots row by row, then the next block's.
 constexpr Point slotCentre(int slot)
 {
-    const int column = slot % 2;
-    const int row = (slot / 2) % 3;
-    const auto left = static_cast<float>(slotBlockLeft[slot / 6 == 0 ? 0 : 1]);
+    const int column = slot % slotColumns;
+    const int row = (slot / slotColumns) % slotRows;
+    const auto left = static_cast<float>(slotBlockLeft[std::min(slot / slotsPerBlock, slotBlocks - 1)]);
     return {left + static_cast<float>(slotStepX) * static_cast<float>(column),
             static_cast<float>(slotTop) + static_cast<float>(slotStepY) * static_cast<float>(row)};
 }

@@ -20,6 +20,11 @@ namespace lc = layout::cabaret;
 constexpr Size view{layout::viewWidth, layout::viewHeight};
 constexpr Size icon{layout::frame::iconSize, layout::frame::iconSize};
 
+Resource of(Key key, const char* path, std::optional<Size> bound = std::nullopt)
+{
+    return {key.catalogue, key.name, path, bound};
+}
+
 Size sheet(std::span<const layout::SheetRow> rows)
 {
     const layout::SheetSize size = layout::sheetSize(rows);
@@ -30,26 +35,24 @@ Size sheet(std::span<const layout::SheetRow> rows)
 std::vector<Resource> frontEndAndFrame()
 {
     return {
-        {C::loadingScreenTextures, "Loading Screen.png",
-         "../resources/_LoadingScreen/Textures/Loading Screen.png"},
-        {C::introTextures, "LogoVerk.png", "../resources/_Intro/Textures/LogoVerk.png"},
-        {C::menuTextures, "background.png", "../resources/_Menu/Textures/background.png", view},
-        {C::menuTextures, "PlayButton", "../resources/_Menu/Textures/PlayButton.png"},
-        {C::menuTextures, "OptionsButton", "../resources/_Menu/Textures/OptionsButton.png"},
-        {C::menuTextures, "LeaveButton", "../resources/_Menu/Textures/LeaveButton.png"},
-        {C::menuTextures, "Validate", "../resources/_Menu/Textures/Validate clic.png",
-         sheet({&lm::markStrip, 1})},
-        {C::menuTextures, "Background", "../resources/_Menu/Textures/Background.png", view},
-        {C::menuTextures, "SoundBar", "../resources/_Menu/Textures/SoundBar.png"},
-        {C::menuTextures, "SoundCursor", "../resources/_Menu/Textures/SoundCursor.png"},
-        {C::menuTextures, "SoundTitle", "../resources/_Menu/Textures/SoundTitle.png"},
-        {C::menuTextures, "MusicTitle", "../resources/_Menu/Textures/MusicTitle.png"},
-        {C::menuTextures, "BackButton", "../resources/_Menu/Textures/BackButton.png"},
-        {C::gameTextures, "BubbleDialog", "../resources/_Game/Textures/BubbleBox.png"},
-        {C::gameTextures, "BubbleDialogArrow", "../resources/_Game/Textures/BubbleBoxArrow.png"},
-        {C::gameTextures, "DialogBox", "../resources/_Game/Textures/DialogBox.png"},
-        {C::gameTextures, "Inventory", "../resources/_Game/Textures/Inventory.png"},
-        {C::gameTextures, "Description", "../resources/_Game/Textures/Description.png"},
+        of(picture::loadingScreen, "../resources/_LoadingScreen/Textures/Loading Screen.png"),
+        of(picture::logo, "../resources/_Intro/Textures/LogoVerk.png"),
+        of(picture::plainMenuBackground, "../resources/_Menu/Textures/background.png", view),
+        of(picture::playButton, "../resources/_Menu/Textures/PlayButton.png"),
+        of(picture::optionsButton, "../resources/_Menu/Textures/OptionsButton.png"),
+        of(picture::leaveButton, "../resources/_Menu/Textures/LeaveButton.png"),
+        of(picture::buttonMark, "../resources/_Menu/Textures/Validate clic.png", sheet({&lm::markStrip, 1})),
+        of(picture::menuBackground, "../resources/_Menu/Textures/Background.png", view),
+        of(picture::soundBar, "../resources/_Menu/Textures/SoundBar.png"),
+        of(picture::soundCursor, "../resources/_Menu/Textures/SoundCursor.png"),
+        of(picture::soundTitle, "../resources/_Menu/Textures/SoundTitle.png"),
+        of(picture::musicTitle, "../resources/_Menu/Textures/MusicTitle.png"),
+        of(picture::backButton, "../resources/_Menu/Textures/BackButton.png"),
+        of(picture::bubble, "../resources/_Game/Textures/BubbleBox.png"),
+        of(picture::bubbleArrow, "../resources/_Game/Textures/BubbleBoxArrow.png"),
+        of(picture::dialogBox, "../resources/_Game/Textures/DialogBox.png"),
+        of(picture::inventory, "../resources/_Game/Textures/Inventory.png"),
+        of(picture::description, "../resources/_Game/Textures/Description.png"),
     };
 }
 
@@ -57,50 +60,48 @@ std::vector<Resource> frontEndAndFrame()
 std::vector<Resource> houseAndButtons()
 {
     return {
-        {C::gameTextures, "PauseButton", "../resources/_Game/Textures/PauseButton.png"},
-        {C::gameTextures, "InventoryButton", "../resources/_Game/Textures/InventoryButton.png"},
-        {C::gameTextures, "Background_LivingRoom", "../resources/_Game/Textures/LivingRoom/Background.png",
-         view},
-        {C::gameTextures, "Background_LivingRoomBlack",
-         "../resources/_Game/Textures/LivingRoom/BackgroundBlack.png", view},
-        {C::gameTextures, "Background_LivingRoomNoReceipt",
-         "../resources/_Game/Textures/LivingRoom/Background-sans-ticket.png", view},
-        {C::gameTextures, "Chest", "../resources/_Game/Textures/MiniGame_chest/chest.png"},
-        {C::gameTextures, "ArrowUp", "../resources/_Game/Textures/MiniGame_chest/arrowUp.png"},
-        {C::gameTextures, "ArrowDown", "../resources/_Game/Textures/MiniGame_chest/arrowDown.png"},
-        {C::gameTextures, "Bouton coffre", "../resources/_Game/Textures/MiniGame_chest/Bouton coffre.png"},
+        of(picture::pauseButton, "../resources/_Game/Textures/PauseButton.png"),
+        of(picture::inventoryButton, "../resources/_Game/Textures/InventoryButton.png"),
+        of(picture::livingRoom, "../resources/_Game/Textures/LivingRoom/Background.png", view),
+        of(picture::darkLivingRoom, "../resources/_Game/Textures/LivingRoom/BackgroundBlack.png", view),
+        of(picture::livingRoomWithoutReceipt,
+           "../resources/_Game/Textures/LivingRoom/Background-sans-ticket.png", view),
+        of(picture::chest, "../resources/_Game/Textures/MiniGame_chest/chest.png"),
+        of(picture::arrowUp, "../resources/_Game/Textures/MiniGame_chest/arrowUp.png"),
+        of(picture::arrowDown, "../resources/_Game/Textures/MiniGame_chest/arrowDown.png"),
+        of(picture::chestButton, "../resources/_Game/Textures/MiniGame_chest/Bouton coffre.png"),
     };
 }
 
 std::vector<Resource> soundsAndFonts()
 {
     return {
-        {C::menuMusics, "MenuMusic", "../Resources/_Menu/Musics/menu.ogg"},
-        {C::menuMusics, "Credit", "../Resources/_Menu/Musics/Credit.ogg"},
-        {C::menuSounds, "Click", "../Resources/_Game/Sounds/Player_Map_Writing_01.ogg"},
-        {C::menuSounds, "BackClick", "../Resources/_Game/Sounds/backButton.ogg"},
-        {C::gameMusics, "House", "../Resources/_Game/Musics/La maison.ogg"},
-        {C::gameMusics, "Street", "../Resources/_Game/Musics/La rue.ogg"},
-        {C::gameMusics, "Bar", "../Resources/_Game/Musics/Le bar à Ptes.ogg"},
-        {C::gameSounds, "TrunkClick", "../Resources/_Game/Sounds/clic boutons de coffre.ogg"},
-        {C::gameSounds, "CarCrash", "../Resources/_Game/Sounds/crash voiture.ogg"},
-        {C::gameSounds, "Cat", "../Resources/_Game/Sounds/miaulement chat.ogg"},
-        {C::gameSounds, "CatDeath", "../Resources/_Game/Sounds/mort chat.ogg"},
-        {C::gameSounds, "MotoStart", "../Resources/_Game/Sounds/moto qui démare.ogg"},
-        {C::gameSounds, "Bear1", "../Resources/_Game/Sounds/ours1.ogg"},
-        {C::gameSounds, "Bear2", "../Resources/_Game/Sounds/ours 2.ogg"},
-        {C::gameSounds, "Bear3", "../Resources/_Game/Sounds/ours3.ogg"},
-        {C::gameSounds, "OpenTrunk", "../Resources/_Game/Sounds/ouverture coffre.ogg"},
-        {C::gameSounds, "PlayerEating1", "../Resources/_Game/Sounds/Player_Eating_01.ogg"},
-        {C::gameSounds, "PlayerEating2", "../Resources/_Game/Sounds/Player_Eating_02.ogg"},
-        {C::gameSounds, "MakePoison", "../Resources/_Game/Sounds/poison verser.ogg"},
-        {C::gameSounds, "Slayer", "../Resources/_Game/Sounds/Slayer.ogg"},
-        {C::gameSounds, "SleepingPill", "../Resources/_Game/Sounds/somnifère.ogg"},
-        {C::gameSounds, "Carosse", "../Resources/_Game/Sounds/carosse.ogg"},
-        {C::gameSounds, "OpenInventory", "../Resources/_Game/Sounds/ouvre inventaire.ogg"},
-        {C::gameSounds, "PickReciept", "../Resources/_Game/Sounds/pick ticket caisse.ogg"},
-        {C::fonts, file::textFont, file::textFont},
-        {C::fonts, "Cardinal", "../Resources/Fonts/Cardinal.ttf"},
+        of(music::menu, "../Resources/_Menu/Musics/menu.ogg"),
+        of(music::credits, "../Resources/_Menu/Musics/Credit.ogg"),
+        of(sound::click, "../Resources/_Game/Sounds/Player_Map_Writing_01.ogg"),
+        of(sound::backClick, "../Resources/_Game/Sounds/backButton.ogg"),
+        of(music::house, "../Resources/_Game/Musics/La maison.ogg"),
+        of(music::street, "../Resources/_Game/Musics/La rue.ogg"),
+        of(music::bar, "../Resources/_Game/Musics/Le bar à Ptes.ogg"),
+        of(sound::trunkClick, "../Resources/_Game/Sounds/clic boutons de coffre.ogg"),
+        of(sound::carCrash, "../Resources/_Game/Sounds/crash voiture.ogg"),
+        of(sound::cat, "../Resources/_Game/Sounds/miaulement chat.ogg"),
+        of(sound::catDeath, "../Resources/_Game/Sounds/mort chat.ogg"),
+        of(sound::motorbikeStart, "../Resources/_Game/Sounds/moto qui démare.ogg"),
+        of(sound::firstBear, "../Resources/_Game/Sounds/ours1.ogg"),
+        of(sound::secondBear, "../Resources/_Game/Sounds/ours 2.ogg"),
+        of(sound::thirdBear, "../Resources/_Game/Sounds/ours3.ogg"),
+        of(sound::openTrunk, "../Resources/_Game/Sounds/ouverture coffre.ogg"),
+        of(sound::gnawing, "../Resources/_Game/Sounds/Player_Eating_01.ogg"),
+        of(sound::chewing, "../Resources/_Game/Sounds/Player_Eating_02.ogg"),
+        of(sound::pouringPoison, "../Resources/_Game/Sounds/poison verser.ogg"),
+        of(sound::slayer, "../Resources/_Game/Sounds/Slayer.ogg"),
+        of(sound::sleepingPill, "../Resources/_Game/Sounds/somnifère.ogg"),
+        of(sound::carriage, "../Resources/_Game/Sounds/carosse.ogg"),
+        of(sound::openInventory, "../Resources/_Game/Sounds/ouvre inventaire.ogg"),
+        of(sound::receipt, "../Resources/_Game/Sounds/pick ticket caisse.ogg"),
+        of(font::text, file::textFont),
+        of(font::cardinal, "../Resources/Fonts/Cardinal.ttf"),
     };
 }
 
@@ -162,8 +163,8 @@ void append(std::vector<Resource>& rows, const std::vector<Resource>& more)
 std::vector<Resource> everyRow()
 {
     std::vector<Resource> rows = frontEndAndFrame();
-    for (const item::Row& item : item::rows)
-        rows.push_back({C::gameTextures, item.name, item.picture});
+    for (int id = 0; id < item::count; ++id)
+        rows.push_back(of(item::pictureKey(id), item::rows[static_cast<std::size_t>(id)].picture));
     append(rows, houseAndButtons());
     for (const speaker::Row& speaker : speaker::rows)
         if (speaker.sheet)
@@ -200,11 +201,11 @@ std::vector<Resource> rowsOf(Catalogue catalogue)
     return rows;
 }
 
-const Resource* find(Catalogue catalogue, std::string_view key)
+const Resource* find(Key key)
 {
-    const auto found =
-        std::find_if(table().begin(), table().end(),
-                     [&](const Resource& row) { return row.catalogue == catalogue && row.key == key; });
+    const auto found = std::find_if(table().begin(), table().end(),
+                                    [&](const Resource& row)
+                                    { return row.catalogue == key.catalogue && row.key == key.name; });
     return found == table().end() ? nullptr : &*found;
 }
 

@@ -30,6 +30,85 @@ enum class Catalogue
     desktopIcons,
 };
 
+// A file of a catalogue, by the key the catalogue holds it under. Every key the game, the generator
+// and the tests use is one of the names below (an item's picture is keyed by the item's name,
+// item::pictureKey), so that a misspelt key or catalogue does not compile.
+struct Key
+{
+    Catalogue catalogue;
+    std::string_view name;
+    bool operator==(const Key&) const = default;
+};
+
+// The pictures of the loading screen, the intro, the menus and the game's frame and house.
+namespace picture
+{
+constexpr Key loadingScreen{Catalogue::loadingScreenTextures, "Loading Screen.png"};
+constexpr Key logo{Catalogue::introTextures, "LogoVerk.png"};
+// The menu's first backdrop, which the menus draw no more; "Background" is the one they show.
+constexpr Key plainMenuBackground{Catalogue::menuTextures, "background.png"};
+constexpr Key menuBackground{Catalogue::menuTextures, "Background"};
+constexpr Key playButton{Catalogue::menuTextures, "PlayButton"};
+constexpr Key optionsButton{Catalogue::menuTextures, "OptionsButton"};
+constexpr Key leaveButton{Catalogue::menuTextures, "LeaveButton"};
+constexpr Key backButton{Catalogue::menuTextures, "BackButton"};
+// The mark beside a menu button: lit, then pressed.
+constexpr Key buttonMark{Catalogue::menuTextures, "Validate"};
+constexpr Key soundBar{Catalogue::menuTextures, "SoundBar"};
+constexpr Key soundCursor{Catalogue::menuTextures, "SoundCursor"};
+constexpr Key soundTitle{Catalogue::menuTextures, "SoundTitle"};
+constexpr Key musicTitle{Catalogue::menuTextures, "MusicTitle"};
+constexpr Key bubble{Catalogue::gameTextures, "BubbleDialog"};
+constexpr Key bubbleArrow{Catalogue::gameTextures, "BubbleDialogArrow"};
+constexpr Key dialogBox{Catalogue::gameTextures, "DialogBox"};
+// The bag's panel.
+constexpr Key inventory{Catalogue::gameTextures, "Inventory"};
+// The strip under the bag where an item's description stands.
+constexpr Key description{Catalogue::gameTextures, "Description"};
+constexpr Key pauseButton{Catalogue::gameTextures, "PauseButton"};
+constexpr Key inventoryButton{Catalogue::gameTextures, "InventoryButton"};
+constexpr Key livingRoom{Catalogue::gameTextures, "Background_LivingRoom"};
+constexpr Key darkLivingRoom{Catalogue::gameTextures, "Background_LivingRoomBlack"};
+// The lit room once the receipt is found: the floor bare where it lay.
+constexpr Key livingRoomWithoutReceipt{Catalogue::gameTextures, "Background_LivingRoomNoReceipt"};
+constexpr Key chest{Catalogue::gameTextures, "Chest"};
+constexpr Key arrowUp{Catalogue::gameTextures, "ArrowUp"};
+constexpr Key arrowDown{Catalogue::gameTextures, "ArrowDown"};
+constexpr Key chestButton{Catalogue::gameTextures, "Bouton coffre"};
+} // namespace picture
+
+namespace music
+{
+constexpr Key menu{Catalogue::menuMusics, "MenuMusic"};
+constexpr Key credits{Catalogue::menuMusics, "Credit"};
+constexpr Key house{Catalogue::gameMusics, "House"};
+constexpr Key street{Catalogue::gameMusics, "Street"};
+constexpr Key bar{Catalogue::gameMusics, "Bar"};
+} // namespace music
+
+namespace sound
+{
+constexpr Key click{Catalogue::menuSounds, "Click"};
+constexpr Key backClick{Catalogue::menuSounds, "BackClick"};
+constexpr Key trunkClick{Catalogue::gameSounds, "TrunkClick"};
+constexpr Key carCrash{Catalogue::gameSounds, "CarCrash"};
+constexpr Key cat{Catalogue::gameSounds, "Cat"};
+constexpr Key catDeath{Catalogue::gameSounds, "CatDeath"};
+constexpr Key motorbikeStart{Catalogue::gameSounds, "MotoStart"};
+constexpr Key firstBear{Catalogue::gameSounds, "Bear1"};
+constexpr Key secondBear{Catalogue::gameSounds, "Bear2"};
+constexpr Key thirdBear{Catalogue::gameSounds, "Bear3"};
+constexpr Key openTrunk{Catalogue::gameSounds, "OpenTrunk"};
+constexpr Key gnawing{Catalogue::gameSounds, "PlayerEating1"};
+constexpr Key chewing{Catalogue::gameSounds, "PlayerEating2"};
+constexpr Key pouringPoison{Catalogue::gameSounds, "MakePoison"};
+constexpr Key slayer{Catalogue::gameSounds, "Slayer"};
+constexpr Key sleepingPill{Catalogue::gameSounds, "SleepingPill"};
+constexpr Key carriage{Catalogue::gameSounds, "Carosse"};
+constexpr Key openInventory{Catalogue::gameSounds, "OpenInventory"};
+constexpr Key receipt{Catalogue::gameSounds, "PickReciept"};
+} // namespace sound
+
 // The size of a picture, in pixels.
 struct Size
 {
@@ -80,6 +159,13 @@ constexpr const char* glueOnShelf = "../Resources/_Game/Textures/Items/glue.png"
 constexpr const char* dancer = "../Resources/_Game/Textures/Background/Sprite-twerk.png";
 } // namespace file
 
+namespace font
+{
+// The dialogue face, keyed by its path.
+constexpr Key text{Catalogue::fonts, file::textFont};
+constexpr Key cardinal{Catalogue::fonts, "Cardinal"};
+} // namespace font
+
 // The game's name on the desktop, also the name of its icon there.
 constexpr const char* appId = "io.github.vessane";
 
@@ -89,8 +175,8 @@ constexpr const char* appId = "io.github.vessane";
 const std::vector<Resource>& table();
 // The rows of one catalogue, in the order it loads them.
 std::vector<Resource> rowsOf(Catalogue catalogue);
-// The row of a key of a catalogue, or null.
-const Resource* find(Catalogue catalogue, std::string_view key);
+// The row of a key, or null.
+const Resource* find(Key key);
 // The row of a game path, or null.
 const Resource* find(std::string_view gamePath);
 // The path below the resource folder: "../Resources/Fonts/font.ttf" gives "Fonts/font.ttf".

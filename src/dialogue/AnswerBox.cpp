@@ -1,6 +1,7 @@
 #include "dialogue/AnswerBox.h"
 
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -17,7 +18,7 @@ sf::Text answerLine(sf::Vector2f position)
 
 AnswerBox::AnswerBox()
 {
-    if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
+    if (const sf::Texture* frame = TextureManager::getTexture(resource::picture::dialogBox))
         box.setTexture(*frame);
     const float w = box.getLocalBounds().width;
     const float h = box.getLocalBounds().height;

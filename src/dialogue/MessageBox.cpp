@@ -3,6 +3,7 @@
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
@@ -22,7 +23,7 @@ MessageBox::MessageBox()
         speakerIcons[id] = std::make_unique<sf::Texture>();
         ResourceFile::load(*speakerIcons[id], speaker::rows[id].icon);
     }
-    if (const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture"))
+    if (const sf::Texture* frame = TextureManager::getTexture(resource::picture::dialogBox))
         box.setTexture(*frame);
     const float w = box.getLocalBounds().width;
     const float h = box.getLocalBounds().height;

@@ -3,6 +3,7 @@
 #include "characters/CharacterManager.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
 #include "items/Inventory.h"
@@ -22,7 +23,7 @@ struct Ending
 {
     const char* typed;
     const char* shown;
-    const char* sound = nullptr;
+    std::optional<resource::Key> sound = std::nullopt;
 };
 
 const char* const carriage = "Les douze coups de minuit ayant retenti, le carrosse se mit à rétrécir.\n"
@@ -43,7 +44,7 @@ const std::map<int, Ending> endings = {
       "Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture les "
       "heurta "
       "tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon.",
-      "CarCrash"}},
+      resource::sound::carCrash}},
     {ending::spotted, {cabaret, cabaret}},
 };
 
@@ -74,9 +75,9 @@ DeathScene::DeathScene(int ending)
     finalText =
         TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, true, centre, told.shown);
     if (told.sound)
-        SoundManager::getInstance()->playSound(told.sound);
+        SoundManager::getInstance()->playSound(*told.sound);
     returnRoom = room::firstCrossing;
-    endLabel = TextureManager::makeText(FontManager::getFont("Cardinal", "map font"), sf::Color::White, 200,
+    endLabel = TextureManager::makeText(FontManager::getFont(resource::font::cardinal), sf::Color::White, 200,
                                         true, centre, "FIN");
     setAlpha(endLabel, 0);
     CharacterManager::getInstance()->resetAll();

@@ -44,7 +44,7 @@ Victory::Victory()
     finalText.setOrigin(textCentre(finalText));
     ResourceFile::open(credits, resource::file::creditsFilm);
     credits.setVolume(100.f);
-    SoundManager::stopMusic("Street");
+    SoundManager::stopMusic(resource::music::street);
     Narrator::getInstance()->read(goodEnding);
 }
 

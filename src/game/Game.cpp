@@ -123,7 +123,7 @@ void Game::toggleInventory()
     else
     {
         std::cout << "Open inventory" << std::endl;
-        SoundManager::getInstance()->playSound("PickReciept");
+        SoundManager::getInstance()->playSound(resource::sound::receipt);
         inventory->open = true;
         Narrator::getInstance()->guide(inventory->contents());
     }

@@ -2,16 +2,17 @@
 
 #include "core/ViewPoint.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/TextureManager.h"
 
 namespace
 {
 namespace lf = layout::frame;
 
-std::unique_ptr<Button> button(const char* picture, layout::Point place)
+std::unique_ptr<Button> button(const resource::Key& picture, layout::Point place)
 {
     auto made = std::make_unique<Button>();
-    if (const sf::Texture* texture = TextureManager::getTexture(picture, "map game texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(picture))
         made->sprite.setTexture(*texture);
     made->sprite.setPosition(viewPoint(place));
     made->frameWidth = lf::inventoryButtonWidth;
@@ -22,7 +23,7 @@ std::unique_ptr<Button> button(const char* picture, layout::Point place)
 } // namespace
 
 HUD::HUD()
-    : inventoryButton(button("InventoryButton", lf::inventoryButton))
-    , pauseButton(button("PauseButton", lf::pauseButton))
+    : inventoryButton(button(resource::picture::inventoryButton, lf::inventoryButton))
+    , pauseButton(button(resource::picture::pauseButton, lf::pauseButton))
 {
 }

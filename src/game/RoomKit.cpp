@@ -6,6 +6,7 @@
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "game/MouseManager.h"
+#include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
 #include "platform/sfe/PictureTexture.h"
@@ -74,9 +75,43 @@ bool RoomKit::takeClick()
     return true;
 }
 
+bool RoomKit::takeRightClick()
+{
+    MgnController* latches = MgnController::getInstance();
+    if (!latches->isFresh(sf::Mouse::Right))
+        return false;
+    latches->latch(sf::Mouse::Right);
+    return true;
+}
+
 bool RoomKit::bagOpen()
 {
     return Inventory::getInstance()->open;
+}
+
+bool RoomKit::carrying(int item)
+{
+    return Inventory::getInstance()->findItem(item) != nullptr;
+}
+
+bool RoomKit::inHand(int item)
+{
+    return Inventory::getInstance()->isInHand(item);
+}
+
+void RoomKit::putInBag(int item)
+{
+    Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item));
+}
+
+void RoomKit::takeFromBag(int item)
+{
+    Inventory::getInstance()->removeItem(item);
+}
+
+void RoomKit::dropItemInHand()
+{
+    Inventory::getInstance()->deselectAll();
 }
 
 void RoomKit::say(int speaker, const std::string& line)

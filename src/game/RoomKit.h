@@ -16,8 +16,8 @@ class PictureTexture;
 }
 
 // What every room and character uses to read the player and to speak: the pointer, the magnifier,
-// taking a click, a line and its clicks, a question and its answers, and the colour of a hit mask
-// under the pointer; and the pictures a room loads by path.
+// taking a click, the bag and the item in hand, a line and its clicks, a question and its answers,
+// and the colour of a hit mask under the pointer; and the pictures a room loads by path.
 class RoomKit
 {
 public:
@@ -42,8 +42,21 @@ public:
     static void latchClick();
     // Takes a fresh left click, latching it; false when there is none.
     static bool takeClick();
+    // Takes a fresh right click, latching it; false when there is none.
+    static bool takeRightClick();
+
     // The bag's panel is open over the room.
     static bool bagOpen();
+    // Hansel carries the item.
+    static bool carrying(int item);
+    // The item is the one in hand.
+    static bool inHand(int item);
+    // The item enters the bag.
+    static void putInBag(int item);
+    // The item leaves the bag, and nothing stays in hand.
+    static void takeFromBag(int item);
+    // Nothing stays in hand.
+    static void dropItemInHand();
 
     // A speaker says a line in the dialogue box, with the speaker's icon.
     static void say(int speaker, const std::string& line);

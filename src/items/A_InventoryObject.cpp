@@ -21,7 +21,7 @@ A_InventoryObject::A_InventoryObject(int id)
     , description(rowOf(id).description)
     , itemId(id)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture(name, "map game texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(item::pictureKey(id)))
     {
         picture = *texture;
         sprite.setTexture(*texture);

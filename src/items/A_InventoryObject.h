@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-// One of the twelve things Hansel carries, as it lives in the bag.
+// One of the things Hansel carries, as it lives in the bag.
 class A_InventoryObject : public sf::Drawable
 {
 public:

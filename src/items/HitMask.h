@@ -8,7 +8,7 @@
 #include <optional>
 
 // The mask pixel under a point of the view: the mask is stretched over the whole view, so the
-// point is scaled to the mask's size and truncated to whole pixels.
+// point is scaled to the mask's size and rounded down to whole pixels.
 sf::Vector2i maskPoint(const sf::Image& mask, sf::Vector2f viewPoint);
 // The colour of the mask under a point of the view; none where the point falls outside the mask,
 // whose pixels run from 0 to its width and height, the far edges excluded.

@@ -6,6 +6,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -19,9 +20,9 @@ namespace
 {
 namespace lf = layout::frame;
 
-void centreOnPicture(sf::Sprite& sprite, const char* key, sf::Vector2f position)
+void centreOnPicture(sf::Sprite& sprite, const resource::Key& key, sf::Vector2f position)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture(key, "map game texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(key))
         sprite.setTexture(*texture);
     const sf::FloatRect bounds = sprite.getLocalBounds();
     sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
@@ -39,8 +40,9 @@ void Inventory::init()
     if (initialised)
         return;
     std::cout << "Init inventory" << std::endl;
-    centreOnPicture(panel, "Inventory", sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
-    centreOnPicture(descriptionPanel, "Description", viewPoint(lf::descriptionCentre));
+    centreOnPicture(panel, resource::picture::inventory,
+                    sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
+    centreOnPicture(descriptionPanel, resource::picture::description, viewPoint(lf::descriptionCentre));
     returnLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::Black, 30, true,
                                            sf::Vector2f(lf::returnLabelX, lf::returnLabelY), "RETOUR");
     fitWidth(returnLabel, static_cast<float>(lf::returnZoneWidth));

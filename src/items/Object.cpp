@@ -28,8 +28,7 @@ bool underPointer(const sf::Sprite& sprite)
 Object::Object(int id)
     : itemId(id)
 {
-    if (const sf::Texture* texture =
-            TextureManager::getTexture(A_InventoryObject::nameOf(id), "map game texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(item::pictureKey(id)))
         sprite.setTexture(*texture);
     const sf::FloatRect bounds = sprite.getLocalBounds();
     sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);

@@ -3,20 +3,17 @@
 #include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
-#include <iostream>
-
 std::map<std::string, std::unique_ptr<sf::Font>>& FontManager::fonts()
 {
     static auto& map = *new std::map<std::string, std::unique_ptr<sf::Font>>();
     return map;
 }
 
-sf::Font* FontManager::getFont(std::string key, std::string mapName)
+sf::Font* FontManager::getFont(const resource::Key& key)
 {
-    if (mapName == "map font")
-        return fonts()[key].get();
-    std::cout << "failed to return font" << std::endl;
-    return nullptr;
+    if (key.catalogue != resource::Catalogue::fonts)
+        return nullptr;
+    return fonts()[std::string(key.name)].get();
 }
 
 void FontManager::loadFonts()

@@ -13,10 +13,11 @@
 class FontManager : public Singleton<FontManager>
 {
 public:
-    static sf::Font* getFont(std::string key, std::string mapName);
+    // The font under a key; null for a key the catalogue lacks or of another catalogue.
+    static sf::Font* getFont(const resource::Key& key);
     static void loadFonts();
     // The dialogue face, the one every label uses.
-    static sf::Font* textFont() { return getFont(resource::file::textFont, "map font"); }
+    static sf::Font* textFont() { return getFont(resource::font::text); }
 
     static std::map<std::string, std::unique_ptr<sf::Font>>& fonts();
 

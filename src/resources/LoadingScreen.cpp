@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/ViewPoint.h"
+#include "data/Resources.h"
 #include "resources/ALoader.h"
 #include "resources/TextureManager.h"
 
@@ -13,8 +14,7 @@ void LoadingScreen::init(sf::RenderWindow* target)
 {
     window = target;
     picture = std::make_unique<sf::Sprite>();
-    if (const sf::Texture* texture =
-            TextureManager::getTexture("Loading Screen.png", "map loadingScreen texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::loadingScreen))
         picture->setTexture(*texture);
     const sf::FloatRect bounds = picture->getGlobalBounds();
     picture->setOrigin(bounds.width / 2.f, bounds.height / 2.f);

@@ -6,9 +6,9 @@
 #include "resources/ResourceFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <iostream>
+#include <map>
+#include <span>
 #include <vector>
 
 namespace
@@ -36,8 +36,13 @@ float decibels(float volume)
     return 20.f * std::log10(volume / 100.f);
 }
 
-const char* const musicNames[] = {"map Intro Music array", "map Menu Music array", "map Game Music array"};
-const char* const soundNames[] = {"map Intro Sound array", "map Menu Sound array", "map Game Sound array"};
+constexpr Catalogue musicCatalogues[] = {Catalogue::menuMusics, Catalogue::gameMusics};
+constexpr Catalogue soundCatalogues[] = {Catalogue::menuSounds, Catalogue::gameSounds};
+
+bool among(Catalogue catalogue, std::span<const Catalogue> catalogues)
+{
+    return std::find(catalogues.begin(), catalogues.end(), catalogue) != catalogues.end();
+}
 
 // Music and sounds are loaded once per process: a later call keeps the entries it finds, so a
 // music left playing by an earlier game is the one a later game stops.
@@ -67,46 +72,34 @@ void loadSounds(SoundManager::SoundMap& map, const Rows& rows)
     }
 }
 
-int catalogueIndex(const char* const (&names)[3], const std::string& mapName)
-{
-    for (int i = 0; i < 3; ++i)
-    {
-        if (mapName == names[i])
-            return i;
-    }
-    return -1;
-}
 } // namespace
 
 bool SoundManager::menuSoundsLoaded = false;
 
-SoundManager::MusicMap& SoundManager::musics(const std::string& mapName)
+SoundManager::MusicMap* SoundManager::musics(Catalogue catalogue)
 {
-    static auto& maps = *new std::array<MusicMap, 3>();
-    return maps[std::max(0, catalogueIndex(musicNames, mapName))];
+    static auto& maps = *new std::map<Catalogue, MusicMap>();
+    return among(catalogue, musicCatalogues) ? &maps[catalogue] : nullptr;
 }
 
-SoundManager::SoundMap& SoundManager::sounds(const std::string& mapName)
+SoundManager::SoundMap* SoundManager::sounds(Catalogue catalogue)
 {
-    static auto& maps = *new std::array<SoundMap, 3>();
-    return maps[std::max(0, catalogueIndex(soundNames, mapName))];
+    static auto& maps = *new std::map<Catalogue, SoundMap>();
+    return among(catalogue, soundCatalogues) ? &maps[catalogue] : nullptr;
 }
 
-sf::Music* SoundManager::getMusic(std::string key, std::string mapName)
+sf::Music* SoundManager::getMusic(const resource::Key& key)
 {
-    if (catalogueIndex(musicNames, mapName) < 0)
+    MusicMap* map = musics(key.catalogue);
+    return map ? (*map)[std::string(key.name)].get() : nullptr;
+}
+
+sf::Sound* SoundManager::getSound(const resource::Key& key)
+{
+    SoundMap* map = sounds(key.catalogue);
+    if (!map)
         return nullptr;
-    return musics(mapName)[key].get();
-}
-
-sf::Sound* SoundManager::getSound(std::string key, std::string mapName)
-{
-    if (catalogueIndex(soundNames, mapName) < 0)
-    {
-        std::cout << "failed to return sound " << key << std::endl;
-        return nullptr;
-    }
-    Effect* effect = sounds(mapName)[key].get();
+    Effect* effect = (*map)[std::string(key.name)].get();
     return effect ? &effect->sound : nullptr;
 }
 
@@ -114,38 +107,38 @@ void SoundManager::loadMenuSounds()
 {
     if (menuSoundsLoaded)
         return;
-    loadMusics(musics("map Menu Music array"), resource::rowsOf(Catalogue::menuMusics));
-    loadSounds(sounds("map Menu Sound array"), resource::rowsOf(Catalogue::menuSounds));
+    loadMusics(*musics(Catalogue::menuMusics), resource::rowsOf(Catalogue::menuMusics));
+    loadSounds(*sounds(Catalogue::menuSounds), resource::rowsOf(Catalogue::menuSounds));
     menuSoundsLoaded = true;
 }
 
 void SoundManager::loadGameSounds()
 {
-    loadMusics(musics("map Game Music array"), resource::rowsOf(Catalogue::gameMusics));
-    loadSounds(sounds("map Game Sound array"), resource::rowsOf(Catalogue::gameSounds));
+    loadMusics(*musics(Catalogue::gameMusics), resource::rowsOf(Catalogue::gameMusics));
+    loadSounds(*sounds(Catalogue::gameSounds), resource::rowsOf(Catalogue::gameSounds));
 }
 
-void SoundManager::playSound(const std::string& key, const std::string& mapName) const
+void SoundManager::playSound(const resource::Key& key) const
 {
-    if (sf::Sound* sound = getSound(key, mapName))
+    if (sf::Sound* sound = getSound(key))
     {
         sound->play();
         sound->setVolume(soundVolume);
     }
 }
 
-void SoundManager::playMusic(const std::string& key, const std::string& mapName) const
+void SoundManager::playMusic(const resource::Key& key) const
 {
-    if (sf::Music* music = getMusic(key, mapName))
+    if (sf::Music* music = getMusic(key))
     {
         music->play();
         music->setVolume(heardMusicVolume());
     }
 }
 
-void SoundManager::playMusicIfStopped(const std::string& key, const std::string& mapName) const
+void SoundManager::playMusicIfStopped(const resource::Key& key) const
 {
-    sf::Music* music = getMusic(key, mapName);
+    sf::Music* music = getMusic(key);
     if (music && music->getStatus() == sf::SoundSource::Stopped)
     {
         music->play();
@@ -153,20 +146,20 @@ void SoundManager::playMusicIfStopped(const std::string& key, const std::string&
     }
 }
 
-void SoundManager::stopMusic(const std::string& key, const std::string& mapName)
+void SoundManager::stopMusic(const resource::Key& key)
 {
-    if (sf::Music* music = getMusic(key, mapName))
+    if (sf::Music* music = getMusic(key))
         music->stop();
 }
 
 void SoundManager::stopAll()
 {
-    for (const char* name : musicNames)
-        for (auto& [key, music] : musics(name))
+    for (const Catalogue catalogue : musicCatalogues)
+        for (auto& [key, music] : *musics(catalogue))
             if (music)
                 music->stop();
-    for (const char* name : soundNames)
-        for (auto& [key, effect] : sounds(name))
+    for (const Catalogue catalogue : soundCatalogues)
+        for (auto& [key, effect] : *sounds(catalogue))
             if (effect)
                 effect->sound.stop();
 }
@@ -202,8 +195,8 @@ float SoundManager::heardMusicVolume() const
 
 void SoundManager::applyMusicVolume() const
 {
-    for (const char* name : musicNames)
-        for (auto& [key, music] : musics(name))
+    for (const Catalogue catalogue : musicCatalogues)
+        for (auto& [key, music] : *musics(catalogue))
             if (music && music->getStatus() != sf::SoundSource::Stopped)
                 music->setVolume(heardMusicVolume());
 }
@@ -217,12 +210,12 @@ void SoundManager::pauseAll()
         source.pause();
         held.push_back(&source);
     };
-    for (const char* name : musicNames)
-        for (auto& [key, music] : musics(name))
+    for (const Catalogue catalogue : musicCatalogues)
+        for (auto& [key, music] : *musics(catalogue))
             if (music)
                 hold(*music);
-    for (const char* name : soundNames)
-        for (auto& [key, effect] : sounds(name))
+    for (const Catalogue catalogue : soundCatalogues)
+        for (auto& [key, effect] : *sounds(catalogue))
             if (effect)
                 hold(effect->sound);
 }

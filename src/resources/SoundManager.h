@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/Resources.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
@@ -27,19 +28,20 @@ public:
     using MusicMap = std::map<std::string, std::unique_ptr<sf::Music>>;
     using SoundMap = std::map<std::string, std::unique_ptr<Effect>>;
 
-    static sf::Music* getMusic(std::string key, std::string mapName);
-    static sf::Sound* getSound(std::string key, std::string mapName);
+    // The music or sound under a key; null for a key its catalogue lacks, or of a catalogue that
+    // holds no musics or no sounds.
+    static sf::Music* getMusic(const resource::Key& key);
+    static sf::Sound* getSound(const resource::Key& key);
     static void loadMenuSounds();
     static void loadGameSounds();
 
-    // Plays a sound of a catalogue and gives it the sound-effect volume.
-    void playSound(const std::string& key, const std::string& mapName = "map Game Sound array") const;
-    // Starts a music of a catalogue and gives it the music volume.
-    void playMusic(const std::string& key, const std::string& mapName = "map Game Music array") const;
+    // Plays a sound and gives it the sound-effect volume.
+    void playSound(const resource::Key& key) const;
+    // Starts a music and gives it the music volume.
+    void playMusic(const resource::Key& key) const;
     // Starts a music only when it is stopped, so that a music two places share keeps running.
-    void playMusicIfStopped(const std::string& key,
-                            const std::string& mapName = "map Game Music array") const;
-    static void stopMusic(const std::string& key, const std::string& mapName = "map Game Music array");
+    void playMusicIfStopped(const resource::Key& key) const;
+    static void stopMusic(const resource::Key& key);
     // Stops every music and sound of every catalogue, so that none streams while the process ends.
     static void stopAll();
     // Holds every music and sound of every catalogue that is playing, where it is; and lets those
@@ -63,8 +65,10 @@ public:
     // Keeps the volumes for the next run.
     void keepVolumes(Settings& settings) const;
 
-    static MusicMap& musics(const std::string& mapName);
-    static SoundMap& sounds(const std::string& mapName);
+    // The musics of the menus' or the game's catalogue, the sounds of the menus' or the game's; null
+    // for another catalogue.
+    static MusicMap* musics(resource::Catalogue catalogue);
+    static SoundMap* sounds(resource::Catalogue catalogue);
 
     float musicVolume = 50.f;
     float soundVolume = 50.f;

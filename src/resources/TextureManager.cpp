@@ -8,7 +8,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include <iostream>
 #include <vector>
 
 namespace
@@ -28,8 +27,9 @@ std::unique_ptr<sf::Texture> loadPicture(const char* path, sf::Image& decoded)
 
 // Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
 // built by an earlier menu or game keep showing valid textures and memory does not grow.
-void loadTable(TextureManager::TextureMap& map, Catalogue catalogue, sf::Image& decoded)
+void loadTable(Catalogue catalogue, sf::Image& decoded)
 {
+    TextureManager::TextureMap& map = *TextureManager::textures(catalogue);
     for (const resource::Resource& row : resource::rowsOf(catalogue))
     {
         std::unique_ptr<sf::Texture>& entry = map[std::string(row.key)];
@@ -38,40 +38,25 @@ void loadTable(TextureManager::TextureMap& map, Catalogue catalogue, sf::Image& 
     }
 }
 
-void loadTable(TextureManager::TextureMap& map, Catalogue catalogue)
+void loadTable(Catalogue catalogue)
 {
     sf::Image decoded;
-    loadTable(map, catalogue, decoded);
+    loadTable(catalogue, decoded);
 }
 
-TextureManager::TextureMap& leakedMap()
-{
-    return *new TextureManager::TextureMap();
-}
 } // namespace
 
-TextureManager::TextureMap& TextureManager::loadingScreenTextures()
+TextureManager::TextureMap* TextureManager::textures(Catalogue catalogue)
 {
-    static TextureMap& map = leakedMap();
-    return map;
-}
-
-TextureManager::TextureMap& TextureManager::introTextures()
-{
-    static TextureMap& map = leakedMap();
-    return map;
-}
-
-TextureManager::TextureMap& TextureManager::menuTextures()
-{
-    static TextureMap& map = leakedMap();
-    return map;
-}
-
-TextureManager::TextureMap& TextureManager::gameTextures()
-{
-    static TextureMap& map = leakedMap();
-    return map;
+    static auto& maps = *new std::map<Catalogue, TextureMap>();
+    switch (catalogue)
+    {
+    case Catalogue::loadingScreenTextures:
+    case Catalogue::introTextures:
+    case Catalogue::menuTextures:
+    case Catalogue::gameTextures: return &maps[catalogue];
+    default: return nullptr;
+    }
 }
 
 std::map<int, std::unique_ptr<sf::Texture>>& TextureManager::characterTextures()
@@ -85,33 +70,25 @@ sf::Texture* TextureManager::characterTexture(int number)
     return characterTextures()[number].get();
 }
 
-sf::Texture* TextureManager::getTexture(std::string key, std::string mapName)
+sf::Texture* TextureManager::getTexture(const resource::Key& key)
 {
-    if (mapName == "map loadingScreen texture")
-        return loadingScreenTextures()[key].get();
-    if (mapName == "map intro texture")
-        return introTextures()[key].get();
-    if (mapName == "map menu texture")
-        return menuTextures()[key].get();
-    if (mapName == "map game texture")
-        return gameTextures()[key].get();
-    std::cout << "failed to return : " << key << std::endl;
-    return nullptr;
+    TextureMap* map = textures(key.catalogue);
+    return map ? (*map)[std::string(key.name)].get() : nullptr;
 }
 
 void TextureManager::loadLoadingScreenTextures()
 {
-    loadTable(loadingScreenTextures(), Catalogue::loadingScreenTextures);
+    loadTable(Catalogue::loadingScreenTextures);
 }
 
 void TextureManager::loadIntroTextures()
 {
-    loadTable(introTextures(), Catalogue::introTextures);
+    loadTable(Catalogue::introTextures);
 }
 
 void TextureManager::loadMenuTextures()
 {
-    loadTable(menuTextures(), Catalogue::menuTextures);
+    loadTable(Catalogue::menuTextures);
 }
 
 void TextureManager::loadGameTextures()
@@ -122,7 +99,7 @@ void TextureManager::loadGameTextures()
     keepLargeBuffersInTheHeap();
     {
         sf::Image decoded;
-        loadTable(gameTextures(), Catalogue::gameTextures, decoded);
+        loadTable(Catalogue::gameTextures, decoded);
         for (int number = 0; number < speaker::count; ++number)
         {
             const char* sheet = speaker::rows[static_cast<std::size_t>(number)].sheet;

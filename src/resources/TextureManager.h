@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/Resources.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -18,9 +19,9 @@ class TextureManager : public Singleton<TextureManager>
 public:
     using TextureMap = std::map<std::string, std::unique_ptr<sf::Texture>>;
 
-    // The texture under a key of the named catalogue; null, and a null entry left behind,
-    // when the catalogue lacks the key.
-    static sf::Texture* getTexture(std::string key, std::string mapName);
+    // The texture under a key; null, and a null entry left behind, when its catalogue lacks the
+    // key. Null for a key of a catalogue that holds no pictures.
+    static sf::Texture* getTexture(const resource::Key& key);
 
     static void loadLoadingScreenTextures();
     static void loadIntroTextures();
@@ -32,10 +33,9 @@ public:
     static sf::Text makeText(const sf::Font* font, sf::Color fill, unsigned size, bool centred,
                              sf::Vector2f position, const std::string& text);
 
-    static TextureMap& loadingScreenTextures();
-    static TextureMap& introTextures();
-    static TextureMap& menuTextures();
-    static TextureMap& gameTextures();
+    // The pictures of the loading screen's, the intro's, the menus' or the game's catalogue; null
+    // for another catalogue.
+    static TextureMap* textures(resource::Catalogue catalogue);
     // The characters' sheets by character number.
     static std::map<int, std::unique_ptr<sf::Texture>>& characterTextures();
     // The character sheet of a number, or null.

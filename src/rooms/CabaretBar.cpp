@@ -7,8 +7,6 @@
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
-#include "items/A_InventoryObject.h"
-#include "items/Inventory.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 
@@ -35,24 +33,25 @@ const std::string shout = "QUI VA LA ?"
                           "?!";
 
 // What each bear is busy with, the item that puts him out, and what he says meanwhile.
-struct Bear
+struct BearAtTable
 {
     sf::FloatRect CabaretBar::*zone;
-    bool CabaretBar::*out;
+    CabaretBar::Bear CabaretBar::*state;
     int item;
-    const char* useSound; // none for the chair
-    const char* remarkSound;
+    std::optional<resource::Key> useSound; // none for the chair
+    resource::Key remarkSound;
     int who;
     const char* remark;
 };
 
-const std::array<Bear, 3> bears = {{
-    {&CabaretBar::whiskyZone, &CabaretBar::whiskyDrugged, item::sleepingPill, "SleepingPill", "Bear1",
-     speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
-    {&CabaretBar::chairZone, &CabaretBar::chairUnscrewed, item::screwdriver, nullptr, "Bear2",
-     speaker::secondBear, "Cette chaise doit avoir un problème."},
-    {&CabaretBar::soupZone, &CabaretBar::soupPoisoned, item::poison, "MakePoison", "Bear3",
-     speaker::thirdBear, "Cette soupe est succulente ! Je m'en lèche les babines !"},
+const std::array<BearAtTable, 3> bears = {{
+    {&CabaretBar::whiskyZone, &CabaretBar::whiskyBear, item::sleepingPill, resource::sound::sleepingPill,
+     resource::sound::firstBear, speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
+    {&CabaretBar::chairZone, &CabaretBar::chairBear, item::screwdriver, std::nullopt,
+     resource::sound::secondBear, speaker::secondBear, "Cette chaise doit avoir un problème."},
+    {&CabaretBar::soupZone, &CabaretBar::soupBear, item::poison, resource::sound::pouringPoison,
+     resource::sound::thirdBear, speaker::thirdBear,
+     "Cette soupe est succulente ! Je m'en lèche les babines !"},
 }};
 
 // The name shown above a speaker's lines where the box shows no icon.
@@ -63,12 +62,7 @@ const char* nameOf(int number)
 } // namespace
 
 CabaretBar::CabaretBar()
-    : sleepingPillObject(item::sleepingPill)
-    , poisonObject(item::poison)
-    , screwdriverObject(item::screwdriver)
-    , glueObject(item::glue)
-    , keyObject(item::motorbikeKey)
-    , exitZone(viewRect(cabaret::exitSign))
+    : exitZone(viewRect(cabaret::exitSign))
     , grethelZone(viewRect(cabaret::grethel))
     , whiskyZone(viewRect(cabaret::whisky))
     , chairZone(viewRect(cabaret::chair))
@@ -81,8 +75,11 @@ CabaretBar::CabaretBar()
     narration =
         std::make_unique<TextManager>(sf::Color::White, 30, true, 0.02f, viewPoint(layout::viewCentre), "");
 
-    for (Object* object : {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
-        object->placeWhereItLies();
+    lying.put(item::screwdriver);
+    lying.put(item::sleepingPill);
+    lying.put(item::poison);
+    lying.put(item::motorbikeKey, LyingItems::Lies::unseen);
+    lying.put(item::glue, LyingItems::Lies::outOfReach);
 
     RoomKit::loadPicture(glueTexture, glueSprite, resource::file::glueOnShelf, viewPoint(cabaret::glueTube));
     RoomKit::loadPicture(grethelCagedTexture, grethelCaged, resource::file::grethelCaged,
@@ -96,35 +93,29 @@ CabaretBar::CabaretBar()
 
 void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    if (!narrationDone)
+    if (entrance == Entrance::narrating)
     {
         target.draw(*narration, states);
         return;
     }
     if (!bearsOut())
         insidePicture.draw(target, states);
-    else if (Inventory::getInstance()->findItem(item::motorbikeKey))
+    else if (RoomKit::carrying(item::motorbikeKey))
         finalPictureNoKey.draw(target, states);
     else
         finalPicture.draw(target, states);
     // With the bears out her cage stands open and empty; she shows in it until she is freed.
-    if (bearsOut() && !grethelFreed)
+    if (bearsOut() && rescueStep != RescueStep::freed)
         target.draw(grethelCaged, states);
     target.draw(*dancer, states);
-    target.draw(screwdriverObject, states);
-    target.draw(sleepingPillObject, states);
-    target.draw(poisonObject, states);
-    if (keyRevealed)
-        target.draw(keyObject, states);
-    if (glueTaken)
-        target.draw(glueObject, states);
-    else
+    target.draw(lying, states);
+    if (!lying.shown(item::glue))
         target.draw(glueSprite, states);
 }
 
 void CabaretBar::welcome()
 {
-    if (narrationDone)
+    if (entrance == Entrance::over)
         return;
     narration->setText(entranceNarration, entranceDelay);
     Narrator::getInstance()->read(entranceNarration);
@@ -132,16 +123,14 @@ void CabaretBar::welcome()
 
 void CabaretBar::update()
 {
-    if (narrationDone)
+    if (entrance == Entrance::over)
     {
-        for (Object* object :
-             {&sleepingPillObject, &poisonObject, &screwdriverObject, &glueObject, &keyObject})
-            object->update();
+        lying.update();
         return;
     }
     narration->update();
     if (narration->finishedShowing())
-        narrationDone = true;
+        entrance = Entrance::over;
 }
 
 void CabaretBar::dance()
@@ -151,19 +140,16 @@ void CabaretBar::dance()
 
 CabaretBar::Outcome CabaretBar::handleInput()
 {
-    if (!narrationDone)
+    if (entrance == Entrance::narrating)
         return Outcome::stay;
     // Lying items take the click without latching it, so the rest of the bar sees it too.
-    for (Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject, &keyObject})
-        object->handleInput();
-    if (!glueTaken && RoomKit::pointerInside(glueSprite.getGlobalBounds()) && RoomKit::takeClick())
-    {
-        glueTaken = true;
-        glueObject.launchOnce();
-    }
+    lying.handleInput();
+    if (!lying.shown(item::glue) && RoomKit::pointerInside(glueSprite.getGlobalBounds()) &&
+        RoomKit::takeClick())
+        lying.take(item::glue);
     if (RoomKit::pointerInside(exitZone) && RoomKit::takeClick())
         return Outcome::throughDoor;
-    if (rescueAsked && !grethelFreed && RoomKit::takeClick())
+    if (rescueStep != RescueStep::none && rescueStep != RescueStep::freed && RoomKit::takeClick())
         continueRescue();
     if (RoomKit::pointerInside(grethelZone) && RoomKit::takeClick())
         clickGrethel();
@@ -180,10 +166,8 @@ CabaretBar::Outcome CabaretBar::handleInput()
 
 void CabaretBar::forgetRescue()
 {
-    if (grethelFreed)
-        return;
-    rescueAsked = false;
-    rescueStep = RescueStep::none;
+    if (rescueStep != RescueStep::freed)
+        rescueStep = RescueStep::none;
 }
 
 void CabaretBar::continueRescue()
@@ -198,7 +182,7 @@ void CabaretBar::continueRescue()
     }
     else if (RoomKit::questionShowing())
     {
-        rescueAsked = false;
+        rescueStep = RescueStep::none;
         RoomKit::closeQuestion();
     }
     // The first two lines go on at the next click, finished or not; the last one waits.
@@ -216,8 +200,8 @@ void CabaretBar::continueRescue()
     {
         if (RoomKit::completeOrCloseLine() && rescueStep == RescueStep::leaving)
         {
-            grethelFreed = true;
-            Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::grethel));
+            rescueStep = RescueStep::freed;
+            RoomKit::putInBag(item::grethel);
         }
     }
 }
@@ -226,12 +210,12 @@ void CabaretBar::clickGrethel()
 {
     if (!bearsOut())
     {
-        alerted = true;
+        watch = Watch::spotted;
         RoomKit::sayAs(nameOf(speaker::firstBear), shout);
     }
-    else if (!grethelFreed && !rescueAsked)
+    else if (rescueStep == RescueStep::none)
     {
-        rescueAsked = true;
+        rescueStep = RescueStep::asked;
         RoomKit::ask(rescueQuestion, "La libérer", "Attendre");
     }
 }
@@ -239,26 +223,21 @@ void CabaretBar::clickGrethel()
 void CabaretBar::clickBears()
 {
     if (bearsOut())
-    {
-        keyObject.launchOnce();
-        keyRevealed = true;
-    }
-    for (const Bear& bear : bears)
+        lying.take(item::motorbikeKey);
+    for (const BearAtTable& bear : bears)
     {
         if (!RoomKit::pointerInside(this->*bear.zone))
             continue;
-        if (this->*bear.out)
+        if (this->*bear.state == Bear::out)
             return;
-        Inventory* bag = Inventory::getInstance();
         SoundManager* sounds = SoundManager::getInstance();
-        if (bag->isInHand(bear.item))
+        if (RoomKit::inHand(bear.item))
         {
             // Using the item leaves the click free.
             if (bear.useSound)
-                sounds->playSound(bear.useSound);
-            this->*bear.out = true;
-            bag->removeItem(bear.item);
-            bag->deselectAll();
+                sounds->playSound(*bear.useSound);
+            this->*bear.state = Bear::out;
+            RoomKit::takeFromBag(bear.item);
         }
         else
         {
@@ -274,29 +253,27 @@ CabaretBar::Outcome CabaretBar::closeMessage()
 {
     if (!RoomKit::completeOrCloseLine())
         return Outcome::stay;
-    return alerted ? Outcome::caught : Outcome::stay;
+    return watch == Watch::spotted ? Outcome::caught : Outcome::stay;
 }
 
 Hotspots CabaretBar::hotspots() const
 {
     Hotspots hotspots;
     const auto add = [&](const sf::FloatRect& bounds) { hotspots.push_back(Hotspot::of(bounds)); };
-    if (!narrationDone)
+    if (entrance == Entrance::narrating)
         return hotspots;
-    for (const Object* object : {&poisonObject, &screwdriverObject, &sleepingPillObject})
-        if (object->active && !object->flying)
-            hotspots.push_back(object->hotspot());
-    // The key shows on the bar's floor once the bears are out.
-    if ((bearsOut() || keyRevealed) && keyObject.active && !keyObject.flying)
-        hotspots.push_back(keyObject.hotspot());
-    if (!glueTaken)
+    lying.addHotspots(hotspots);
+    // The key shows on the bar's floor, in its picture, once the bears are out.
+    if (bearsOut() && lying.lying(item::motorbikeKey))
+        hotspots.push_back(lying.find(item::motorbikeKey)->hotspot());
+    if (!lying.shown(item::glue))
         hotspots.push_back(glueOutlines.of(glueSprite));
     add(exitZone);
     // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
-    if (!bearsOut() || (!grethelFreed && !rescueAsked))
+    if (!bearsOut() || rescueStep == RescueStep::none)
         add(grethelZone);
-    for (const Bear& bear : bears)
-        if (!(this->*bear.out))
+    for (const BearAtTable& bear : bears)
+        if (this->*bear.state == Bear::busy)
             add(this->*bear.zone);
     return hotspots;
 }

@@ -4,7 +4,7 @@
 #include "core/Hotspot.h"
 #include "core/PictureOutlines.h"
 #include "dialogue/TextManager.h"
-#include "items/Object.h"
+#include "game/LyingItems.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -19,13 +19,37 @@
 class CabaretBar : public sf::Drawable
 {
 public:
-    // How far the rescue of Grethel has gone: the line showing, once "La libérer" is chosen.
+    // The entrance narration types before anything else shows.
+    enum class Entrance
+    {
+        narrating,
+        over,
+    };
+
+    // A bear is busy at his whisky, his chair or his soup until Hansel's item puts him out.
+    enum class Bear
+    {
+        busy,
+        out,
+    };
+
+    // Reaching for Grethel while the bears watch: the first bear's shout.
+    enum class Watch
+    {
+        unseen,
+        spotted,
+    };
+
+    // How far the rescue of Grethel has gone: the question, then the line showing once "La libérer"
+    // is chosen, then free.
     enum class RescueStep
     {
         none,
+        asked,
         calling,  // Hansel: "Grethel ! Je viens pour te sortir de là !"
         thanking, // Grethel's thanks
         leaving,  // Hansel: "Sortons d'ici !"; closing it frees her
+        freed,
     };
 
     // What a click in the bar asks of the cabaret.
@@ -49,7 +73,10 @@ public:
     Outcome handleInput();
     // A rescue begun and not finished is forgotten behind the door.
     void forgetRescue();
-    bool bearsOut() const { return whiskyDrugged && chairUnscrewed && soupPoisoned; }
+    bool bearsOut() const
+    {
+        return whiskyBear == Bear::out && chairBear == Bear::out && soupBear == Bear::out;
+    }
     // Nothing while the narration types; then what lies about, the exit, Grethel and the bears.
     Hotspots hotspots() const;
 
@@ -67,11 +94,9 @@ public:
 
     std::unique_ptr<TextManager> narration;
 
-    Object sleepingPillObject;
-    Object poisonObject;
-    Object screwdriverObject;
-    Object glueObject;
-    Object keyObject;
+    // The screwdriver, the pills and the poison in sight; the motorbike's key on the floor, unseen
+    // until the bears are out; the glue, reached only through its picture on the shelf.
+    LyingItems lying;
 
     sf::FloatRect exitZone;
     sf::FloatRect grethelZone;
@@ -79,16 +104,13 @@ public:
     sf::FloatRect chairZone;
     sf::FloatRect soupZone;
 
-    bool narrationDone = false;
-    bool whiskyDrugged = false;
-    bool chairUnscrewed = false;
-    bool soupPoisoned = false;
-    bool grethelFreed = false;
-    bool rescueAsked = false;
+    Entrance entrance = Entrance::narrating;
+    // Drugged by the sleeping pills, on an unscrewed chair, poisoned.
+    Bear whiskyBear = Bear::busy;
+    Bear chairBear = Bear::busy;
+    Bear soupBear = Bear::busy;
     RescueStep rescueStep = RescueStep::none;
-    bool alerted = false;
-    bool keyRevealed = false;
-    bool glueTaken = false;
+    Watch watch = Watch::unseen;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

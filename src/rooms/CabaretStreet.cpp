@@ -5,7 +5,6 @@
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -37,7 +36,7 @@ CabaretStreet::CabaretStreet()
 void CabaretStreet::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     outsidePicture.draw(target, states);
-    if (grethelOnBike)
+    if (pillion == Pillion::grethel)
         target.draw(grethelSprite, states);
 }
 
@@ -96,18 +95,17 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
         RoomKit::latchClick();
         return Outcome::stay;
     }
-    Inventory* bag = Inventory::getInstance();
-    if (bag->isInHand(item::motorbikeKey))
+    if (RoomKit::inHand(item::motorbikeKey))
     {
         RoomKit::latchClick();
         return rideOff();
     }
-    if (bag->isInHand(item::grethel) && !grethelOnBike)
+    if (RoomKit::inHand(item::grethel) && pillion == Pillion::empty)
     {
         // Seating her takes no click of its own: the same press may still reach the motorbike.
-        grethelOnBike = true;
+        pillion = Pillion::grethel;
         motorbikeState = MotorbikeState::idle;
-        bag->removeItem(item::grethel);
+        RoomKit::takeFromBag(item::grethel);
         return Outcome::stay;
     }
     remark(keysRemark);
@@ -117,9 +115,9 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
 
 CabaretStreet::Outcome CabaretStreet::rideOff()
 {
-    if (Inventory::getInstance()->findItem(item::arm))
+    if (RoomKit::carrying(item::arm))
         remark(armRemark);
-    else if (grethelOnBike)
+    else if (pillion == Pillion::grethel)
         return Outcome::rideWithGrethel;
     else
     {

@@ -49,7 +49,14 @@ public:
     sf::FloatRect doorZone;
     sf::FloatRect motorbikeZone;
 
-    bool grethelOnBike = false;
+    // Who sits behind Hansel's seat on the motorbike.
+    enum class Pillion
+    {
+        empty,
+        grethel,
+    };
+
+    Pillion pillion = Pillion::empty;
     MotorbikeState motorbikeState = MotorbikeState::idle;
 
 protected:

@@ -2,7 +2,8 @@
 
 #include "game/GameScene.h"
 
-// A room without behaviour: it draws nothing, does nothing and never asks to leave.
+// A room without behaviour: it draws nothing, does nothing and never asks to leave. The numbered
+// rooms the story never asks for are empty rooms.
 class EmptyRoom : public GameScene
 {
 public:
@@ -12,18 +13,4 @@ public:
 
 protected:
     void draw(sf::RenderTarget&, sf::RenderStates) const override {}
-};
-
-// The numbered rooms the story never asks for.
-class Cendrillon final : public EmptyRoom
-{
-};
-class Blanche_neige final : public EmptyRoom
-{
-};
-class Chat_botte final : public EmptyRoom
-{
-};
-class Joueur_de_flute final : public EmptyRoom
-{
 };

@@ -3,13 +3,11 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
-#include "core/MgnController.h"
 #include "data/Ids.h"
 #include "data/LightUniforms.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "items/HitMask.h"
-#include "items/Inventory.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
@@ -49,15 +47,10 @@ const char* const useKeyLine = "Je devrais utiliser la clé pour ouvrir la porte
 const char* const readyLine = "Je peux maintenant aller chercher ma soeur !";
 const char* const keyFoundLine = "ça doit être les clefs de la maison !";
 
-const sf::Texture* gameTexture(const char* key)
-{
-    return TextureManager::getTexture(key, "map game texture");
-}
-
 // A sprite of a catalogue picture, its origin at the picture's centre.
-void centredSprite(sf::Sprite& sprite, const char* texture, float x, float y)
+void centredSprite(sf::Sprite& sprite, const resource::Key& key, float x, float y)
 {
-    if (const sf::Texture* picture = gameTexture(texture))
+    if (const sf::Texture* picture = TextureManager::getTexture(key))
         sprite.setTexture(*picture);
     const sf::FloatRect bounds = sprite.getGlobalBounds();
     sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
@@ -82,9 +75,9 @@ Expo_livingRoom::Expo_livingRoom()
     ResourceFile::load(collider, resource::file::livingRoomMask);
     traceZones();
     buildChestView();
-    if (const sf::Texture* lit = gameTexture("Background_LivingRoom"))
+    if (const sf::Texture* lit = TextureManager::getTexture(resource::picture::livingRoom))
         background.setTexture(*lit);
-    if (const sf::Texture* dark = gameTexture("Background_LivingRoomBlack"))
+    if (const sf::Texture* dark = TextureManager::getTexture(resource::picture::darkLivingRoom))
         darkBackground.setTexture(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
     RoomKit::say(speaker::hansel, openingLine);
@@ -93,17 +86,17 @@ Expo_livingRoom::Expo_livingRoom()
 // The house's music has played since the trap room; it ends when Hansel steps outside.
 Expo_livingRoom::~Expo_livingRoom()
 {
-    SoundManager::stopMusic("House");
+    SoundManager::stopMusic(resource::music::house);
 }
 
 void Expo_livingRoom::buildChestView()
 {
-    centredSprite(chest, "Chest", lh::chestCentre.x, lh::chestCentre.y);
-    centredSprite(chestButton, "Bouton coffre", lh::chestButton.x, lh::chestButton.y);
+    centredSprite(chestPicture, resource::picture::chest, lh::chestCentre.x, lh::chestCentre.y);
+    centredSprite(chestButton, resource::picture::chestButton, lh::chestButton.x, lh::chestButton.y);
     for (std::size_t i = 0; i < arrowsUp.size(); ++i)
-        centredSprite(arrowsUp[i], "ArrowUp", lh::wheelX[i], lh::arrowUpY);
+        centredSprite(arrowsUp[i], resource::picture::arrowUp, lh::wheelX[i], lh::arrowUpY);
     for (std::size_t i = 0; i < arrowsDown.size(); ++i)
-        centredSprite(arrowsDown[i], "ArrowDown", lh::wheelX[i], lh::arrowDownY);
+        centredSprite(arrowsDown[i], resource::picture::arrowDown, lh::wheelX[i], lh::arrowDownY);
     for (std::size_t i = 0; i < digitTexts.size(); ++i)
         digitTexts[i] = TextureManager::makeText(FontManager::textFont(), sf::Color::White, lh::digitSize,
                                                  true, {lh::digitX[i], lh::digitY}, "0");
@@ -117,8 +110,7 @@ void Expo_livingRoom::handleInput()
         RoomKit::closeLineOnClick();
         return;
     }
-    for (const auto& object : objects)
-        object->handleInput();
+    lying.handleInput();
     testZones();
     closeChestView();
     turnWheels();
@@ -132,7 +124,7 @@ void Expo_livingRoom::testZones()
     const std::optional<sf::Color> colour = RoomKit::maskColourUnderPointer(collider);
     if (!colour)
         return;
-    if (!lightOn)
+    if (light == Light::dark)
     {
         if (*colour == flashlightZone.colour)
             actOn(flashlightZone);
@@ -157,39 +149,32 @@ void Expo_livingRoom::actOn(const Zone& zone)
 
 void Expo_livingRoom::closeChestView()
 {
-    if (!chestOpen)
-        return;
-    MgnController* latches = MgnController::getInstance();
-    if (latches->isFresh(sf::Mouse::Right))
-    {
-        chestOpen = false;
-        latches->latch(sf::Mouse::Right);
-    }
-    else if (RoomKit::bagOpen())
-        chestOpen = false;
+    if (chest == Chest::closeUp && (RoomKit::takeRightClick() || RoomKit::bagOpen()))
+        chest = Chest::locked;
 }
 
 void Expo_livingRoom::takeFlashlight()
 {
     RoomKit::say(speaker::hansel, flashlightLine);
-    place(item::flashlight).launch();
-    lightOn = true;
+    lying.put(item::flashlight);
+    lying.take(item::flashlight);
+    light = Light::lit;
 }
 
 // The receipt found on the floor lies there as the bag shows it, and the floor is bare under it.
 void Expo_livingRoom::findReceipt()
 {
-    SoundManager::getInstance()->playSound("PickReciept");
-    if (const sf::Texture* bare = gameTexture("Background_LivingRoomNoReceipt"))
+    SoundManager::getInstance()->playSound(resource::sound::receipt);
+    if (const sf::Texture* bare = TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt))
         background.setTexture(*bare);
-    place(item::receipt);
-    receiptFound = true;
+    lying.put(item::receipt);
+    receipt = Receipt::found;
     RoomKit::say(speaker::hansel, receiptLine);
 }
 
 void Expo_livingRoom::openChest()
 {
-    chestOpen = true;
+    chest = Chest::closeUp;
 }
 
 void Expo_livingRoom::readArm()
@@ -210,24 +195,22 @@ void Expo_livingRoom::lookAtSleepingAid()
 // The door wants the key in hand, and the receipt to know where to go.
 void Expo_livingRoom::tryDoor()
 {
-    Inventory* inventory = Inventory::getInstance();
-    const A_InventoryObject* heldKey = inventory->findItem(item::key);
-    if (!heldKey)
+    if (!RoomKit::carrying(item::key))
         RoomKit::say(speaker::hansel, noKeyLine);
-    else if (!inventory->findItem(item::receipt))
+    else if (!RoomKit::carrying(item::receipt))
         RoomKit::say(speaker::hansel, nowhereToGoLine);
-    else if (!heldKey->selected)
+    else if (!RoomKit::inHand(item::key))
         RoomKit::say(speaker::hansel, useKeyLine);
     else
     {
-        inventory->removeItem(item::key);
+        RoomKit::takeFromBag(item::key);
         roomNumber = room::firstCrossing;
     }
 }
 
 void Expo_livingRoom::turnWheels()
 {
-    if (!chestOpen || chestSolved)
+    if (chest != Chest::closeUp)
         return;
     for (std::size_t i = 0; i < digits.size(); ++i)
     {
@@ -246,36 +229,33 @@ void Expo_livingRoom::turnWheels()
 
 void Expo_livingRoom::checkCode()
 {
-    if (!chestOpen || chestSolved || digits != chestCode)
+    if (chest != Chest::closeUp || digits != chestCode)
         return;
     if (!RoomKit::pointerInside(chestButton.getGlobalBounds()) || !RoomKit::takeClick())
         return;
-    chestOpen = false;
-    chestSolved = true;
+    chest = Chest::opened;
     RoomKit::say(speaker::hansel, keyFoundLine);
-    place(item::key);
+    lying.put(item::key);
 }
 
 void Expo_livingRoom::update()
 {
     announce();
     setLightUniforms();
-    if (chestOpen)
+    if (chest == Chest::closeUp)
         checkCode();
     else
-        for (const auto& object : objects)
-            object->update();
+        lying.update();
 }
 
 // Said once, as soon as both the key and the receipt are in the bag and nothing else is said.
 void Expo_livingRoom::announce()
 {
-    Inventory* inventory = Inventory::getInstance();
-    if (announced || RoomKit::lineShowing() || !inventory->findItem(item::receipt) ||
-        !inventory->findItem(item::key))
+    if (departure == Departure::announced || RoomKit::lineShowing() || !RoomKit::carrying(item::receipt) ||
+        !RoomKit::carrying(item::key))
         return;
     RoomKit::say(speaker::hansel, readyLine);
-    announced = true;
+    departure = Departure::announced;
 }
 
 // Fragment coordinates count window pixels upwards from the bottom edge, so the mouse's y turns.
@@ -293,28 +273,19 @@ void Expo_livingRoom::setLightUniforms()
     lightShader.setUniform(lightUniform::texture, sf::Shader::CurrentTexture);
 }
 
-Object& Expo_livingRoom::place(int itemId)
-{
-    auto object = std::make_unique<Object>(itemId);
-    object->placeWhereItLies();
-    objects.push_back(std::move(object));
-    return *objects.back();
-}
-
 void Expo_livingRoom::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     const sf::RenderStates lit(&lightShader);
-    if (lightOn)
+    if (light == Light::lit)
         drawLitBackground(target, lit);
     else
         target.draw(darkBackground, sf::RenderStates::Default);
-    if (chestOpen)
+    if (chest == Chest::closeUp)
     {
         drawChestView(target);
         return;
     }
-    for (const auto& object : objects)
-        target.draw(*object, lit);
+    target.draw(lying, lit);
 }
 
 // As the light's shader has it: full light over two radii, then the fall-off's length.
@@ -363,7 +334,7 @@ void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::Rend
 
 void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
 {
-    target.draw(chest, sf::RenderStates::Default);
+    target.draw(chestPicture, sf::RenderStates::Default);
     target.draw(chestButton, sf::RenderStates::Default);
     for (std::size_t i = 0; i < digits.size(); ++i)
     {
@@ -387,7 +358,7 @@ Hotspots Expo_livingRoom::hotspots() const
     Hotspots hotspots;
     const auto add = [&](const sf::Sprite& sprite)
     { hotspots.push_back(Hotspot::of(sprite.getGlobalBounds())); };
-    if (chestOpen)
+    if (chest == Chest::closeUp)
     {
         for (std::size_t i = 0; i < digits.size(); ++i)
         {
@@ -398,10 +369,8 @@ Hotspots Expo_livingRoom::hotspots() const
             add(chestButton);
         return hotspots;
     }
-    for (const auto& object : objects)
-        if (object->active && !object->flying)
-            hotspots.push_back(object->hotspot());
-    if (!lightOn)
+    lying.addHotspots(hotspots);
+    if (light == Light::dark)
     {
         if (!flashlightOutline.empty())
             hotspots.push_back(Hotspot::of(flashlightOutline));

@@ -3,7 +3,7 @@
 #include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
-#include "items/Object.h"
+#include "game/LyingItems.h"
 
 #include <SFML/Graphics/Glsl.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -12,8 +12,6 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 // Room 2, the dark living room: the flashlight, the receipt, the chest with its code lock and
 // the front door, while the parents sleep on the sofa.
@@ -22,6 +20,33 @@ class Expo_livingRoom : public GameScene
 public:
     // The number the mother wrote on her arm opens the chest.
     static constexpr std::array<int, 3> chestCode{7, 4, 9};
+
+    // The room's states, each as the story goes.
+    enum class Light
+    {
+        dark,
+        // The flashlight is taken: the mask's zones answer.
+        lit,
+    };
+    enum class Receipt
+    {
+        hidden,
+        found,
+    };
+    enum class Chest
+    {
+        locked,
+        // The lock's close-up shows over the room.
+        closeUp,
+        // The code was right: the key lies out.
+        opened,
+    };
+    // Hansel says he can go once the key and the receipt are both in the bag.
+    enum class Departure
+    {
+        notReady,
+        announced,
+    };
 
     Expo_livingRoom();
     ~Expo_livingRoom() override;
@@ -38,18 +63,18 @@ public:
 
     sf::Sprite background;
     sf::Sprite darkBackground;
-    std::vector<std::unique_ptr<Object>> objects;
-    sf::Sprite chest;
+    // The flashlight, the receipt and the chest's key as they turn up.
+    LyingItems lying;
+    sf::Sprite chestPicture;
     std::array<sf::Sprite, 3> arrowsUp;
     std::array<sf::Sprite, 3> arrowsDown;
     sf::Sprite chestButton;
     std::array<int, 3> digits{};
     std::array<sf::Text, 3> digitTexts;
-    bool announced = false;
-    bool chestOpen = false;
-    bool chestSolved = false;
-    bool receiptFound = false;
-    bool lightOn = false;
+    Light light = Light::dark;
+    Receipt receipt = Receipt::hidden;
+    Chest chest = Chest::locked;
+    Departure departure = Departure::notReady;
     sf::Image collider;
     sf::Shader lightShader;
     sf::Glsl::Vec3 ambientLight{0.f, 0.f, 0.f};
@@ -80,8 +105,8 @@ private:
     void setLightUniforms();
 
     bool always() const { return true; }
-    bool receiptLies() const { return !receiptFound; }
-    bool chestLocked() const { return !chestOpen && !chestSolved; }
+    bool receiptLies() const { return receipt == Receipt::hidden; }
+    bool chestLocked() const { return chest == Chest::locked; }
     void takeFlashlight();
     void findReceipt();
     void openChest();
@@ -90,8 +115,6 @@ private:
     void lookAtSleepingAid();
     void tryDoor();
 
-    // A new object of the room, where its item lies.
-    Object& place(int itemId);
     // How far from the light's position, in the target's pixels, the shader still lights anything.
     float lightReach() const;
     void drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const;

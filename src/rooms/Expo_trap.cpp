@@ -6,9 +6,7 @@
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
-#include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
-#include "items/Inventory.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
@@ -35,16 +33,12 @@ const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y 
 const char* const tourniquetLine =
     "Peut-être que si j'avais coupé la corde en premier j'aurais été moins embêté.";
 
-void playSound(const char* key)
-{
-    SoundManager::getInstance()->playSound(key);
-}
 } // namespace
 
 Expo_trap::Expo_trap()
 {
     std::cout << "Expo trap constructor" << std::endl;
-    SoundManager::getInstance()->playMusic("House");
+    SoundManager::getInstance()->playMusic(resource::music::house);
     if (const sf::Texture* sheet = TextureManager::characterTexture(speaker::hansel))
         hanselSprite.setTexture(*sheet);
     showFrame();
@@ -88,7 +82,7 @@ void Expo_trap::gnawing()
     frameRow = pose::gnawingRow;
     if (!stepDue())
         return;
-    playSound("PlayerEating2");
+    SoundManager::getInstance()->playSound(resource::sound::chewing);
     if (frameColumn < pose::gnawingFrames - 1)
     {
         ++frameColumn;
@@ -118,30 +112,23 @@ void Expo_trap::tearingArmOff()
 void Expo_trap::armComesOff()
 {
     showCell(pose::tiedUp);
-    auto fallen = std::make_unique<Object>(item::rope);
-    fallen->placeWhereItLies();
-    objects.push_back(std::move(fallen));
+    lying.put(item::rope);
     RoomKit::say(speaker::hansel, bleedingLine);
-    Inventory::getInstance()->addItem(std::make_unique<A_InventoryObject>(item::arm));
+    RoomKit::putInBag(item::arm);
     state = State::armTornOff;
 }
 
 void Expo_trap::armTornOff()
 {
     showCell(pose::armTornOff);
-    for (const auto& object : objects)
-    {
-        object->handleInput();
-        object->update();
-    }
-    Inventory* inventory = Inventory::getInstance();
-    const A_InventoryObject* held = inventory->findItem(item::rope);
-    if (!held || !held->selected || !pointerOnHansel())
+    lying.handleInput();
+    lying.update();
+    if (!RoomKit::inHand(item::rope) || !pointerOnHansel())
         return;
     RoomKit::hover();
     if (!RoomKit::takeClick())
         return;
-    inventory->removeItem(item::rope);
+    RoomKit::takeFromBag(item::rope);
     RoomKit::say(speaker::hansel, tourniquetLine);
     state = State::boundUp;
 }
@@ -192,8 +179,7 @@ void Expo_trap::showFrame()
 void Expo_trap::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     target.draw(hanselSprite, sf::RenderStates::Default);
-    for (const auto& object : objects)
-        target.draw(*object, sf::RenderStates::Default);
+    target.draw(lying, sf::RenderStates::Default);
 }
 
 void Expo_trap::traceZones()
@@ -216,10 +202,8 @@ Hotspots Expo_trap::hotspots() const
         hotspots.push_back(hansel);
     else if (state == State::armTornOff)
     {
-        for (const auto& object : objects)
-            if (object->active && !object->flying)
-                hotspots.push_back(object->hotspot());
-        if (Inventory::getInstance()->isInHand(item::rope))
+        lying.addHotspots(hotspots);
+        if (RoomKit::inHand(item::rope))
             hotspots.push_back(hansel);
     }
     return hotspots;

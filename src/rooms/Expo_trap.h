@@ -4,14 +4,11 @@
 #include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
-#include "items/Object.h"
+#include "game/LyingItems.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
-
-#include <memory>
-#include <vector>
 
 // Room 1, where Hansel wakes up tied to a chair: he gnaws the rope or tears his arm off.
 class Expo_trap : public GameScene
@@ -36,7 +33,8 @@ public:
     void handleInput() override;
     void handleEvent(sf::Event) override {}
 
-    std::vector<std::unique_ptr<Object>> objects;
+    // The rope, once the arm is out of it.
+    LyingItems lying;
     sf::Image collider;
     sf::Sprite hanselSprite;
     PictureOutlines hanselOutlines;

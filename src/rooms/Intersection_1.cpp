@@ -4,12 +4,19 @@
 #include "data/Ids.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 #include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
+
+namespace
+{
+// Those who stand at the crossing, in the order they are run and drawn.
+constexpr int crossingCharacters[] = {speaker::coachwoman, speaker::slayer};
+} // namespace
 
 Intersection_1::Intersection_1()
 {
@@ -18,7 +25,7 @@ Intersection_1::Intersection_1()
     RoomKit::say(speaker::hansel, "J'ai beau savoir l'adresse, ça ne m'aide pas "
                                   "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
     // Coming back from the death scene, the street music may still be playing: it goes on.
-    SoundManager::getInstance()->playMusicIfStopped("Street");
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
     CharacterManager::getInstance()->speakingId = 0;
 }
 
@@ -30,16 +37,13 @@ void Intersection_1::handleInput()
 
 void Intersection_1::update()
 {
-    if (Inventory::getInstance()->open)
+    if (RoomKit::bagOpen())
         return;
     CharacterManager* manager = CharacterManager::getInstance();
     if (!manager->answerPending)
-    {
-        if (manager->mayTalk(speaker::coachwoman))
-            manager->updateCharacter(speaker::coachwoman, roomNumber);
-        if (manager->mayTalk(speaker::slayer))
-            manager->updateCharacter(speaker::slayer, roomNumber);
-    }
+        for (const int character : crossingCharacters)
+            if (manager->mayTalk(character))
+                manager->updateCharacter(character, roomNumber);
     if (manager->answerPending)
         routeAnswer();
 }
@@ -48,7 +52,8 @@ void Intersection_1::routeAnswer()
 {
     CharacterManager* manager = CharacterManager::getInstance();
     const int asker = manager->speakingId;
-    if (asker != speaker::coachwoman && asker != speaker::slayer)
+    if (std::find(std::begin(crossingCharacters), std::end(crossingCharacters), asker) ==
+        std::end(crossingCharacters))
         return;
     const std::optional<bool> choice = manager->deliverAnswer();
     // Following Slayer leaves in the same frame.
@@ -60,13 +65,13 @@ void Intersection_1::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     CharacterManager* manager = CharacterManager::getInstance();
     background.draw(target, sf::RenderStates::Default);
-    target.draw(*manager->get(speaker::coachwoman), sf::RenderStates::Default);
-    target.draw(*manager->get(speaker::slayer), sf::RenderStates::Default);
+    for (const int character : crossingCharacters)
+        target.draw(*manager->get(character), sf::RenderStates::Default);
 }
 
 Hotspots Intersection_1::hotspots() const
 {
     Hotspots hotspots;
-    CharacterManager::getInstance()->addListening(hotspots, {speaker::coachwoman, speaker::slayer});
+    CharacterManager::getInstance()->addListening(hotspots, crossingCharacters);
     return hotspots;
 }

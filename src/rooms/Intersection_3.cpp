@@ -6,7 +6,6 @@
 #include "data/Ids.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -27,24 +26,23 @@ sf::IntRect posterFrame(int n)
 } // namespace
 
 Intersection_3::Intersection_3()
-    : fluteObject(item::flute)
 {
     RoomKit::loadBackdrop(background, resource::file::thirdCrossing);
     CharacterManager::getInstance()->speakingId = 0;
-    RoomKit::loadPicture(posterTexture, poster, resource::file::flutePoster,
+    RoomKit::loadPicture(posterTexture, posterPicture, resource::file::flutePoster,
                          viewPoint(streets::at(streets::poster)));
-    poster.setTextureRect(posterFrame(streets::posterWithFlute));
-    fluteObject.placeWhereItLies();
+    posterPicture.setTextureRect(posterFrame(streets::posterWithFlute));
+    lying.put(item::flute, LyingItems::Lies::unseen);
 }
 
 void Intersection_3::handleInput()
 {
-    fluteObject.handleInput();
+    lying.handleInput();
 }
 
 void Intersection_3::update()
 {
-    if (!Inventory::getInstance()->open)
+    if (!RoomKit::bagOpen())
     {
         if (CharacterManager::getInstance()->answerPending)
             routeAnswer();
@@ -55,7 +53,7 @@ void Intersection_3::update()
             roomNumber = room::cabaret;
         tearPoster();
     }
-    fluteObject.update();
+    lying.update();
 }
 
 void Intersection_3::routeAnswer()
@@ -71,17 +69,16 @@ void Intersection_3::runCharacters()
     if (manager->mayTalk(speaker::cat))
         manager->updateCharacter(speaker::cat, roomNumber);
     // With the flute in hand a click is a gift, not a word to the piper.
-    if (manager->mayTalk(speaker::piper) && !Inventory::getInstance()->isInHand(item::flute))
+    if (manager->mayTalk(speaker::piper) && !RoomKit::inHand(item::flute))
         manager->updateCharacter(speaker::piper, roomNumber);
     giveFlute();
 }
 
 void Intersection_3::giveFlute()
 {
-    Inventory* inventory = Inventory::getInstance();
     CharacterManager* manager = CharacterManager::getInstance();
     // Wherever the click lands: the piper sees his flute.
-    if (manager->speakingId != 0 || RoomKit::dialogueShowing() || !inventory->isInHand(item::flute) ||
+    if (manager->speakingId != 0 || RoomKit::dialogueShowing() || !RoomKit::inHand(item::flute) ||
         !RoomKit::takeClick())
         return;
     CH_JoueurDeFlute& player = thePiper();
@@ -93,8 +90,7 @@ void Intersection_3::giveFlute()
         manager->speakingId = speaker::piper;
         player.playing = true;
     }
-    inventory->deselectAll();
-    inventory->removeItem(item::flute);
+    RoomKit::takeFromBag(item::flute);
 }
 
 void Intersection_3::playPiper()
@@ -124,12 +120,12 @@ void Intersection_3::tearPoster()
     // The click is left to the flute object, which flies off the poster with it. A click on the
     // flute's own picture has sent it off already: the poster shows it gone all the same.
     const bool clicked = !RoomKit::dialogueShowing() && RoomKit::freshClick() &&
-                         RoomKit::pointerInside(poster.getGlobalBounds());
-    if (posterTorn || !(clicked || fluteObject.flying))
+                         RoomKit::pointerInside(posterPicture.getGlobalBounds());
+    if (poster == Poster::torn || !(clicked || !lying.lying(item::flute)))
         return;
-    poster.setTextureRect(posterFrame(streets::posterTorn));
-    posterTorn = true;
-    fluteObject.launchOnce();
+    posterPicture.setTextureRect(posterFrame(streets::posterTorn));
+    poster = Poster::torn;
+    lying.take(item::flute);
 }
 
 void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
@@ -138,9 +134,8 @@ void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
     background.draw(target, sf::RenderStates::Default);
     target.draw(*manager->get(speaker::cat), sf::RenderStates::Default);
     target.draw(*manager->get(speaker::piper), sf::RenderStates::Default);
-    target.draw(poster, sf::RenderStates::Default);
-    if (posterTorn)
-        target.draw(fluteObject, sf::RenderStates::Default);
+    target.draw(posterPicture, sf::RenderStates::Default);
+    target.draw(lying, sf::RenderStates::Default);
 }
 
 Hotspots Intersection_3::hotspots() const
@@ -149,14 +144,14 @@ Hotspots Intersection_3::hotspots() const
     CharacterManager* manager = CharacterManager::getInstance();
     manager->addListening(hotspots, {speaker::cat});
     // With the flute in hand a click anywhere hands it over: the piper is where it goes.
-    if (Inventory::getInstance()->isInHand(item::flute))
+    if (RoomKit::inHand(item::flute))
     {
         if (manager->speakingId == 0)
             hotspots.push_back(thePiper().outlines.of(thePiper().sprite));
     }
     else
         manager->addListening(hotspots, {speaker::piper});
-    if (!posterTorn)
-        hotspots.push_back(posterOutlines.of(poster));
+    if (poster == Poster::whole)
+        hotspots.push_back(posterOutlines.of(posterPicture));
     return hotspots;
 }

@@ -2,7 +2,7 @@
 
 #include "core/PictureOutlines.h"
 #include "game/GameScene.h"
-#include "items/Object.h"
+#include "game/LyingItems.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -20,10 +20,18 @@ public:
     void handleEvent(sf::Event) override {}
 
     sfe::PictureTexture background;
-    sf::Sprite poster;
+    // The poster, whole with the flute behind it, then torn.
+    enum class Poster
+    {
+        whole,
+        torn,
+    };
+
+    sf::Sprite posterPicture;
     PictureOutlines posterOutlines;
-    Object fluteObject;
-    bool posterTorn = false;
+    // The flute, behind the poster until it is torn.
+    LyingItems lying;
+    Poster poster = Poster::whole;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -1,6 +1,7 @@
 #include "rooms/Maison_close.h"
 
 #include "data/Ids.h"
+#include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "resources/SoundManager.h"
 
@@ -9,12 +10,12 @@
 // The bar's music must not go on under the death scene or back in the streets.
 Maison_close::~Maison_close()
 {
-    SoundManager::stopMusic("Bar");
+    SoundManager::stopMusic(resource::music::bar);
 }
 
 void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    if (inside)
+    if (view == View::bar)
         target.draw(bar, states);
     else
         target.draw(street, states);
@@ -22,7 +23,7 @@ void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
 
 void Maison_close::update()
 {
-    if (inside)
+    if (view == View::bar)
         bar.update();
     bar.dance();
 }
@@ -31,7 +32,7 @@ void Maison_close::handleInput()
 {
     if (RoomKit::bagOpen())
         return;
-    if (inside)
+    if (view == View::bar)
     {
         switch (bar.handleInput())
         {
@@ -53,18 +54,18 @@ void Maison_close::handleInput()
 void Maison_close::enter()
 {
     bar.welcome();
-    inside = true;
+    view = View::bar;
     closeDoorBehind();
-    SoundManager::stopMusic("Street");
-    SoundManager::getInstance()->playMusic("Bar");
+    SoundManager::stopMusic(resource::music::street);
+    SoundManager::getInstance()->playMusic(resource::music::bar);
 }
 
 void Maison_close::leave()
 {
-    inside = false;
+    view = View::street;
     closeDoorBehind();
-    SoundManager::stopMusic("Bar");
-    SoundManager::getInstance()->playMusic("Street");
+    SoundManager::stopMusic(resource::music::bar);
+    SoundManager::getInstance()->playMusic(resource::music::street);
 }
 
 // What was said or asked on one side of the door stays there: a question left open is asked
@@ -76,7 +77,7 @@ void Maison_close::closeDoorBehind()
     street.forgetTalk();
     bar.forgetRescue();
     // The first bear's shout ends with Hansel caught, however it is closed.
-    if (bar.alerted)
+    if (bar.watch == CabaretBar::Watch::spotted)
         die(ending::spotted);
 }
 
@@ -88,5 +89,5 @@ void Maison_close::die(int ending)
 
 Hotspots Maison_close::hotspots() const
 {
-    return inside ? bar.hotspots() : street.hotspots();
+    return view == View::bar ? bar.hotspots() : street.hotspots();
 }

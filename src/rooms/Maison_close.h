@@ -19,10 +19,16 @@ public:
     // Those of the part shown.
     Hotspots hotspots() const override;
 
+    // The view shown: the street, or the bar behind the door.
+    enum class View
+    {
+        street,
+        bar,
+    };
+
     CabaretStreet street;
     CabaretBar bar;
-    // The bar is shown instead of the street.
-    bool inside = false;
+    View view = View::street;
     // The ending the death scene tells when this room asks for it: riding alone or spotted.
     int endingNumber = 0;
 

@@ -5,12 +5,11 @@
 #include "data/Ids.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
-#include "items/Inventory.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <array>
 #include <iostream>
-#include <map>
 
 namespace
 {
@@ -26,17 +25,18 @@ struct OpeningLine
     bool inChorus;
 };
 
-// The line shown when a whole line is read at a step; the step then moves on by one.
-const std::map<int, OpeningLine> opening = {
-    {0, {"Bonsoir mon petit !", true}},
-    {1,
-     {"Savez-vous où je dois aller pour me rendre à cette adresse ?\n\t\tMa soeur y est et je dois la "
-      "ramener à la "
-      "maison !",
-      false}},
-    {2, {"Oh oui JE sais, suis-MOI !", true}},
-    {3, {"Mais qui dois-je suivre ?", false}},
-};
+// The opening's lines, one for each of its steps but the last, in order: a click on a whole line
+// says the next one, and a click on the last ends the opening.
+const std::array<OpeningLine, static_cast<std::size_t>(Petit_chaperon_rouge::Opening::over)> openingLines = {{
+    {"Bonsoir mesdames !", false},
+    {"Bonsoir mon petit !", true},
+    {"Savez-vous où je dois aller pour me rendre à cette adresse ?\n\t\tMa soeur y est et je dois la "
+     "ramener à la "
+     "maison !",
+     false},
+    {"Oh oui JE sais, suis-MOI !", true},
+    {"Mais qui dois-je suivre ?", false},
+}};
 
 bool isGrandmother(int characterId)
 {
@@ -52,12 +52,12 @@ Petit_chaperon_rouge::Petit_chaperon_rouge()
     std::cout << "petit chaperon rouge constructor" << std::endl;
     RoomKit::loadBackdrop(background, resource::file::grandmothersStreet);
     CharacterManager::getInstance()->speakingId = 0;
-    RoomKit::say(speaker::hansel, "Bonsoir mesdames !");
+    RoomKit::say(speaker::hansel, openingLines.front().text);
 }
 
 void Petit_chaperon_rouge::update()
 {
-    if (step != dialogueOver || Inventory::getInstance()->open)
+    if (opening != Opening::over || RoomKit::bagOpen())
         playOpening();
     else if (CharacterManager::getInstance()->answerPending)
         routeAnswer();
@@ -67,27 +67,25 @@ void Petit_chaperon_rouge::update()
 
 void Petit_chaperon_rouge::playOpening()
 {
-    if (!RoomKit::takeClick() || !RoomKit::advanceLine())
+    if (!RoomKit::takeClick() || !RoomKit::advanceLine() || opening == Opening::over)
         return;
-    if (const auto line = opening.find(step); line != opening.end())
-    {
-        if (line->second.inChorus)
-        {
-            RoomKit::sayAs(chorus, line->second.text);
-            // Their chorus holds the grandmothers still for a step.
-            for (const int grandmother : grandmothers)
-                CharacterManager::getInstance()->getAs<Grandmother>(grandmother)->pause = true;
-        }
-        else
-        {
-            RoomKit::say(speaker::hansel, line->second.text);
-        }
-        ++step;
-    }
-    else if (step < dialogueOver)
+    opening = static_cast<Opening>(static_cast<int>(opening) + 1);
+    if (opening == Opening::over)
     {
         RoomKit::closeLine();
-        step = dialogueOver;
+        return;
+    }
+    const OpeningLine& line = openingLines[static_cast<std::size_t>(opening)];
+    if (line.inChorus)
+    {
+        RoomKit::sayAs(chorus, line.text);
+        // Their chorus holds the grandmothers still for a step.
+        for (const int grandmother : grandmothers)
+            CharacterManager::getInstance()->getAs<Grandmother>(grandmother)->pause = true;
+    }
+    else
+    {
+        RoomKit::say(speaker::hansel, line.text);
     }
 }
 
@@ -122,8 +120,7 @@ void Petit_chaperon_rouge::draw(sf::RenderTarget& target, sf::RenderStates) cons
 Hotspots Petit_chaperon_rouge::hotspots() const
 {
     Hotspots hotspots;
-    if (step == dialogueOver)
-        CharacterManager::getInstance()->addListening(
-            hotspots, {grandmothers[0], grandmothers[1], grandmothers[2], grandmothers[3]});
+    if (opening == Opening::over)
+        CharacterManager::getInstance()->addListening(hotspots, grandmothers);
     return hotspots;
 }

@@ -13,10 +13,19 @@ public:
     void handleInput() override {}
     void handleEvent(sf::Event) override {}
 
+    // The line of the opening dialogue showing; once it is over the grandmothers take over.
+    enum class Opening
+    {
+        hanselGreets,
+        chorusGreets,
+        hanselAsks,
+        chorusAnswers,
+        hanselWonders,
+        over,
+    };
+
     sfe::PictureTexture background;
-    // Where the opening dialogue stands; at dialogueOver the grandmothers take over.
-    int step = 0;
-    static constexpr int dialogueOver = 5;
+    Opening opening = Opening::hanselGreets;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

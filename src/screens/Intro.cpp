@@ -3,6 +3,7 @@
 #include "core/InputDevice.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
+#include "data/Resources.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/SoundManager.h"
@@ -22,7 +23,7 @@ Intro::Intro()
     TextureManager::getInstance();
     TextureManager::loadLoadingScreenTextures();
     TextureManager::loadIntroTextures();
-    if (const sf::Texture* texture = TextureManager::getTexture("LogoVerk.png", "map intro texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::logo))
         logo.setTexture(*texture);
     const sf::FloatRect bounds = logo.getGlobalBounds();
     logo.setOrigin(bounds.width / 2.f, bounds.height / 2.f);

@@ -6,6 +6,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
@@ -33,9 +34,9 @@ void Menu::load()
         ownedButtons[slot] = std::make_unique<MenuButton>(slot, viewPoint(layout::menu::buttonPlaces[slot]));
         buttons[slot].store(ownedButtons[slot].get(), std::memory_order_release);
     }
-    if (const sf::Texture* texture = TextureManager::getTexture("Background", "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::menuBackground))
         background.setTexture(*texture);
-    SoundManager::getInstance()->playMusicIfStopped("MenuMusic", "map Menu Music array");
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::menu);
     finishLoading();
 }
 
@@ -65,7 +66,7 @@ void Menu::handleInput()
             chosen = slot;
             clicked = true;
             clickClock.restart();
-            SoundManager::getInstance()->playSound("Click", "map Menu Sound array");
+            SoundManager::getInstance()->playSound(resource::sound::click);
             latches->latchLeftClick();
             break;
         }
@@ -76,7 +77,7 @@ void Menu::handleInput()
         {
         case 0:
             screenNumber = screen::game;
-            SoundManager::stopMusic("MenuMusic", "map Menu Music array");
+            SoundManager::stopMusic(resource::music::menu);
             break;
         case 1: screenNumber = screen::options; break;
         case 2: window->open = false; break;

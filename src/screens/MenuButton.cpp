@@ -2,6 +2,7 @@
 
 #include "core/ViewPoint.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -15,11 +16,12 @@ sf::IntRect markFrame(int frame)
     return {frame * lm::markFrameWidth, 0, lm::markFrameWidth, lm::markFrameHeight};
 }
 
-const char* const pictureKeys[] = {"PlayButton", "OptionsButton", "LeaveButton", "BackButton"};
+const resource::Key pictureKeys[] = {resource::picture::playButton, resource::picture::optionsButton,
+                                     resource::picture::leaveButton, resource::picture::backButton};
 
-void giveTexture(sf::Sprite& sprite, const std::string& key)
+void giveTexture(sf::Sprite& sprite, const resource::Key& key)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture(key, "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(key))
         sprite.setTexture(*texture);
 }
 } // namespace
@@ -30,7 +32,7 @@ const sf::IntRect MenuButton::pressedMark = markFrame(lm::markPressedFrame);
 
 MenuButton::MenuButton(int kind, sf::Vector2f position)
 {
-    giveTexture(mark, "Validate");
+    giveTexture(mark, resource::picture::buttonMark);
     mark.setPosition(position + viewPoint(lm::markOffset));
     giveTexture(sprite, pictureKeys[kind]);
     if (kind == Back)

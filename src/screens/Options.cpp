@@ -8,6 +8,7 @@
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "dialogue/TextManager.h"
 #include "game/HUD.h"
@@ -82,7 +83,7 @@ constexpr unsigned choiceTextSize = 32;
 // back button, the knob stays where it is.
 constexpr float dragReach = 120.f;
 // The dialogue frame's gold for the chosen one; the others dim; the labels pale as the moon.
-const sf::Color chosenColour(201, 164, 92);
+const sf::Color chosenColour = viewColour(layout::frame::brass);
 const sf::Color dimColour(118, 122, 146);
 const sf::Color labelColour(236, 229, 208);
 constexpr float choiceGap = 36.f;
@@ -100,16 +101,16 @@ sf::Text choiceText(const std::string& words, sf::Vector2f position, sf::Color c
     return text;
 }
 
-void place(sf::Sprite& sprite, const char* key, sf::Vector2f position)
+void place(sf::Sprite& sprite, const resource::Key& key, sf::Vector2f position)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture(key, "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(key))
         sprite.setTexture(*texture);
     sprite.setPosition(position);
 }
 
 void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
 {
-    if (const sf::Texture* texture = TextureManager::getTexture("SoundCursor", "map menu texture"))
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::soundCursor))
         cursor.setTexture(*texture);
     cursor.setOrigin(cursor.getGlobalBounds().width / 2.f, 0.f);
     const sf::FloatRect barBounds = bar.getGlobalBounds();
@@ -120,11 +121,11 @@ void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
 
 Options::Options()
 {
-    place(background, "Background", {0.f, 0.f});
-    place(musicTitle, "MusicTitle", viewPoint(lm::musicTitle));
-    place(soundTitle, "SoundTitle", viewPoint(lm::soundTitle));
-    place(musicBar, "SoundBar", viewPoint(lm::musicBar));
-    place(soundBar, "SoundBar", viewPoint(lm::soundBar));
+    place(background, resource::picture::menuBackground, {0.f, 0.f});
+    place(musicTitle, resource::picture::musicTitle, viewPoint(lm::musicTitle));
+    place(soundTitle, resource::picture::soundTitle, viewPoint(lm::soundTitle));
+    place(musicBar, resource::picture::soundBar, viewPoint(lm::musicBar));
+    place(soundBar, resource::picture::soundBar, viewPoint(lm::soundBar));
     const SoundManager* sounds = SoundManager::getInstance();
     placeCursor(musicCursor, musicBar, sounds->musicVolume);
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
@@ -299,7 +300,7 @@ void Options::volumeChanged(Slider slider)
     SoundManager* sounds = SoundManager::getInstance();
     std::cout << sounds->musicVolume << std::endl;
     sounds->applyMusicVolume();
-    if (const sf::Music* music = SoundManager::getMusic("MenuMusic", "map Menu Music array"))
+    if (const sf::Music* music = SoundManager::getMusic(resource::music::menu))
         std::cout << "music : " << music->getVolume() << std::endl;
 }
 
@@ -335,7 +336,7 @@ void Options::handleInput()
         leaving = true;
         clickClock.restart();
         backButton->press();
-        sounds->playSound("BackClick", "map Menu Sound array");
+        sounds->playSound(resource::sound::backClick);
         latches->latchLeftClick();
     }
     else if (latches->freshLeftClick() && choose(pointer))

@@ -48,7 +48,7 @@ sf::Text words(const sf::Font* font, unsigned size, float y, const char* shown)
 
 PauseMenu::PauseMenu()
     : veil({static_cast<float>(layout::viewWidth), static_cast<float>(layout::viewHeight)})
-    , title(words(FontManager::getFont("Cardinal", "map font"), 160, titleY, titleWords.shown))
+    , title(words(FontManager::getFont(resource::font::cardinal), 160, titleY, titleWords.shown))
     , lastPointer(window->pointer())
 {
     veil.setFillColor(sf::Color(8, 10, 24, 205));

@@ -400,20 +400,20 @@ private:
         closeLines("living");
         clickMask(room.collider, maskColour(lh::flashlightZone), "living flashlight");
         closeLines("living");
-        if (!room.lightOn)
+        if (room.light == Expo_livingRoom::Light::dark)
         {
             blocked("living: the flashlight did not light the room");
-            room.lightOn = true;
+            room.light = Expo_livingRoom::Light::lit;
         }
         harness.frames(10);
         clickMask(room.collider, maskColour(lh::receiptZone), "living receipt");
         closeLines("living");
         click({lh::receipt.x, lh::receipt.y});
         clickMask(room.collider, maskColour(lh::chestZone), "living chest");
-        if (!room.chestOpen)
+        if (room.chest != Expo_livingRoom::Chest::closeUp)
         {
             blocked("living: the chest view did not open");
-            room.chestOpen = true;
+            room.chest = Expo_livingRoom::Chest::closeUp;
         }
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
         {
@@ -497,12 +497,12 @@ private:
         arrive(cabaretStreet);
         Maison_close& room = harness.roomAs<Maison_close>();
         click(middleOf(lc::door));
-        if (!room.inside)
+        if (room.view == Maison_close::View::street)
         {
             blocked("cabaret: the door took no click");
             return;
         }
-        if (!within(30.f, [&] { return room.bar.narrationDone; }))
+        if (!within(30.f, [&] { return room.bar.entrance == CabaretBar::Entrance::over; }))
             blocked("cabaret: the bar's narration never ended");
         for (const layout::Point p : {lc::sleepingPill, lc::poison, lc::screwdriver, lc::glueTube})
             click({p.x, p.y});
@@ -510,10 +510,10 @@ private:
         takeInHand(sleepingPillItem, "cabaret");
         click(middleOf(lc::whisky));
         closeLines("cabaret whisky");
-        if (!room.bar.whiskyDrugged)
+        if (room.bar.whiskyBear == CabaretBar::Bear::busy)
             blocked("cabaret: the whisky was not drugged");
         click(middleOf(lc::exitSign));
-        if (room.inside)
+        if (room.view == Maison_close::View::bar)
             blocked("cabaret: the exit took no click");
         click(middleOf(lc::motorbike));
         if (answers().visible)

@@ -82,11 +82,6 @@ const Places cabaret = {"cabaret"};
 
 using resource::Catalogue;
 
-std::string keyed(Catalogue catalogue, const char* key)
-{
-    return resourceFile(catalogue, key);
-}
-
 std::string itemPicture(int item)
 {
     return resourceFile(item::rows[static_cast<std::size_t>(item)].picture);
@@ -122,8 +117,8 @@ std::map<std::string, Places> placesOfEachFile()
     // The menu's music plays until a game starts.
     addCatalogue(Catalogue::menuMusics, {"menu", "options", "opening"});
     addCatalogue(Catalogue::menuTextures, {"menu", "options"});
-    add(keyed(Catalogue::menuSounds, "Click"), {"menu", "opening"});
-    add(keyed(Catalogue::menuSounds, "BackClick"), {"options"});
+    add(resourceFile(resource::sound::click), {"menu", "opening"});
+    add(resourceFile(resource::sound::backClick), {"options"});
     add(resourceFile(resource::file::normalCursor), {"menu", "trap"});
     add(resourceFile(resource::file::magnifierCursor), {"menu", "trap"});
     // The films are played to their end: a damaged one must end too.
@@ -132,17 +127,18 @@ std::map<std::string, Places> placesOfEachFile()
     add(sheetOf(speaker::hansel), {"trap"});
     add(resourceFile(resource::file::trapMask), {"trap"});
     add(resourceFile(resource::file::livingRoomMask), {"living"});
-    for (const char* key :
-         {"Background_LivingRoom", "Background_LivingRoomBlack", "Background_LivingRoomNoReceipt", "Chest",
-          "ArrowUp", "ArrowDown", "Bouton coffre"})
-        add(keyed(Catalogue::gameTextures, key), {"living"});
-    add(keyed(Catalogue::gameSounds, "TrunkClick"), {"living"});
-    add(keyed(Catalogue::gameSounds, "OpenTrunk"), {"living"});
-    add(keyed(Catalogue::gameMusics, "House"), {"trap", "living"});
-    add(keyed(Catalogue::gameSounds, "PlayerEating1"), {"trap"});
-    add(keyed(Catalogue::gameSounds, "PlayerEating2"), {"trap"});
-    add(keyed(Catalogue::gameSounds, "PickReciept"), {"trap", "living"});
-    add(keyed(Catalogue::gameSounds, "OpenInventory"), {"trap", "living"});
+    for (const resource::Key& key :
+         {resource::picture::livingRoom, resource::picture::darkLivingRoom,
+          resource::picture::livingRoomWithoutReceipt, resource::picture::chest, resource::picture::arrowUp,
+          resource::picture::arrowDown, resource::picture::chestButton})
+        add(resourceFile(key), {"living"});
+    add(resourceFile(resource::sound::trunkClick), {"living"});
+    add(resourceFile(resource::sound::openTrunk), {"living"});
+    add(resourceFile(resource::music::house), {"trap", "living"});
+    add(resourceFile(resource::sound::gnawing), {"trap"});
+    add(resourceFile(resource::sound::chewing), {"trap"});
+    add(resourceFile(resource::sound::receipt), {"trap", "living"});
+    add(resourceFile(resource::sound::openInventory), {"trap", "living"});
     add(itemPicture(item::arm), {"trap"});
     add(itemPicture(item::rope), {"trap"});
     add(itemPicture(item::flashlight), {"living"});
@@ -182,12 +178,12 @@ std::map<std::string, Places> placesOfEachFile()
     for (const char* file :
          {resource::file::thirdCrossing, resource::file::flutePoster, resource::file::rats})
         add(resourceFile(file), thirdCrossing);
-    add(keyed(Catalogue::gameMusics, "Street"), {"crossing", "piper"});
-    add(keyed(Catalogue::gameSounds, "Carosse"), crossing);
-    add(keyed(Catalogue::gameSounds, "Slayer"), crossing);
-    add(keyed(Catalogue::gameSounds, "Cat"), thirdCrossing);
-    add(keyed(Catalogue::gameSounds, "CatDeath"), thirdCrossing);
-    add(keyed(Catalogue::gameSounds, "CarCrash"), {"death"});
+    add(resourceFile(resource::music::street), {"crossing", "piper"});
+    add(resourceFile(resource::sound::carriage), crossing);
+    add(resourceFile(resource::sound::slayer), crossing);
+    add(resourceFile(resource::sound::cat), thirdCrossing);
+    add(resourceFile(resource::sound::catDeath), thirdCrossing);
+    add(resourceFile(resource::sound::carCrash), {"death"});
     // The cabaret's music and its sounds.
     addCatalogue(Catalogue::gameMusics, cabaret);
     addCatalogue(Catalogue::gameSounds, cabaret);
@@ -549,23 +545,22 @@ TEST(DamagedResources, ForgedFilesCountAsMissing)
     { return [samples](const Bytes& ogg) { return oggStatingLength(ogg, samples); }; };
     using resource::Catalogue;
     const Places menu = {"intro", "menu"};
-    const std::string click = resourceFile(Catalogue::menuSounds, "Click");
-    const std::string menuMusic = resourceFile(Catalogue::menuMusics, "MenuMusic");
+    const std::string click = resourceFile(resource::sound::click);
+    const std::string menuMusic = resourceFile(resource::music::menu);
     const std::vector<Forgery> forgeries = {
         {click, menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
         {click, menu, "a length of 2^62 samples", length(std::int64_t{1} << 62)},
         {click, menu, "a length of 1.5e9 samples", length(1500000000)},
-        {resourceFile(Catalogue::menuSounds, "BackClick"),
+        {resourceFile(resource::sound::backClick),
          {"intro", "menu", "options"},
          "a rate of 2^31 Hz",
          [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
         {menuMusic, menu, "a length of 2^40 samples", length(std::int64_t{1} << 40)},
         {menuMusic, menu, "a rate of 2^31 Hz",
          [](const Bytes& ogg) { return oggStatingRate(ogg, 1u << 31); }},
-        {resourceFile(Catalogue::menuMusics, "Credit"), menu, "a folder", nullptr, Forgery::Folder},
-        {resourceFile(Catalogue::loadingScreenTextures, "Loading Screen.png"), menu, "a named pipe", nullptr,
-         Forgery::Pipe},
-        {resourceFile(Catalogue::fonts, "Cardinal"), menu, "a named pipe", nullptr, Forgery::Pipe},
+        {resourceFile(resource::music::credits), menu, "a folder", nullptr, Forgery::Folder},
+        {resourceFile(resource::picture::loadingScreen), menu, "a named pipe", nullptr, Forgery::Pipe},
+        {resourceFile(resource::font::cardinal), menu, "a named pipe", nullptr, Forgery::Pipe},
         {resourceFile(resource::file::openingFilm),
          {"intro", "menu", "opening"},
          "a named pipe",
@@ -575,7 +570,7 @@ TEST(DamagedResources, ForgedFilesCountAsMissing)
          {"intro", "menu", "opening", "trap"},
          "a 40-byte 23170 x 23170 PSD",
          [](const Bytes&) { return psdStating(23170, 23170); }},
-        {resourceFile(Catalogue::gameTextures, "Background_LivingRoom"),
+        {resourceFile(resource::picture::livingRoom),
          {"intro", "menu", "opening", "trap", "living"},
          "a grey PNG of 16384 x 16384",
          [](const Bytes&) { return greyPng(16384, 16384); }},

@@ -49,10 +49,15 @@ TEST(Generator, NamesEachWriterThatIsNotTheTable)
          [](Generator& g) { g.add("../Resources/_Game/Textures/Trap/spare.psd", writeNothing); },
          "a writer for _Game/Textures/Trap/spare.psd, which the game does not read"},
         {"a key no catalogue holds", nullptr,
-         [](Generator& g) { g.add(resource::Catalogue::gameTextures, "Spare", writeNothing); },
+         [](Generator& g) {
+             g.add(resource::Key{resource::Catalogue::gameTextures, "Spare"}, writeNothing);
+         },
          "a writer for the key \"Spare\", which no catalogue of the game holds"},
         {"a key of another catalogue", nullptr,
-         [](Generator& g) { g.add(resource::Catalogue::menuTextures, "DialogBox", writeNothing); },
+         [](Generator& g) {
+             g.add(resource::Key{resource::Catalogue::menuTextures, resource::picture::dialogBox.name},
+                   writeNothing);
+         },
          "a writer for the key \"DialogBox\", which no catalogue of the game holds"},
     };
     for (const Case& c : cases)

@@ -34,47 +34,35 @@ const Row shock = {"shock", false, -13.0};
 constexpr double tolerance = 1.0;
 constexpr double peakCeiling = -1.0;
 
-using resource::Catalogue;
-
-std::string music(const char* key)
-{
-    return resourceFile(Catalogue::gameMusics, key);
-}
-
-std::string effect(const char* key)
-{
-    return resourceFile(Catalogue::gameSounds, key);
-}
-
 const std::map<std::string, const Row*>& rows()
 {
     static const std::map<std::string, const Row*> table = {
-        {resourceFile(Catalogue::menuMusics, "MenuMusic"), &musicLevel},
-        {resourceFile(Catalogue::menuMusics, "Credit"), &musicLevel},
-        {music("House"), &musicLevel},
-        {music("Street"), &musicLevel},
-        {music("Bar"), &musicLevel},
+        {resourceFile(resource::music::menu), &musicLevel},
+        {resourceFile(resource::music::credits), &musicLevel},
+        {resourceFile(resource::music::house), &musicLevel},
+        {resourceFile(resource::music::street), &musicLevel},
+        {resourceFile(resource::music::bar), &musicLevel},
         {resourceFile(resource::file::openingFilm), &film},
         {resourceFile(resource::file::creditsFilm), &film},
-        {resourceFile(Catalogue::menuSounds, "Click"), &gesture},
-        {resourceFile(Catalogue::menuSounds, "BackClick"), &gesture},
-        {effect("PickReciept"), &gesture},
-        {effect("OpenInventory"), &gesture},
-        {effect("TrunkClick"), &gesture},
-        {effect("PlayerEating1"), &event},
-        {effect("PlayerEating2"), &event},
-        {effect("OpenTrunk"), &event},
-        {effect("Carosse"), &event},
-        {effect("Cat"), &event},
-        {effect("Bear1"), &event},
-        {effect("Bear2"), &event},
-        {effect("Bear3"), &event},
-        {effect("MakePoison"), &event},
-        {effect("SleepingPill"), &event},
-        {effect("MotoStart"), &event},
-        {effect("Slayer"), &shock},
-        {effect("CarCrash"), &shock},
-        {effect("CatDeath"), &shock},
+        {resourceFile(resource::sound::click), &gesture},
+        {resourceFile(resource::sound::backClick), &gesture},
+        {resourceFile(resource::sound::receipt), &gesture},
+        {resourceFile(resource::sound::openInventory), &gesture},
+        {resourceFile(resource::sound::trunkClick), &gesture},
+        {resourceFile(resource::sound::gnawing), &event},
+        {resourceFile(resource::sound::chewing), &event},
+        {resourceFile(resource::sound::openTrunk), &event},
+        {resourceFile(resource::sound::carriage), &event},
+        {resourceFile(resource::sound::cat), &event},
+        {resourceFile(resource::sound::firstBear), &event},
+        {resourceFile(resource::sound::secondBear), &event},
+        {resourceFile(resource::sound::thirdBear), &event},
+        {resourceFile(resource::sound::pouringPoison), &event},
+        {resourceFile(resource::sound::sleepingPill), &event},
+        {resourceFile(resource::sound::motorbikeStart), &event},
+        {resourceFile(resource::sound::slayer), &shock},
+        {resourceFile(resource::sound::carCrash), &shock},
+        {resourceFile(resource::sound::catDeath), &shock},
     };
     return table;
 }
@@ -132,16 +120,19 @@ TEST(AudioLevels, EffectsStandOverTheMusicOfTheirPlace)
         std::string music;
         std::vector<std::string> effects;
     };
-    const std::string menuMusic = resourceFile(Catalogue::menuMusics, "MenuMusic");
+    const std::string menuMusic = resourceFile(resource::music::menu);
     const std::vector<Place> places = {
-        {menuMusic,
-         {resourceFile(Catalogue::menuSounds, "Click"), resourceFile(Catalogue::menuSounds, "BackClick")}},
-        {music("House"), {effect("PlayerEating2"), effect("PickReciept")}},
-        {music("Street"),
-         {effect("Carosse"), effect("Slayer"), effect("Cat"), effect("CarCrash"), effect("PickReciept")}},
-        {music("Bar"),
-         {effect("Bear1"), effect("Bear2"), effect("Bear3"), effect("MakePoison"), effect("SleepingPill"),
-          effect("PickReciept")}},
+        {menuMusic, {resourceFile(resource::sound::click), resourceFile(resource::sound::backClick)}},
+        {resourceFile(resource::music::house),
+         {resourceFile(resource::sound::chewing), resourceFile(resource::sound::receipt)}},
+        {resourceFile(resource::music::street),
+         {resourceFile(resource::sound::carriage), resourceFile(resource::sound::slayer),
+          resourceFile(resource::sound::cat), resourceFile(resource::sound::carCrash),
+          resourceFile(resource::sound::receipt)}},
+        {resourceFile(resource::music::bar),
+         {resourceFile(resource::sound::firstBear), resourceFile(resource::sound::secondBear),
+          resourceFile(resource::sound::thirdBear), resourceFile(resource::sound::pouringPoison),
+          resourceFile(resource::sound::sleepingPill), resourceFile(resource::sound::receipt)}},
     };
     for (const Place& place : places)
     {

@@ -25,10 +25,10 @@ sf::Image load(const std::string& gamePath)
     return image;
 }
 
-sf::Image gamePicture(const char* key)
+sf::Image gamePicture(const resource::Key& key)
 {
-    const resource::Resource* row = resource::find(resource::Catalogue::gameTextures, key);
-    return load(row ? row->path : key);
+    const resource::Resource* row = resource::find(key);
+    return load(row ? row->path : std::string(key.name));
 }
 
 const sf::Vector2u view(layout::viewWidth, layout::viewHeight);
@@ -193,10 +193,10 @@ TEST(HouseMasksTest, TheLivingRoomMaskHasOneAreaPerThingAndTheObjectsLieOnTheirs
 TEST(HouseMasksTest, NoZoneLiesUnderTheChestViewsArrowsAndButton)
 {
     const sf::Image mask = load(resource::file::livingRoomMask);
-    const sf::Vector2u arrowUp = gamePicture("ArrowUp").getSize();
-    const sf::Vector2u arrowDown = gamePicture("ArrowDown").getSize();
-    const sf::Vector2u button = gamePicture("Bouton coffre").getSize();
-    const sf::Vector2u chest = gamePicture("Chest").getSize();
+    const sf::Vector2u arrowUp = gamePicture(resource::picture::arrowUp).getSize();
+    const sf::Vector2u arrowDown = gamePicture(resource::picture::arrowDown).getSize();
+    const sf::Vector2u button = gamePicture(resource::picture::chestButton).getSize();
+    const sf::Vector2u chest = gamePicture(resource::picture::chest).getSize();
     struct Place
     {
         layout::Point centre;

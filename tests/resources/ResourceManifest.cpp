@@ -75,7 +75,7 @@ ResourceEntry entryOf(const resource::Resource& row)
     if (isIcon(path))
         entry.sameSizeGroup = "icons";
     // The HUD shows the top-left frame of the bag's button.
-    if (row.catalogue == Catalogue::gameTextures && row.key == "InventoryButton")
+    if (resource::Key{row.catalogue, row.key} == resource::picture::inventoryButton)
     {
         entry.minWidth = layout::frame::inventoryButtonWidth;
         entry.minHeight = layout::frame::inventoryButtonHeight;
@@ -89,10 +89,10 @@ std::string resourceFile(const char* gamePath)
     return resource::belowResourceFolder(gamePath);
 }
 
-std::string resourceFile(resource::Catalogue catalogue, const char* key)
+std::string resourceFile(const resource::Key& key)
 {
-    const resource::Resource* row = resource::find(catalogue, key);
-    return row ? resourceFile(row->path) : std::string("(no file under the key) ") + key;
+    const resource::Resource* row = resource::find(key);
+    return row ? resourceFile(row->path) : "(no file under the key) " + std::string(key.name);
 }
 
 const std::vector<ResourceEntry>& resourceManifest()
@@ -111,31 +111,26 @@ const std::vector<ResourceEntry>& resourceManifest()
 const std::vector<SheetEntry>& sheetManifest()
 {
     namespace streets = layout::streets;
-    const auto sheetOf = [](int speaker)
-    { return resourceFile(speaker::rows[static_cast<std::size_t>(speaker)].sheet); };
-    const auto rowsOf = [](int speaker)
+    static const std::vector<SheetEntry> sheets = []
     {
-        const std::span<const layout::SheetRow> rows =
-            speaker::rows[static_cast<std::size_t>(speaker)].sheetRows;
-        return std::vector<layout::SheetRow>(rows.begin(), rows.end());
-    };
-    // The coachwoman's first row repeats her talking row, so that any frame of the sheet shows her.
-    const layout::SheetRow& talk = streets::coachwomanTalk;
-    const layout::SheetRow coachwomanFirst{0, talk.frameWidth, talk.frameHeight, talk.frames};
-    static const std::vector<SheetEntry> sheets = {
-        {resourceFile(Catalogue::menuTextures, "Validate"), {layout::menu::markStrip}},
-        {sheetOf(speaker::hansel), rowsOf(speaker::hansel), true},
-        {sheetOf(speaker::coachwoman), {coachwomanFirst, talk}},
-        {sheetOf(speaker::slayer), rowsOf(speaker::slayer)},
-        {sheetOf(speaker::grandmotherNormal), rowsOf(speaker::grandmotherNormal)},
-        {sheetOf(speaker::grandmotherTeeth), rowsOf(speaker::grandmotherTeeth)},
-        {sheetOf(speaker::grandmotherEars), rowsOf(speaker::grandmotherEars)},
-        {sheetOf(speaker::grandmotherEyes), rowsOf(speaker::grandmotherEyes)},
-        {sheetOf(speaker::cat), rowsOf(speaker::cat)},
-        {sheetOf(speaker::piper), rowsOf(speaker::piper)},
-        {resourceFile(resource::file::rats), {streets::ratsCharmed}},
-        {resourceFile(resource::file::flutePoster), {streets::posterStrip}},
-        {resourceFile(resource::file::dancer), {layout::cabaret::dancerStrip}},
-    };
+        std::vector<SheetEntry> made = {
+            {resourceFile(resource::picture::buttonMark), {layout::menu::markStrip}}};
+        for (int number = 0; number < speaker::count; ++number)
+        {
+            const speaker::Row& row = speaker::rows[static_cast<std::size_t>(number)];
+            if (!row.sheet)
+                continue;
+            std::vector<layout::SheetRow> rows(row.sheetRows.begin(), row.sheetRows.end());
+            // The coachwoman's first row repeats her talking row, so that any frame of the sheet
+            // shows her.
+            if (number == speaker::coachwoman)
+                rows.insert(rows.begin(), {0, rows[0].frameWidth, rows[0].frameHeight, rows[0].frames});
+            made.push_back({resourceFile(row.sheet), rows, number == speaker::hansel});
+        }
+        made.push_back({resourceFile(resource::file::rats), {streets::ratsCharmed}});
+        made.push_back({resourceFile(resource::file::flutePoster), {streets::posterStrip}});
+        made.push_back({resourceFile(resource::file::dancer), {layout::cabaret::dancerStrip}});
+        return made;
+    }();
     return sheets;
 }

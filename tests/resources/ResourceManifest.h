@@ -40,7 +40,7 @@ const std::vector<ResourceEntry>& resourceManifest();
 // Where a file of the game lies below the resource folder, by its game path or by its key in a
 // catalogue (a key no catalogue holds gives a path no file has).
 std::string resourceFile(const char* gamePath);
-std::string resourceFile(resource::Catalogue catalogue, const char* key);
+std::string resourceFile(const resource::Key& key);
 
 // A sprite sheet: its frames, row by row, and what lies around each drawing.
 struct SheetEntry

@@ -25,10 +25,10 @@ sf::Image picture(const std::string& gamePath)
     return image;
 }
 
-std::string gameTexture(const char* key)
+std::string gameTexture(const resource::Key& key)
 {
-    const resource::Resource* row = resource::find(resource::Catalogue::gameTextures, key);
-    return row ? row->path : key;
+    const resource::Resource* row = resource::find(key);
+    return row ? row->path : std::string(key.name);
 }
 
 // A part of a picture: a frame of a sheet, or the picture whole.
@@ -91,8 +91,8 @@ const sf::IntRect posterTorn{streets::posterTorn * streets::posterFrameWidth, 0,
                              streets::posterFrameHeight};
 
 const TakenThing takenThings[] = {
-    {"the receipt", [] { return picture(gameTexture("Background_LivingRoom")); },
-     [] { return picture(gameTexture("Background_LivingRoomNoReceipt")); },
+    {"the receipt", [] { return picture(gameTexture(resource::picture::livingRoom)); },
+     [] { return picture(gameTexture(resource::picture::livingRoomWithoutReceipt)); },
      [] { return maskZone(lh::receiptZone); }},
     {"Grethel", barWithGrethelCaged, [] { return picture(resource::file::barAfterBears); },
      [] { return inside(rectOf(cabaret::grethel)); }},
@@ -135,8 +135,8 @@ TEST(TakenThings, EachLeavesItsPlaceAndOnlyItsPlaceChanged)
 // lies, and the lit room shows nothing of its red there.
 TEST(TakenThings, TheFlashlightGlintsInTheDarkAndHasLeftTheLitRoom)
 {
-    const sf::Image dark = picture(gameTexture("Background_LivingRoomBlack"));
-    const sf::Image lit = picture(gameTexture("Background_LivingRoom"));
+    const sf::Image dark = picture(gameTexture(resource::picture::darkLivingRoom));
+    const sf::Image lit = picture(gameTexture(resource::picture::livingRoom));
     const auto place = maskZone(lh::flashlightZone);
     const auto light = [](sf::Color c) { return c.r + c.g + c.b; };
     int brightestThere = 0, brightestElsewhere = 0, redThere = 0;

@@ -57,7 +57,7 @@ protected:
     {
         return dynamic_cast<DeathScene&>(scene).narration->fullText;
     }
-    static sf::Music* music(const char* key) { return SoundManager::getMusic(key, "map Game Music array"); }
+    static sf::Music* music(const resource::Key& key) { return SoundManager::getMusic(key); }
 
     Harness harness;
     CabaretPlayer player{harness};
@@ -104,7 +104,8 @@ TEST_P(MotorbikeEscape, TheFirstQuestionIsAnsweredByTheTable)
         CabaretPlayer::give(item);
     if (row.inHand >= 0)
         player.select(row.inHand);
-    room().street.grethelOnBike = row.grethelSeated;
+    room().street.pillion =
+        row.grethelSeated ? CabaretStreet::Pillion::grethel : CabaretStreet::Pillion::empty;
 
     player.askMotorbike();
     EXPECT_TRUE(CabaretPlayer::answers().visible);
@@ -253,7 +254,7 @@ TEST_F(CabaretStory, SeatingGrethelTakesNoClickAndLeavesTheMotorbikeIdle)
     harness.moveTo(answer.x, answer.y);
     harness.press();
     harness.frame();
-    EXPECT_TRUE(room().street.grethelOnBike);
+    EXPECT_EQ(room().street.pillion, CabaretStreet::Pillion::grethel);
     EXPECT_EQ(room().street.motorbikeState, Motorbike::idle);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
     EXPECT_EQ(CabaretPlayer::bag().findItem(grethel), nullptr);
@@ -377,12 +378,12 @@ TEST_F(CabaretStory, TheDoorIsTakenWhateverTheMotorbikeLeftOpenAndClosesIt)
 TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
 {
     harness.screenshot("cabaret-street");
-    sf::Music* bar = music("Bar");
-    sf::Music* street = music("Street");
+    sf::Music* bar = music(resource::music::bar);
+    sf::Music* street = music(resource::music::street);
     street->play();
 
     player.clickZone(cabaret::door);
-    ASSERT_TRUE(room().inside);
+    ASSERT_EQ(room().view, Maison_close::View::bar);
     TextManager& narration = *room().bar.narration;
     EXPECT_EQ(narration.fullText,
               "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
@@ -396,7 +397,7 @@ TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
 
     // One character every 0.05 s at most one a frame, no click needed: 105 characters.
     int frames = 0;
-    while (!room().bar.narrationDone && frames < 2000)
+    while (room().bar.entrance == CabaretBar::Entrance::narrating && frames < 2000)
     {
         harness.frame();
         ++frames;
@@ -419,14 +420,14 @@ TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
     }
 
     player.clickZone(cabaret::door);
-    EXPECT_TRUE(room().inside);
-    EXPECT_TRUE(room().bar.narrationDone) << "the bar shows at once";
+    EXPECT_EQ(room().view, Maison_close::View::bar);
+    EXPECT_EQ(room().bar.entrance, CabaretBar::Entrance::over) << "the bar shows at once";
     EXPECT_TRUE(narration.isComplete());
 }
 
 TEST_F(CabaretStory, LeavingTheCabaretStopsTheBarMusic)
 {
-    sf::Music* bar = music("Bar");
+    sf::Music* bar = music(resource::music::bar);
     player.enterBar();
     if (bar->getDuration() > sf::Time::Zero)
     {
@@ -438,7 +439,7 @@ TEST_F(CabaretStory, LeavingTheCabaretStopsTheBarMusic)
 
 TEST_F(CabaretStory, RoomElevenOnlyStartsTheBarMusic)
 {
-    sf::Music* bar = music("Bar");
+    sf::Music* bar = music(resource::music::bar);
     ASSERT_GT(bar->getDuration(), sf::Time::Zero);
     // From a street: leaving the cabaret itself would stop the bar's music behind it.
     harness.goToRoom(room::firstCrossing);
@@ -452,7 +453,7 @@ TEST_F(CabaretStory, TheDancerDancesEvenOutside)
 {
     const int before = room().bar.dancer->frame;
     harness.wait(0.35f);
-    EXPECT_FALSE(room().inside);
+    EXPECT_EQ(room().view, Maison_close::View::street);
     EXPECT_NE(room().bar.dancer->frame, before);
     EXPECT_EQ(room().bar.dancer->frameRect.left, room().bar.dancer->frame * cabaret::dancerFrameWidth);
 }
@@ -464,7 +465,7 @@ struct BearCase
     const char* name;
     cabaret::Zone zone;
     int item;
-    bool CabaretBar::*out;
+    CabaretBar::Bear CabaretBar::*bear;
     const char* speaker;
     const char* remark;
 };
@@ -494,7 +495,7 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
         EXPECT_TRUE(CabaretPlayer::box().isLineComplete()) << "the remark is not typed";
         EXPECT_EQ(shownLine(), bear.remark);
         EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), std::string(bear.speaker) + " : ");
-        EXPECT_FALSE(room().bar.*bear.out);
+        EXPECT_EQ(room().bar.*bear.bear, CabaretBar::Bear::busy);
         player.clickNowhere();
         EXPECT_FALSE(CabaretPlayer::box().visible) << "one click closes it";
         EXPECT_EQ(harness.room().roomNumber, room::cabaret)
@@ -503,7 +504,7 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
 
     player.select(bear.item);
     player.clickZone(bear.zone);
-    EXPECT_TRUE(room().bar.*bear.out);
+    EXPECT_EQ(room().bar.*bear.bear, CabaretBar::Bear::out);
     EXPECT_EQ(CabaretPlayer::bag().findItem(bear.item), nullptr);
     EXPECT_TRUE(harness.printed(A_InventoryObject::nameOf(bear.item) + " was delete from inventory"));
     EXPECT_FALSE(CabaretPlayer::box().visible);
@@ -518,11 +519,11 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
 
 INSTANTIATE_TEST_SUITE_P(
     Cabaret, BearStory,
-    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &CabaretBar::whiskyDrugged, "Ours 1",
+    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &CabaretBar::whiskyBear, "Ours 1",
                                "Ce whisky est bien serré comme je l'aime."},
-                      BearCase{"Chair", cabaret::chair, screwdriver, &CabaretBar::chairUnscrewed, "Ours 2",
+                      BearCase{"Chair", cabaret::chair, screwdriver, &CabaretBar::chairBear, "Ours 2",
                                "Cette chaise doit avoir un problème."},
-                      BearCase{"Soup", cabaret::soup, poison, &CabaretBar::soupPoisoned, "Ours 3",
+                      BearCase{"Soup", cabaret::soup, poison, &CabaretBar::soupBear, "Ours 3",
                                "Cette soupe est succulente ! Je m'en lèche les babines !"}),
     [](const ::testing::TestParamInfo<BearCase>& info) { return std::string(info.param.name); });
 
@@ -532,10 +533,10 @@ TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
     CabaretPlayer::give(sleepingPill);
     player.select(sleepingPill);
     player.clickZone(cabaret::whisky);
-    ASSERT_TRUE(room().bar.whiskyDrugged);
+    ASSERT_EQ(room().bar.whiskyBear, CabaretBar::Bear::out);
 
     player.clickZone(cabaret::grethel);
-    EXPECT_TRUE(room().bar.alerted);
+    EXPECT_EQ(room().bar.watch, CabaretBar::Watch::spotted);
     ASSERT_TRUE(CabaretPlayer::box().visible);
     EXPECT_EQ(shownLine(), "QUI VA LA ?"
                            "?!");
@@ -569,7 +570,7 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
     // Anything but "La libérer" dismisses it, Grethel herself included; the click after asks again.
     player.clickZone(cabaret::grethel);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
-    EXPECT_FALSE(room().bar.rescueAsked);
+    EXPECT_EQ(room().bar.rescueStep, CabaretBar::RescueStep::none);
     player.clickZone(cabaret::grethel);
     ASSERT_TRUE(CabaretPlayer::answers().visible);
     player.clickSecondAnswer();
@@ -590,10 +591,10 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
     player.clickNowhere();
     EXPECT_TRUE(CabaretPlayer::box().visible);
     EXPECT_TRUE(CabaretPlayer::box().isLineComplete());
-    EXPECT_FALSE(room().bar.grethelFreed);
+    EXPECT_NE(room().bar.rescueStep, CabaretBar::RescueStep::freed);
     player.clickNowhere();
     EXPECT_FALSE(CabaretPlayer::box().visible);
-    EXPECT_TRUE(room().bar.grethelFreed);
+    EXPECT_EQ(room().bar.rescueStep, CabaretBar::RescueStep::freed);
     EXPECT_NE(CabaretPlayer::bag().findItem(grethel), nullptr);
     EXPECT_TRUE(harness.printed("Grethel -> was added in inventory"));
 
@@ -651,11 +652,11 @@ TEST_F(CabaretStory, TheKeyFliesOnTheNextFreeClickOnceTheBearsAreOut)
 {
     player.enterBar();
     player.putBearsOut();
-    EXPECT_FALSE(room().bar.keyRevealed);
-    EXPECT_FALSE(room().bar.keyObject.flying);
+    EXPECT_FALSE(room().bar.lying.shown(item::motorbikeKey));
+    EXPECT_FALSE(room().bar.lying.find(item::motorbikeKey)->flying);
     player.clickNowhere();
-    EXPECT_TRUE(room().bar.keyRevealed);
-    EXPECT_TRUE(room().bar.keyObject.flying);
+    EXPECT_TRUE(room().bar.lying.shown(item::motorbikeKey));
+    EXPECT_TRUE(room().bar.lying.find(item::motorbikeKey)->flying);
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Clé de la moto des 7 lieues -> was added in inventory"));
 }
@@ -664,8 +665,8 @@ TEST_F(CabaretStory, TheKeyPickedUpBeforeItShowsLeavesTheBarWithoutIt)
 {
     player.enterBar();
     player.clickAt({cabaret::motorbikeKey.x, cabaret::motorbikeKey.y});
-    EXPECT_FALSE(room().bar.keyRevealed);
-    EXPECT_TRUE(room().bar.keyObject.flying) << "it lies there, unseen";
+    EXPECT_FALSE(room().bar.lying.shown(item::motorbikeKey));
+    EXPECT_TRUE(room().bar.lying.find(item::motorbikeKey)->flying) << "it lies there, unseen";
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(motorbikeKey) != nullptr; }, 600));
 
     player.putBearsOut();
@@ -694,10 +695,11 @@ TEST_F(CabaretStory, AClickOnTheFrameClosesTheRemarkAndNothingUnderIt)
     ASSERT_EQ(shownLine(), "Cette chaise doit avoir un problème.");
     player.clickAt(overTheKey);
     EXPECT_FALSE(CabaretPlayer::box().visible) << "the click closes the remark";
-    EXPECT_FALSE(room().bar.keyObject.flying) << "and does not reach the key under the frame";
+    EXPECT_FALSE(room().bar.lying.find(item::motorbikeKey)->flying)
+        << "and does not reach the key under the frame";
     harness.frames(120);
     EXPECT_EQ(CabaretPlayer::bag().findItem(motorbikeKey), nullptr);
-    EXPECT_TRUE(room().bar.keyObject.active) << "the key still lies in the bar";
+    EXPECT_TRUE(room().bar.lying.lying(item::motorbikeKey)) << "the key still lies in the bar";
 }
 
 TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)
@@ -706,8 +708,8 @@ TEST_F(CabaretStory, TheGlueIsPickedUpFromItsShelf)
     const sf::FloatRect tube = room().bar.glueSprite.getGlobalBounds();
     ASSERT_GT(tube.width, 0.f);
     player.clickAt(CabaretPlayer::centreOf(tube));
-    EXPECT_TRUE(room().bar.glueTaken);
-    EXPECT_TRUE(room().bar.glueObject.flying);
+    EXPECT_TRUE(room().bar.lying.shown(item::glue));
+    EXPECT_TRUE(room().bar.lying.find(item::glue)->flying);
     ASSERT_TRUE(harness.runUntil([] { return CabaretPlayer::bag().findItem(glue) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Super Glue -> was added in inventory"));
 }
@@ -755,7 +757,7 @@ TEST_F(CabaretStory, TheRescueLeftOpenIsAskedAgainAfterTheMotorbikesQuestion)
     ASSERT_FALSE(CabaretPlayer::answers().visible);
 
     player.enterBar();
-    EXPECT_FALSE(room().bar.rescueAsked);
+    EXPECT_EQ(room().bar.rescueStep, CabaretBar::RescueStep::none);
     player.freeGrethel();
     player.leaveBar();
     player.seatGrethelAndRide();
@@ -807,7 +809,7 @@ TEST_F(CabaretStory, SpottedHanselIsCaughtAtTheDoor)
 {
     player.enterBar();
     player.clickZone(cabaret::grethel);
-    ASSERT_TRUE(room().bar.alerted);
+    ASSERT_EQ(room().bar.watch, CabaretBar::Watch::spotted);
     player.clickZone(cabaret::exitSign);
     ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
     EXPECT_EQ(deathNarration(harness.room()),
@@ -836,7 +838,7 @@ TEST_F(CabaretStory, GluedFreedAndSeatedTheyRideAway)
     player.select(grethel);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_TRUE(room().street.grethelOnBike);
+    ASSERT_EQ(room().street.pillion, CabaretStreet::Pillion::grethel);
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();

@@ -74,14 +74,15 @@ public:
     void enterBar()
     {
         clickZone(layout::cabaret::door);
-        ASSERT_TRUE(cabaret().inside);
-        ASSERT_TRUE(harness.runUntilInRealTime([&] { return cabaret().bar.narrationDone; }));
+        ASSERT_EQ(cabaret().view, Maison_close::View::bar);
+        ASSERT_TRUE(
+            harness.runUntilInRealTime([&] { return cabaret().bar.entrance == CabaretBar::Entrance::over; }));
     }
 
     void leaveBar()
     {
         clickZone(layout::cabaret::exitSign);
-        ASSERT_FALSE(cabaret().inside);
+        ASSERT_EQ(cabaret().view, Maison_close::View::street);
     }
 
     // The sleeping pill in the whisky, the screwdriver to the chair, the poison in the soup.
@@ -96,8 +97,7 @@ public:
             select(item);
             clickZone(zone);
         }
-        ASSERT_TRUE(cabaret().bar.whiskyDrugged && cabaret().bar.chairUnscrewed &&
-                    cabaret().bar.soupPoisoned);
+        ASSERT_TRUE(cabaret().bar.bearsOut());
     }
 
     // Clicks until the line showing is closed; a line shown whole closes at the first click.
@@ -114,9 +114,9 @@ public:
         clickZone(layout::cabaret::grethel);
         ASSERT_TRUE(answers().visible);
         clickFirstAnswer();
-        for (int i = 0; i < 6 && !cabaret().bar.grethelFreed; ++i)
+        for (int i = 0; i < 6 && cabaret().bar.rescueStep != CabaretBar::RescueStep::freed; ++i)
             clickNowhere();
-        ASSERT_TRUE(cabaret().bar.grethelFreed);
+        ASSERT_EQ(cabaret().bar.rescueStep, CabaretBar::RescueStep::freed);
     }
 
     // A fresh click with no line showing sends the key to the bag once the bears are out.
@@ -137,7 +137,7 @@ public:
         select(item::grethel);
         askMotorbike();
         clickFirstAnswer();
-        ASSERT_TRUE(cabaret().street.grethelOnBike);
+        ASSERT_EQ(cabaret().street.pillion, CabaretStreet::Pillion::grethel);
         select(item::motorbikeKey);
         askMotorbike();
         clickFirstAnswer();

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(2);
+        enter(room::livingRoom);
         closeLine();
         clickAt(onFlashlight);
         closeLine();
@@ -50,7 +50,7 @@ TEST_F(FrameInputStory, APressLandingBetweenTheTwoReadsIsTheRoomsWithTheItemInHa
     {
         SCOPED_TRACE(row.name);
         bag().addItem(std::make_unique<A_InventoryObject>(item::receipt));
-        harness.roomAs<Expo_livingRoom>().announced = true;
+        harness.roomAs<Expo_livingRoom>().departure = Expo_livingRoom::Departure::announced;
         takeInHand(row.item);
         harness.moveTo(row.at.x, row.at.y);
         harness.frameChangingInputAfterInputPass([&] { harness.press(); });

@@ -169,7 +169,7 @@ TEST(FrontEndScreensStory, TheOptionsShowTwoSlidersWithKnobsHangingFromTheirMidd
     EXPECT_GT(meanBrightness(options, {1560, 68, 184, 74}), 0.15f) << "RETOUR";
 }
 
-TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleReturnPlate)
+TEST(FrontEndScreensStory, TheOpenBagShowsEveryItemInItsPocketAndAPaleReturnPlate)
 {
     Harness harness;
     harness.startGame();
@@ -177,7 +177,7 @@ TEST(FrontEndScreensStory, TheOpenBagShowsTwelveItemsInTheirPocketsAndAPaleRetur
     harness.tapKey(sf::Keyboard::I);
     const Inventory* bag = Inventory::getInstance();
     ASSERT_TRUE(bag->open);
-    ASSERT_EQ(bag->items.size(), 12u);
+    ASSERT_EQ(bag->items.size(), std::size_t{item::count});
     harness.moveTo(820, 484);
     harness.frames(2);
     const sf::Image picture = harness.capture();

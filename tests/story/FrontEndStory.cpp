@@ -17,12 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -32,13 +30,6 @@ sf::Vector2f centreOf(const sf::Sprite& sprite)
 {
     const sf::FloatRect bounds = sprite.getGlobalBounds();
     return {bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f};
-}
-
-// The loading task runs on a real thread: wait for it in real time, the game's clock standing still.
-template <class Screen> void waitForLoading(const Screen& screen)
-{
-    while (screen.isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 Menu& readyMenu(Harness& harness)
@@ -191,7 +182,7 @@ TEST(MenuStory, PressRulesAndTheOptionsButton)
     EXPECT_TRUE(harness.window().open);
     harness.frames(2);
     ASSERT_TRUE(dynamic_cast<Options*>(&harness.screen())) << "the options follow the press";
-    const sf::Music* music = SoundManager::getMusic("MenuMusic", "map Menu Music array");
+    const sf::Music* music = SoundManager::getMusic(resource::music::menu);
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->getStatus(), sf::SoundSource::Playing) << "the menu music goes on";
 }
@@ -256,7 +247,7 @@ TEST(OptionsStory, TheMusicSliderFollowsTheDragAndSnaps)
     EXPECT_NEAR(sounds->musicVolume, 75.f, 0.2f);
     const std::string lines = harness.consoleSinceLastCall();
     EXPECT_NE(lines.find("\nmusic : "), std::string::npos);
-    const sf::Music* music = SoundManager::getMusic("MenuMusic", "map Menu Music array");
+    const sf::Music* music = SoundManager::getMusic(resource::music::menu);
     EXPECT_NEAR(music->getVolume(), sounds->musicVolume, 0.01f);
 
     // On to the right end: the formula passes 100 before the bar's end and snaps there.
@@ -378,7 +369,7 @@ TEST(OptionsStory, EachChoiceIsTakenByAClickAndShownLit)
 {
     Harness harness;
     readyMenu(harness);
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     harness.frame();
     const Options& options = harness.screenAs<Options>();
     ASSERT_EQ(chosenNow(), defaults) << "off, normal and held until the player chooses";
@@ -450,7 +441,7 @@ TEST(OptionsStory, LeavingKeepsTheChoicesForTheNextRun)
     Harness harness;
     GameManager::getInstance()->settings = &settings;
     readyMenu(harness);
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     harness.frame();
     const std::vector<std::string> words = {"oui", "instantanée", "Tab allume et éteint"};
     for (const std::string& choice : words)
@@ -476,7 +467,7 @@ TEST(OptionsStory, LeavingKeepsTheChoicesForTheNextRun)
     Options::takeChoices(Settings(file));
     EXPECT_EQ(chosenNow(), chosen);
     waitForLoading(harness.screenAs<Menu>());
-    harness.showScreen(3);
+    harness.showScreen(screen::options);
     EXPECT_EQ(litOnScreen(harness.screenAs<Options>(), harness.capture()), words);
     GameManager::getInstance()->shutDown();
     GameManager::getInstance()->settings = nullptr;

@@ -310,7 +310,7 @@ TEST(GameScreenStory, TheIKeyAndTheBagButtonOpenAndCloseTheBag)
     Harness harness;
     gameInProbeRoom(harness);
     Inventory* bag = Inventory::getInstance();
-    sf::Sound* paper = SoundManager::getSound("PickReciept", "map Game Sound array");
+    sf::Sound* paper = SoundManager::getSound(resource::sound::receipt);
     harness.consoleSinceLastCall();
 
     harness.tapKey(sf::Keyboard::I);
@@ -370,13 +370,13 @@ TEST(GameScreenStory, TheAKeyGivesEveryItem)
     harness.releaseKey(sf::Keyboard::A);
     harness.frame();
     const std::vector<std::unique_ptr<A_InventoryObject>>& items = Inventory::getInstance()->items;
-    ASSERT_EQ(items.size(), 24u);
+    ASSERT_EQ(items.size(), std::size_t{2 * item::count});
     std::string expected;
     for (int round = 0; round < 2; ++round)
     {
-        for (int id = 0; id < 12; ++id)
+        for (int id = 0; id < item::count; ++id)
         {
-            EXPECT_EQ(items[static_cast<std::size_t>(round * 12 + id)]->itemId, id);
+            EXPECT_EQ(items[static_cast<std::size_t>(round * item::count + id)]->itemId, id);
             expected += A_InventoryObject::nameOf(id) + " -> was added in inventory\n";
         }
     }

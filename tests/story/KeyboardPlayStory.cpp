@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
+#include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
@@ -25,20 +26,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace
 {
 namespace lh = layout::house;
 namespace cabaret = layout::cabaret;
 
-const sf::Color gold(201, 164, 92);
+const sf::Color gold = viewColour(layout::frame::brass);
 
 sf::Vector2f centreOf(const sf::FloatRect& r)
 {
@@ -194,8 +193,7 @@ template <class Screen> bool showing(Harness& harness)
 void waitForMenu(Harness& harness)
 {
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 600));
-    while (harness.screenAs<Menu>().isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForLoading(harness.screenAs<Menu>());
     harness.frame();
 }
 
@@ -204,10 +202,10 @@ void waitForMenu(Harness& harness)
 void stopMusics(Harness& harness)
 {
     if (showing<Menu>(harness))
-        while (harness.screenAs<Menu>().isLoading())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    for (const char* catalogue : {"map Game Music array", "map Menu Music array"})
-        for (const auto& [key, music] : SoundManager::musics(catalogue))
+        waitForLoading(harness.screenAs<Menu>());
+    for (const resource::Catalogue catalogue :
+         {resource::Catalogue::gameMusics, resource::Catalogue::menuMusics})
+        for (const auto& [key, music] : *SoundManager::musics(catalogue))
             if (music)
                 music->stop();
 }
@@ -263,18 +261,19 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.screenshot("living-room-lit");
         player.click(zone(lh::receiptZone));
         player.readLines();
-        player.click(living.objects.back()->sprite);
+        player.click(living.lying.find(item::receipt)->sprite);
         player.waitForItem(item::receipt);
         EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
 
         player.click(zone(lh::chestZone));
-        ASSERT_TRUE(living.chestOpen);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::closeUp);
         player.screenshot("chest");
         harness.tapKey(sf::Keyboard::Backspace);
         harness.frame();
-        ASSERT_FALSE(living.chestOpen) << "Backspace closes the close-up as the right button does";
+        ASSERT_NE(living.chest, Expo_livingRoom::Chest::closeUp)
+            << "Backspace closes the close-up as the right button does";
         player.click(zone(lh::chestZone));
-        ASSERT_TRUE(living.chestOpen);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::closeUp);
         // 7, 4, 9: three down, four up, one down.
         const int turns[3] = {-3, 4, -1};
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
@@ -287,7 +286,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.click(living.chestButton);
         EXPECT_EQ(box().lineText->fullText, "ça doit être les clefs de la maison !");
         player.readLines();
-        player.click(living.objects.back()->sprite);
+        player.click(living.lying.find(item::key)->sprite);
         player.waitForItem(item::key);
         harness.frame();
         EXPECT_EQ(box().lineText->fullText, "Je peux maintenant aller chercher ma soeur !");
@@ -338,9 +337,10 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     CabaretBar& bar = cabaretRoom.bar;
     player.screenshot("cabaret-street");
     player.click(rectOf(cabaret::door));
-    ASSERT_TRUE(harness.runUntil([&] { return bar.narrationDone; }, 3000));
+    ASSERT_TRUE(harness.runUntil([&] { return bar.entrance == CabaretBar::Entrance::over; }, 3000));
     player.screenshot("bar");
-    for (const Object* object : {&bar.sleepingPillObject, &bar.screwdriverObject, &bar.poisonObject})
+    for (const Object* object : {bar.lying.find(item::sleepingPill), bar.lying.find(item::screwdriver),
+                                 bar.lying.find(item::poison)})
     {
         player.click(object->sprite);
         player.waitForItem(object->itemId);
@@ -352,24 +352,24 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.takeInHand(item);
         player.click(rectOf(zone));
     }
-    ASSERT_TRUE(bar.whiskyDrugged && bar.chairUnscrewed && bar.soupPoisoned);
+    ASSERT_TRUE(bar.bearsOut());
     player.screenshot("bar-bears-out");
     player.click(rectOf(cabaret::grethel));
     ASSERT_TRUE(answers().visible);
     player.answer(true);
     player.readLines();
-    ASSERT_TRUE(bar.grethelFreed);
+    ASSERT_EQ(bar.rescueStep, CabaretBar::RescueStep::freed);
     EXPECT_TRUE(harness.printed("Grethel -> was added in inventory"));
-    player.click(bar.keyObject.sprite);
+    player.click(bar.lying.find(item::motorbikeKey)->sprite);
     player.waitForItem(item::motorbikeKey);
     player.click(rectOf(cabaret::exitSign));
-    ASSERT_FALSE(cabaretRoom.inside);
+    ASSERT_EQ(cabaretRoom.view, Maison_close::View::street);
 
     // Grethel on the motorbike, then away with the key.
     player.takeInHand(item::grethel);
     player.click(rectOf(cabaret::motorbike));
     player.answer(true);
-    ASSERT_TRUE(cabaretRoom.street.grethelOnBike);
+    ASSERT_EQ(cabaretRoom.street.pillion, CabaretStreet::Pillion::grethel);
     player.screenshot("cabaret-street-grethel-seated");
     player.takeInHand(item::motorbikeKey);
     player.click(rectOf(cabaret::motorbike));

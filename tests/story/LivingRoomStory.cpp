@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(2);
+        enter(room::livingRoom);
         ASSERT_EQ(line(), openingLine);
         closeLine();
     }
@@ -87,14 +87,14 @@ protected:
     void switchOnTheLight()
     {
         click(onFlashlight);
-        ASSERT_TRUE(room().lightOn);
+        ASSERT_EQ(room().light, Expo_livingRoom::Light::lit);
         closeLine();
     }
 
     void findAndTakeReceipt()
     {
         click(onReceipt);
-        ASSERT_TRUE(room().receiptFound);
+        ASSERT_EQ(room().receipt, Expo_livingRoom::Receipt::found);
         closeLine();
         click(onReceipt);
         ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::receipt) != nullptr; }, 600));
@@ -135,21 +135,21 @@ protected:
 
 TEST_F(LivingRoomStory, InTheDarkOnlyTheFlashlightAnswers)
 {
-    EXPECT_FALSE(room().lightOn);
+    EXPECT_EQ(room().light, Expo_livingRoom::Light::dark);
     for (const sf::Vector2f point : {onDoor, onChest, onMotherArm, onReceipt, onWall})
         expectIgnored(point);
-    EXPECT_FALSE(room().chestOpen);
-    EXPECT_FALSE(room().receiptFound);
+    EXPECT_NE(room().chest, Expo_livingRoom::Chest::closeUp);
+    EXPECT_EQ(room().receipt, Expo_livingRoom::Receipt::hidden);
     harness.moveTo(onWall.x, onWall.y);
     windowScreenshot("living-room-dark");
 
     // The light comes on with the click; the flashlight flies to the bag by itself.
     click(onFlashlight);
-    EXPECT_TRUE(room().lightOn);
+    EXPECT_EQ(room().light, Expo_livingRoom::Light::lit);
     EXPECT_EQ(line(), "ça fera l'affaire !");
-    ASSERT_EQ(room().objects.size(), 1u);
-    EXPECT_EQ(room().objects[0]->itemId, item::flashlight);
-    EXPECT_TRUE(room().objects[0]->flying);
+    ASSERT_EQ(room().lying.count(), 1u);
+    ASSERT_NE(room().lying.find(item::flashlight), nullptr);
+    EXPECT_TRUE(room().lying.find(item::flashlight)->flying);
     EXPECT_FALSE(bag().findItem(item::flashlight));
     EXPECT_TRUE(harness.runUntil([] { return bag().findItem(item::flashlight) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Lampe torche -> was added in inventory"));
@@ -207,8 +207,7 @@ TEST_F(LivingRoomStory, TheLitRoomLooksAsTheShaderOverTheWholePicture)
             {
                 const sf::RenderStates lit(&room().lightShader);
                 window.draw(room().background, lit);
-                for (const auto& object : room().objects)
-                    window.draw(*object, lit);
+                window.draw(room().lying, lit);
             });
         int differing = 0;
         for (unsigned y = 0; y < ours.getSize().y; ++y)
@@ -221,13 +220,13 @@ TEST_F(LivingRoomStory, TheLitRoomLooksAsTheShaderOverTheWholePicture)
 TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
 {
     switchOnTheLight();
-    stopSound("PickReciept");
+    stopSound(resource::sound::receipt);
     click(onReceipt);
-    EXPECT_TRUE(isPlaying("PickReciept"));
+    EXPECT_TRUE(isPlaying(resource::sound::receipt));
     EXPECT_EQ(line(), receiptLine);
-    ASSERT_EQ(room().objects.size(), 2u);
-    const Object& receipt = *room().objects[1];
-    EXPECT_EQ(receipt.itemId, item::receipt);
+    ASSERT_EQ(room().lying.count(), 2u);
+    ASSERT_NE(room().lying.find(item::receipt), nullptr);
+    const Object& receipt = *room().lying.find(item::receipt);
     EXPECT_EQ(receipt.sprite.getPosition(), onReceipt);
     EXPECT_FALSE(receipt.flying);
     closeLine();
@@ -235,20 +234,19 @@ TEST_F(LivingRoomStory, TheReceiptIsFoundOnceAndWaitsToBePickedUp)
     click(onReceipt);
     EXPECT_TRUE(receipt.flying);
     EXPECT_FALSE(box().visible);
-    EXPECT_EQ(room().objects.size(), 2u);
+    EXPECT_EQ(room().lying.count(), 2u);
     EXPECT_TRUE(harness.runUntil([] { return bag().findItem(item::receipt) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Facture -> was added in inventory"));
 
     // The paper has left the floor: in the light, the screen shows the room without it.
-    const auto picture = [](const char* key)
+    const auto picture = [](const resource::Key& key)
     {
         sf::Image image;
-        EXPECT_TRUE(image.loadFromFile(
-            ResourcePath::resolve(resource::find(resource::Catalogue::gameTextures, key)->path)));
+        EXPECT_TRUE(image.loadFromFile(ResourcePath::resolve(resource::find(key)->path)));
         return image;
     };
-    const sf::Image withPaper = picture("Background_LivingRoom");
-    const sf::Image bare = picture("Background_LivingRoomNoReceipt");
+    const sf::Image withPaper = picture(resource::picture::livingRoom);
+    const sf::Image bare = picture(resource::picture::livingRoomWithoutReceipt);
     harness.moveTo(onReceipt.x, onReceipt.y);
     harness.frame();
     const sf::Image seen = windowImage();
@@ -285,7 +283,7 @@ TEST_F(LivingRoomStory, NothingAnswersThroughTheOpenBag)
         click(pocket);
         EXPECT_FALSE(box().visible) << pocket.x << ", " << pocket.y;
     }
-    EXPECT_FALSE(room().receiptFound);
+    EXPECT_EQ(room().receipt, Expo_livingRoom::Receipt::hidden);
     harness.moveTo(pocketOverTheReceipt.x, pocketOverTheReceipt.y);
     harness.frame();
     harness.screenshot("living-room-bag-over-the-receipt");
@@ -293,11 +291,11 @@ TEST_F(LivingRoomStory, NothingAnswersThroughTheOpenBag)
 
     // Found, the receipt lies under the same pocket and stays there while the bag is open.
     click(onReceipt);
-    ASSERT_TRUE(room().receiptFound);
+    ASSERT_EQ(room().receipt, Expo_livingRoom::Receipt::found);
     closeLine();
     harness.tapKey(sf::Keyboard::I);
     click(pocketOverTheReceipt);
-    EXPECT_FALSE(room().objects.back()->flying);
+    EXPECT_FALSE(room().lying.find(item::receipt)->flying);
     harness.frames(60);
     EXPECT_FALSE(bag().findItem(item::receipt));
 }
@@ -376,7 +374,7 @@ TEST_F(LivingRoomStory, TheDoorWantsTheKeyInHandAndTheReceipt)
             bag().addItem(std::make_unique<A_InventoryObject>(item::key));
         if (row.receipt)
             bag().addItem(std::make_unique<A_InventoryObject>(item::receipt));
-        room().announced = true;
+        room().departure = Expo_livingRoom::Departure::announced;
         if (row.keyInHand)
             takeInHand(4);
         else if (row.receipt)
@@ -397,7 +395,7 @@ TEST_F(LivingRoomStory, TheDoorWantsTheKeyInHandAndTheReceipt)
 TEST_F(LivingRoomStory, TheDoorLooksOnlyAtTheFirstKey)
 {
     switchOnTheLight();
-    room().announced = true;
+    room().departure = Expo_livingRoom::Departure::announced;
     bag().addItem(std::make_unique<A_InventoryObject>(item::key));
     bag().addItem(std::make_unique<A_InventoryObject>(item::receipt));
     bag().addItem(std::make_unique<A_InventoryObject>(item::key));
@@ -413,7 +411,7 @@ TEST_F(LivingRoomStory, TheWheelsWrapAndOnlyTheMothersNumberOpensTheChest)
 {
     switchOnTheLight();
     click(onChest);
-    ASSERT_TRUE(room().chestOpen);
+    ASSERT_EQ(room().chest, Expo_livingRoom::Chest::closeUp);
     harness.moveTo(onWall.x, onWall.y);
     harness.frame();
     windowScreenshot("living-room-chest-view");
@@ -437,40 +435,40 @@ TEST_F(LivingRoomStory, TheWheelsWrapAndOnlyTheMothersNumberOpensTheChest)
     harness.press();
     harness.frame();
     EXPECT_FALSE(isLatched());
-    EXPECT_TRUE(room().chestOpen);
-    EXPECT_FALSE(room().chestSolved);
+    EXPECT_EQ(room().chest, Expo_livingRoom::Chest::closeUp);
+    EXPECT_NE(room().chest, Expo_livingRoom::Chest::opened);
     harness.release();
     harness.frame();
 
     // A right click closes the view; the wheels keep their values; opening the bag closes it too.
     harness.click(onWall.x, onWall.y, sf::Mouse::Right);
-    EXPECT_FALSE(room().chestOpen);
+    EXPECT_NE(room().chest, Expo_livingRoom::Chest::closeUp);
     harness.click(onWall.x, onWall.y, sf::Mouse::Right);
-    EXPECT_FALSE(room().chestOpen);
+    EXPECT_NE(room().chest, Expo_livingRoom::Chest::closeUp);
     click(onChest);
-    ASSERT_TRUE(room().chestOpen);
+    ASSERT_EQ(room().chest, Expo_livingRoom::Chest::closeUp);
     EXPECT_EQ(digitsShown(), "947");
     harness.tapKey(sf::Keyboard::I);
-    EXPECT_FALSE(room().chestOpen);
+    EXPECT_NE(room().chest, Expo_livingRoom::Chest::closeUp);
     harness.tapKey(sf::Keyboard::I);
     click(onChest);
-    ASSERT_TRUE(room().chestOpen);
+    ASSERT_EQ(room().chest, Expo_livingRoom::Chest::closeUp);
 
     // The code the mother wrote on her arm, confirmed by the button.
     dial(Expo_livingRoom::chestCode);
-    EXPECT_TRUE(room().chestOpen) << "dialling alone opens nothing";
+    EXPECT_EQ(room().chest, Expo_livingRoom::Chest::closeUp) << "dialling alone opens nothing";
     click(chestButton);
-    EXPECT_FALSE(room().chestOpen);
-    EXPECT_TRUE(room().chestSolved);
+    EXPECT_NE(room().chest, Expo_livingRoom::Chest::closeUp);
+    EXPECT_EQ(room().chest, Expo_livingRoom::Chest::opened);
     EXPECT_EQ(line(), keyFoundLine);
-    const Object& key = *room().objects.back();
-    EXPECT_EQ(key.itemId, item::key);
+    ASSERT_NE(room().lying.find(item::key), nullptr);
+    const Object& key = *room().lying.find(item::key);
     EXPECT_EQ(key.sprite.getPosition(), sf::Vector2f(lh::chestKey.x, lh::chestKey.y));
     EXPECT_FALSE(key.flying);
     closeLine();
     // The solved chest no longer opens, nor do its arrows turn.
     click(onChest);
-    EXPECT_FALSE(room().chestOpen);
+    EXPECT_NE(room().chest, Expo_livingRoom::Chest::closeUp);
     EXPECT_EQ(room().digits, Expo_livingRoom::chestCode);
 }
 
@@ -481,10 +479,10 @@ TEST_F(LivingRoomStory, TheChestViewFreezesTheObjectsAndWaitsForALine)
     closeLine();
     // The receipt takes off, then the chest view opens over it: it stops in mid-air, unseen.
     click(onReceipt);
-    Object& receipt = *room().objects[1];
+    const Object& receipt = *room().lying.find(item::receipt);
     ASSERT_TRUE(receipt.flying);
     click(onChest);
-    ASSERT_TRUE(room().chestOpen);
+    ASSERT_EQ(room().chest, Expo_livingRoom::Chest::closeUp);
     const sf::Vector2f stopped = receipt.sprite.getPosition();
     harness.frames(30);
     EXPECT_EQ(receipt.sprite.getPosition(), stopped);
@@ -494,10 +492,10 @@ TEST_F(LivingRoomStory, TheChestViewFreezesTheObjectsAndWaitsForALine)
 
     // A zone under the view still speaks; its line holds the wheels and takes the next click.
     click(onChest);
-    ASSERT_TRUE(room().chestOpen);
+    ASSERT_EQ(room().chest, Expo_livingRoom::Chest::closeUp);
     click(onMotherArm);
     EXPECT_EQ(line(), armLine);
-    EXPECT_TRUE(room().chestOpen);
+    EXPECT_EQ(room().chest, Expo_livingRoom::Chest::closeUp);
     readLine();
     click(arrowUp(1));
     EXPECT_FALSE(box().visible);
@@ -513,13 +511,13 @@ TEST_F(LivingRoomStory, TheWholeRoomToTheFirstCrossing)
     dial(Expo_livingRoom::chestCode);
     click(chestButton);
     closeLine();
-    EXPECT_FALSE(room().announced);
+    EXPECT_EQ(room().departure, Expo_livingRoom::Departure::notReady);
     click({lh::chestKey.x, lh::chestKey.y});
     ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::key) != nullptr; }, 600));
     EXPECT_TRUE(harness.printed("Clé -> was added in inventory"));
     harness.frame();
     EXPECT_EQ(line(), readyLine);
-    EXPECT_TRUE(room().announced);
+    EXPECT_EQ(room().departure, Expo_livingRoom::Departure::announced);
     closeLine();
     harness.frames(5);
     EXPECT_FALSE(box().visible) << "the announcement is made once";
@@ -531,7 +529,7 @@ TEST_F(LivingRoomStory, TheWholeRoomToTheFirstCrossing)
                                 "Clé -> was added in inventory", "Clé was delete from inventory"})
         EXPECT_TRUE(harness.printed(printed)) << printed;
     EXPECT_EQ(carried(), (std::vector<std::string>{"Lampe torche", "Facture"}));
-    const sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    const sf::Music* house = SoundManager::getMusic(resource::music::house);
     ASSERT_TRUE(house);
     EXPECT_EQ(house->getStatus(), sf::Music::Stopped);
 }

@@ -94,7 +94,7 @@ const Place places[] = {
          box().visible = false;
          auto& living = dynamic_cast<Expo_livingRoom&>(harness.goToRoom(room::livingRoom));
          readLines(harness);
-         living.lightOn = true;
+         living.light = Expo_livingRoom::Light::lit;
      }},
     {"the first crossing: the pumpkin behind the coachwoman",
      [](Harness& harness) { street(harness, room::firstCrossing); }},
@@ -102,7 +102,7 @@ const Place places[] = {
      [](Harness& harness)
      {
          street(harness, room::grandmothersStreet);
-         ASSERT_EQ(harness.roomAs<Petit_chaperon_rouge>().step, Petit_chaperon_rouge::dialogueOver);
+         ASSERT_EQ(harness.roomAs<Petit_chaperon_rouge>().opening, Petit_chaperon_rouge::Opening::over);
      }},
     {"the third crossing", [](Harness& harness) { street(harness, room::thirdCrossing); }},
     {"the cabaret's street", [](Harness& harness) { cabaret(harness); }},
@@ -112,7 +112,7 @@ const Place places[] = {
          Maison_close& room = cabaret(harness);
          const layout::cabaret::Zone door = layout::cabaret::door;
          harness.click(door.left + door.width / 2.f, door.top + door.height / 2.f);
-         ASSERT_TRUE(harness.runUntil([&] { return room.bar.narrationDone; }, 3000));
+         ASSERT_TRUE(harness.runUntil([&] { return room.bar.entrance == CabaretBar::Entrance::over; }, 3000));
      }},
     {"the bag, open",
      [](Harness& harness)

@@ -41,9 +41,9 @@ AnswerBox& answers()
     return *AnswerBox::getInstance();
 }
 
-sf::Music& music(const char* key)
+sf::Music& music(const resource::Key& key)
 {
-    return *SoundManager::getMusic(key, "map Game Music array");
+    return *SoundManager::getMusic(key);
 }
 
 // The game as it stands under the veil: the screen alone, drawn off screen.
@@ -115,14 +115,14 @@ const Place places[] = {
      {
          harness.startGame();
          harness.frames(10);
-         ASSERT_EQ(music("House").getStatus(), sf::Music::Playing);
+         ASSERT_EQ(music(resource::music::house).getStatus(), sf::Music::Playing);
          pressP(harness);
-         EXPECT_EQ(music("House").getStatus(), sf::Music::Paused) << "the music holds";
+         EXPECT_EQ(music(resource::music::house).getStatus(), sf::Music::Paused) << "the music holds";
      },
      [](Harness&) { return static_cast<float>(box().lineText->shownCount); },
      [](Harness& harness)
      {
-         EXPECT_EQ(music("House").getStatus(), sf::Music::Playing);
+         EXPECT_EQ(music(resource::music::house).getStatus(), sf::Music::Playing);
          ASSERT_TRUE(harness.runUntil([] { return box().isLineComplete(); }, 3000));
      }},
     {"a question, paused by the HUD's button",

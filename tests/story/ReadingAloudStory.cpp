@@ -98,7 +98,8 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
 
     player.clickZone(layout::cabaret::door);
     EXPECT_EQ(heard(), entranceNarration);
-    ASSERT_TRUE(harness.runUntilInRealTime([&] { return player.cabaret().bar.narrationDone; }));
+    ASSERT_TRUE(harness.runUntilInRealTime(
+        [&] { return player.cabaret().bar.entrance == CabaretBar::Entrance::over; }));
     player.putBearsOut();
     player.clickZone(layout::cabaret::grethel);
     EXPECT_EQ(heard(), "C'est ma soeur ! Je peux peut-être la libérer !\nLa libérer.\nAttendre.");
@@ -314,7 +315,7 @@ TEST_P(ReadingAloudHeard, TheOpeningLineIsHeardWhileItTypesOnlyWithReadingOn)
     // Only the voice is to be heard: the opening video that the harness skipped is silenced, the
     // house's music stopped, and what they already played is let through before the line goes on.
     game.video.setVolume(0.f);
-    SoundManager::stopMusic("House");
+    SoundManager::stopMusic(resource::music::house);
     narrator().waitForWorker();
     const Wave format = readWave(recording, false);
     ASSERT_GT(format.rate, 0) << "the audio device was opened before this test";
@@ -408,7 +409,7 @@ TEST(VoiceOverMusic, TheVoiceStandsAtLeastEightLUOverTheDuckedMusic)
     EXPECT_GE(voice - ducked.integrated, 8.0) << "the voice stands clearly over the music";
     // The music's own loudness changes from one stretch to the next by a decibel or two: how far
     // it steps down is read from its volume.
-    const sf::Music& house = *SoundManager::getMusic("House", "map Game Music array");
+    const sf::Music& house = *SoundManager::getMusic(resource::music::house);
     EXPECT_LE(20.0 * std::log10(house.getVolume() / 50.0), -10.0) << "the music steps down by 10 dB or more";
     EXPECT_LT(ducked.integrated, music.integrated - 8.0);
 

@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(3);
+        enter(room::firstCrossing);
         closeLine();
     }
 };
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         StreetStory::SetUp();
-        enter(7);
+        enter(room::thirdCrossing);
     }
 };
 
@@ -76,9 +76,9 @@ TEST_F(FirstCrossingStory, TheCoachwomanTakesHimForARideToTheDeathScene)
              {Click::Anywhere, 1, "Ils sont dans le monde des rêves, Madame !", hansel},
              {Click::Anywhere, 2, "Je cherche ma soeur, elle est à cette adresse regardez !", hansel},
              {Click::Anywhere, 3, "\"montre le ticket de caisse\"", hansel},
-             {Click::Anywhere, 3, nullptr, 0, nullptr, true},
+             {Click::Anywhere, 3, nullptr, 0, std::nullopt, true},
              {Click::FirstAnswer, 4, "Oh c'est très gentil madame !", hansel},
-             {Click::Anywhere, 5, "\"monte dans le carrosse\"", coachwoman, "Carosse"},
+             {Click::Anywhere, 5, "\"monte dans le carrosse\"", coachwoman, resource::sound::carriage},
              {Click::Anywhere, 6, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro",
               coachwoman},
              {Click::Anywhere, 7, "SPLASH", coachwoman},
@@ -100,11 +100,11 @@ TEST_F(FirstCrossingStory, SlayerGrowlsAndOffersToBeFollowed)
     play(slayer,
          {
              {Click::OnCharacter, 0, "Bonsoir Monsieur !", hansel},
-             {Click::Anywhere, 1, "GRmph...", slayer, "Slayer"},
+             {Click::Anywhere, 1, "GRmph...", slayer, resource::sound::slayer},
              {Click::Anywhere, 2, "Vous connaissez cette endroit ?", hansel},
-             {Click::Anywhere, 3, "GRRRRRRRmph...", slayer, "Slayer"},
+             {Click::Anywhere, 3, "GRRRRRRRmph...", slayer, resource::sound::slayer},
              {Click::Anywhere, 4, "Il me fait un petit peu peur", hansel},
-             {Click::Anywhere, 4, nullptr, 0, "Slayer", true},
+             {Click::Anywhere, 4, nullptr, 0, resource::sound::slayer, true},
          },
          follow);
     // Following him leaves for the grandmothers' street in the frame of the click.
@@ -121,13 +121,13 @@ TEST_F(ThirdCrossingStory, TheCatLeadsHimUnderACar)
 {
     play(cat,
          {
-             {Click::OnCharacter, 1, catGreeting, cat, "Cat"},
+             {Click::OnCharacter, 1, catGreeting, cat, resource::sound::cat},
              {Click::Anywhere, 2,
               "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?",
               hansel},
-             {Click::Anywhere, 3, nullptr, 0, "Cat", true},
+             {Click::Anywhere, 3, nullptr, 0, resource::sound::cat, true},
              {Click::SecondAnswer, 2},
-             {Click::OnCharacter, 3, nullptr, 0, "Cat", true},
+             {Click::OnCharacter, 3, nullptr, 0, resource::sound::cat, true},
              {Click::FirstAnswer, 3, "D'accord je vous suis monsieur le chat !", hansel},
          },
          lead);
@@ -212,17 +212,18 @@ TEST_P(ACompletingClick, DoesNotAdvanceTheScript)
 INSTANTIATE_TEST_SUITE_P(
     EveryTalker, ACompletingClick,
     ::testing::Values(
-        FirstLine{3, coachwoman, coachwomanGreeting, "Ils sont dans le monde des rêves, Madame !"},
-        FirstLine{3, slayer, "Bonsoir Monsieur !", "GRmph..."},
-        FirstLine{7, cat, catGreeting,
+        FirstLine{room::firstCrossing, coachwoman, coachwomanGreeting,
+                  "Ils sont dans le monde des rêves, Madame !"},
+        FirstLine{room::firstCrossing, slayer, "Bonsoir Monsieur !", "GRmph..."},
+        FirstLine{room::thirdCrossing, cat, catGreeting,
                   "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où "
                   "c'est ?"},
-        FirstLine{7, piper, piperComplaint, nullptr}));
+        FirstLine{room::thirdCrossing, piper, piperComplaint, nullptr}));
 
 // A click on nobody while no line shows is nobody's: no one answers and the click stays free.
 TEST_F(StreetStory, AClickOnNobodyIsLeftFree)
 {
-    for (const int room : {3, 6, 7})
+    for (const int room : {room::firstCrossing, room::grandmothersStreet, room::thirdCrossing})
     {
         SCOPED_TRACE("room " + std::to_string(room));
         enter(room);
@@ -246,7 +247,7 @@ struct Refusal
     int room;
     int characterId;
     int clicksToQuestion; // clicks on complete lines after the first click on the character
-    const char* sound;
+    std::optional<resource::Key> sound;
 };
 
 class ARefusal : public StreetStory, public ::testing::WithParamInterface<Refusal>
@@ -272,7 +273,7 @@ TEST_P(ARefusal, LetsTheOfferBeMadeAgain)
     EXPECT_FALSE(cast().answerPending);
 
     if (refusal.sound)
-        stopSound(refusal.sound);
+        stopSound(*refusal.sound);
     clickOn(who);
     EXPECT_TRUE(answers().visible);
     EXPECT_FALSE(box().visible) << "no line before the question";
@@ -280,14 +281,17 @@ TEST_P(ARefusal, LetsTheOfferBeMadeAgain)
     EXPECT_EQ(cast().speakingId, refusal.characterId);
     if (refusal.sound)
     {
-        EXPECT_TRUE(isPlaying(refusal.sound));
+        EXPECT_TRUE(isPlaying(*refusal.sound));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryQuestion, ARefusal,
-                         ::testing::Values(Refusal{3, coachwoman, 4, nullptr},
-                                           Refusal{3, slayer, 5, "Slayer"}, Refusal{7, cat, 2, "Cat"},
-                                           Refusal{6, 5, 0, nullptr}, Refusal{6, 7, 0, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryQuestion, ARefusal,
+    ::testing::Values(Refusal{room::firstCrossing, coachwoman, 4, std::nullopt},
+                      Refusal{room::firstCrossing, slayer, 5, resource::sound::slayer},
+                      Refusal{room::thirdCrossing, cat, 2, resource::sound::cat},
+                      Refusal{room::grandmothersStreet, speaker::grandmotherTeeth, 0, std::nullopt},
+                      Refusal{room::grandmothersStreet, speaker::grandmotherNormal, 0, std::nullopt}));
 
 TEST_F(FirstCrossingStory, TheCoachwomanTalksFifteenFramesThenStandsStill)
 {

@@ -34,7 +34,7 @@ public:
     // The coachwoman's ride, from the first crossing, up to "SPLASH".
     void rideTheCarriage()
     {
-        enter(3);
+        enter(room::firstCrossing);
         closeLine();
         clickOn(character(speaker::coachwoman));
         for (int i = 0; i < 4; ++i)
@@ -47,7 +47,7 @@ public:
     // The grandmother with big teeth, from the grandmothers' street, up to her question.
     void followTheTeeth()
     {
-        enter(6);
+        enter(room::grandmothersStreet);
         while (box().visible)
             closeLine();
         clickOn(character(speaker::grandmotherTeeth));
@@ -55,7 +55,7 @@ public:
     // The cat in boots, from the third crossing, up to Hansel's last words.
     void followTheCat()
     {
-        enter(7);
+        enter(room::thirdCrossing);
         clickOn(character(speaker::cat));
         closeLine();
         closeLine();
@@ -132,7 +132,7 @@ TEST_P(ADeathScene, TypesItsNarrationThenFadesToFin)
     EXPECT_EQ(scene.narration->fullText, told.typed);
     EXPECT_EQ(scene.finalText.getString(), displayString(told.shown));
     EXPECT_EQ(scene.endLabel.getString(), displayString("FIN"));
-    EXPECT_EQ(scene.endLabel.getFont(), FontManager::getFont("Cardinal", "map font"));
+    EXPECT_EQ(scene.endLabel.getFont(), FontManager::getFont(resource::font::cardinal));
     EXPECT_EQ(scene.endLabel.getCharacterSize(), 200u);
     EXPECT_EQ(scene.endLabel.getFillColor(), sf::Color(255, 255, 255, 0));
     EXPECT_EQ(scene.narration->delay, 0.05f);
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 {
-    enter(7);
-    stopSound("CarCrash");
+    enter(room::thirdCrossing);
+    stopSound(resource::sound::carCrash);
     clickOn(character(speaker::cat));
     closeLine();
     closeLine();
@@ -173,7 +173,7 @@ TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
     harness.press();
     harness.frame();
     ASSERT_NO_THROW(harness.roomAs<DeathScene>());
-    EXPECT_TRUE(isPlaying("CarCrash"));
+    EXPECT_TRUE(isPlaying(resource::sound::carCrash));
     harness.release();
     DeathScene& scene = harness.roomAs<DeathScene>();
 
@@ -244,7 +244,7 @@ TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 
 TEST_F(StreetStory, TheRouteRunsFromTheFirstCrossingToTheCabaret)
 {
-    enter(3);
+    enter(room::firstCrossing);
     closeLine();
     clickOn(character(speaker::slayer));
     for (int i = 0; i < 5; ++i)

@@ -24,7 +24,7 @@ const char* const openingLine =
 
 sf::Music* streetMusic()
 {
-    return SoundManager::getMusic("Street", "map Game Music array");
+    return SoundManager::getMusic(resource::music::street);
 }
 } // namespace
 
@@ -33,7 +33,7 @@ sf::Music* streetMusic()
 TEST_F(StreetStory, TheFirstCrossingOpensOnHanselsLineAndTheStreetMusic)
 {
     cast().speakingId = slayer;
-    enter(3);
+    enter(room::firstCrossing);
     EXPECT_TRUE(harness.printed("Intersection 1 constructor"));
     EXPECT_EQ(cast().speakingId, 0) << "nobody speaks when the room opens";
     EXPECT_EQ(line(), openingLine);
@@ -44,15 +44,15 @@ TEST_F(StreetStory, TheFirstCrossingOpensOnHanselsLineAndTheStreetMusic)
 
     // Coming back while the music plays does not start it over.
     streetMusic()->setPlayingOffset(sf::seconds(10.f));
-    enter(6);
-    enter(3);
+    enter(room::grandmothersStreet);
+    enter(room::firstCrossing);
     EXPECT_EQ(streetMusic()->getStatus(), sf::Music::Playing);
     EXPECT_GE(streetMusic()->getPlayingOffset(), sf::seconds(10.f));
 }
 
 TEST_F(StreetStory, TheOpeningLineTakesTheClickBeforeTheCharacters)
 {
-    enter(3);
+    enter(room::firstCrossing);
     Character& her = character(coachwoman);
     clickOn(her);
     EXPECT_EQ(line(), openingLine);
@@ -66,7 +66,7 @@ TEST_F(StreetStory, TheOpeningLineTakesTheClickBeforeTheCharacters)
 
 TEST_F(StreetStory, AtTheFirstCrossingOneCharacterTalksAtATime)
 {
-    enter(3);
+    enter(room::firstCrossing);
     closeLine();
     Character& her = character(coachwoman);
     Character& him = character(slayer);
@@ -107,7 +107,7 @@ TEST_F(StreetStory, AtTheFirstCrossingOneCharacterTalksAtATime)
 
 TEST_F(StreetStory, TheOpenPanelFreezesTheFirstCrossing)
 {
-    enter(3);
+    enter(room::firstCrossing);
     closeLine();
     CH_Cendrillon& her = characterAs<CH_Cendrillon>(coachwoman);
     clickOn(her);
@@ -141,7 +141,7 @@ TEST_F(StreetStory, TheOpenPanelFreezesTheFirstCrossing)
 
 TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
 {
-    enter(6);
+    enter(room::grandmothersStreet);
     EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
     EXPECT_EQ(line(), "Bonsoir mesdames !");
     EXPECT_TRUE(showsIcon(speaker::hansel));
@@ -187,7 +187,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
     readLine();
     clickOn(teeth);
     EXPECT_FALSE(box().visible);
-    EXPECT_EQ(harness.roomAs<Petit_chaperon_rouge>().step, Petit_chaperon_rouge::dialogueOver);
+    EXPECT_EQ(harness.roomAs<Petit_chaperon_rouge>().opening, Petit_chaperon_rouge::Opening::over);
     EXPECT_FALSE(answers().visible) << "the click that ends the opening asks nothing";
 
     clickOn(teeth);
@@ -196,7 +196,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
               displayString("Suis-moi mon petit,tu dois me faire confiance !"));
     EXPECT_EQ(answers().firstAnswer.getString(), displayString("La suivre"));
     EXPECT_EQ(answers().secondAnswer.getString(), displayString("Ne pas la suivre"));
-    EXPECT_EQ(cast().speakingId, 5);
+    EXPECT_EQ(cast().speakingId, speaker::grandmotherTeeth);
     harness.screenshot("street-grandmother-question");
 
     // While she asks, the others neither move nor listen.
@@ -207,12 +207,12 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
         ASSERT_EQ(character(speaker::grandmotherEyes).frame, eyesFrame);
     }
     clickOn(character(speaker::grandmotherEyes));
-    EXPECT_EQ(cast().speakingId, 5);
+    EXPECT_EQ(cast().speakingId, speaker::grandmotherTeeth);
 
     clickAnswer(false);
     EXPECT_EQ(cast().speakingId, 0);
     clickOn(character(speaker::grandmotherEyes));
-    EXPECT_EQ(cast().speakingId, 6) << "another one can be asked after a refusal";
+    EXPECT_EQ(cast().speakingId, speaker::grandmotherEyes) << "another one can be asked after a refusal";
 }
 
 // Each grandmother's idle cycle, then two seconds of rest.
@@ -229,7 +229,7 @@ class AGrandmothersIdleCycle : public StreetStory, public ::testing::WithParamIn
 TEST_P(AGrandmothersIdleCycle, PlaysOnceEveryTwoSeconds)
 {
     const IdleCycle& cycle = GetParam();
-    enter(6);
+    enter(room::grandmothersStreet);
     while (box().visible)
         closeLine();
     const Character& her = character(cycle.id);
@@ -261,13 +261,14 @@ TEST_P(AGrandmothersIdleCycle, PlaysOnceEveryTwoSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGrandmother, AGrandmothersIdleCycle,
-                         ::testing::Values(IdleCycle{7, {1, 0}}, IdleCycle{5, {1, 2, 3, 2, 1, 0}},
-                                           IdleCycle{4, {1, 0, 1, 0, 1, 0}},
-                                           IdleCycle{6, {1, 2, 3, 4, 5, 6, 7, 0}}));
+                         ::testing::Values(IdleCycle{speaker::grandmotherNormal, {1, 0}},
+                                           IdleCycle{speaker::grandmotherTeeth, {1, 2, 3, 2, 1, 0}},
+                                           IdleCycle{speaker::grandmotherEars, {1, 0, 1, 0, 1, 0}},
+                                           IdleCycle{speaker::grandmotherEyes, {1, 2, 3, 4, 5, 6, 7, 0}}));
 
 TEST_F(StreetStory, FollowingTheGrandmotherWhoKnowsTheWayLeavesAtOnce)
 {
-    enter(6);
+    enter(room::grandmothersStreet);
     while (box().visible)
         closeLine();
     clickOn(character(speaker::grandmotherNormal));
@@ -283,51 +284,51 @@ TEST_F(StreetStory, FollowingTheGrandmotherWhoKnowsTheWayLeavesAtOnce)
 
 TEST_F(StreetStory, TheFluteIsTornOffThePosterAndFliesToTheBag)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     harness.wait(0.5f);
     harness.screenshot("street-crossing-3");
     Intersection_3& room = harness.roomAs<Intersection_3>();
-    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(0, 0, 150, 180));
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(0, 0, 150, 180));
     EXPECT_EQ(cast().speakingId, 0);
     clickAt({850.f, 500.f});
-    EXPECT_TRUE(room.posterTorn);
-    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
-    EXPECT_TRUE(room.fluteObject.flying);
+    EXPECT_EQ(room.poster, Intersection_3::Poster::torn);
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(150, 0, 150, 180));
+    EXPECT_TRUE(room.lying.find(item::flute)->flying);
     // The bag's panel opened meanwhile stops nothing of the flight.
     harness.tapKey(sf::Keyboard::I);
     ASSERT_TRUE(harness.runUntil([] { return bag().findItem(flute) != nullptr; }, 300));
     EXPECT_TRUE(harness.printed("Flûte -> was added in inventory"));
-    EXPECT_FALSE(room.fluteObject.active);
+    EXPECT_FALSE(room.lying.find(item::flute)->active);
     harness.tapKey(sf::Keyboard::I);
 
     clickAt({850.f, 500.f});
     EXPECT_EQ(bag().items.size(), 1u) << "a torn poster has nothing more to give";
-    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(150, 0, 150, 180));
 }
 
 // The flute object lies centred on the poster's corner: a click on its picture beside the poster
 // takes the flute too, and the poster shows it gone, the flute flying off in sight.
 TEST_F(StreetStory, TheFluteTakenBesideThePosterLeavesThePosterToo)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     Intersection_3& room = harness.roomAs<Intersection_3>();
     const sf::Vector2f beside{740.f, 380.f};
-    ASSERT_TRUE(room.fluteObject.sprite.getGlobalBounds().contains(beside));
-    ASSERT_FALSE(room.poster.getGlobalBounds().contains(beside));
+    ASSERT_TRUE(room.lying.find(flute)->sprite.getGlobalBounds().contains(beside));
+    ASSERT_FALSE(room.posterPicture.getGlobalBounds().contains(beside));
     clickAt(beside);
-    EXPECT_TRUE(room.fluteObject.flying);
-    EXPECT_TRUE(room.posterTorn);
-    EXPECT_EQ(room.poster.getTextureRect(), sf::IntRect(150, 0, 150, 180));
+    EXPECT_TRUE(room.lying.find(flute)->flying);
+    EXPECT_EQ(room.poster, Intersection_3::Poster::torn);
+    EXPECT_EQ(room.posterPicture.getTextureRect(), sf::IntRect(150, 0, 150, 180));
     ASSERT_TRUE(harness.runUntil([] { return bag().findItem(flute) != nullptr; }, 300));
 }
 
 TEST_F(StreetStory, APosterIsNotTornWhileALineShows)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     clickOn(character(piper));
     ASSERT_TRUE(box().visible);
     clickAt({850.f, 500.f});
-    EXPECT_FALSE(harness.roomAs<Intersection_3>().posterTorn);
+    EXPECT_EQ(harness.roomAs<Intersection_3>().poster, Intersection_3::Poster::whole);
 }
 
 // Wherever the click with the flute in hand lands, the piper takes it.
@@ -337,7 +338,7 @@ class AFluteGift : public StreetStory, public ::testing::WithParamInterface<sf::
 
 TEST_P(AFluteGift, ReachesThePiper)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     CH_JoueurDeFlute& him = characterAs<CH_JoueurDeFlute>(piper);
     const sf::Vector2f spot = GetParam().x < 0 ? centreOf(him) : GetParam();
     takeInHand(flute);
@@ -359,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(AnySpot, AFluteGift,
 
 TEST_F(StreetStory, TheCatClickedWithTheFluteInHandStillTalks)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     takeInHand(flute);
     clickOn(character(cat));
     EXPECT_EQ(cast().speakingId, cat);
@@ -370,7 +371,7 @@ TEST_F(StreetStory, TheCatClickedWithTheFluteInHandStillTalks)
 
 TEST_F(StreetStory, WithTheFluteNotInHandTheClickOnThePiperIsAComplaint)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     bag().addItem(std::make_unique<A_InventoryObject>(flute));
     clickOn(character(piper));
     EXPECT_EQ(line(),
@@ -380,7 +381,7 @@ TEST_F(StreetStory, WithTheFluteNotInHandTheClickOnThePiperIsAComplaint)
 
 TEST_F(StreetStory, ThePiperPlaysAndTheRatsStandCharmed)
 {
-    enter(7);
+    enter(room::thirdCrossing);
     CH_JoueurDeFlute& him = characterAs<CH_JoueurDeFlute>(piper);
     harness.wait(1.f);
     takeInHand(flute);

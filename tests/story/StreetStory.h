@@ -36,7 +36,7 @@ struct Beat
     // Its speaker's icon; Character::unnamed for a line shown without icon or name.
     int speaker = 0;
     // A sound the beat starts.
-    const char* sound = nullptr;
+    std::optional<resource::Key> sound = std::nullopt;
     // The beat leaves the question in the answer box.
     bool asks = false;
 };
@@ -58,7 +58,7 @@ protected:
     // A music still streaming when the process ends races OpenAL's own teardown.
     void TearDown() override
     {
-        for (const auto& [key, music] : SoundManager::musics("map Game Music array"))
+        for (const auto& [key, music] : *SoundManager::musics(resource::Catalogue::gameMusics))
             if (music)
                 music->stop();
     }
@@ -114,14 +114,14 @@ protected:
                box().icon.getTexture() == box().speakerIcons[id].get();
     }
     static bool isLatched() { return MgnController::getInstance()->mouseLatch[sf::Mouse::Left]; }
-    static bool isPlaying(const char* sound)
+    static bool isPlaying(const resource::Key& sound)
     {
-        const sf::Sound* effect = SoundManager::getSound(sound, "map Game Sound array");
+        const sf::Sound* effect = SoundManager::getSound(sound);
         return effect && effect->getStatus() == sf::Sound::Playing;
     }
-    static void stopSound(const char* sound)
+    static void stopSound(const resource::Key& sound)
     {
-        if (sf::Sound* effect = SoundManager::getSound(sound, "map Game Sound array"))
+        if (sf::Sound* effect = SoundManager::getSound(sound))
             effect->stop();
     }
     static std::vector<std::string> carried()
@@ -168,12 +168,12 @@ protected:
             const Beat& beat = beats[i];
             SCOPED_TRACE("beat " + std::to_string(i));
             if (beat.sound)
-                stopSound(beat.sound);
+                stopSound(*beat.sound);
             act(beat.click, who);
             EXPECT_EQ(who.dialogueStep, beat.stepAfter);
             if (beat.sound)
             {
-                EXPECT_TRUE(isPlaying(beat.sound)) << beat.sound;
+                EXPECT_TRUE(isPlaying(*beat.sound)) << beat.sound->name;
             }
             EXPECT_EQ(box().visible, beat.line != nullptr);
             EXPECT_EQ(answers().visible, beat.asks);

@@ -8,11 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -38,8 +36,7 @@ template <class Screen> bool showing(const Harness& harness)
 void playOneGame(Harness& harness)
 {
     auto& menu = harness.screenAs<Menu>();
-    while (menu.isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForLoading(menu);
     harness.frame();
     const sf::FloatRect play = menu.buttons[0].load()->sprite.getGlobalBounds();
     harness.click(play.left + play.width / 2.f, play.top + play.height / 2.f);
@@ -78,11 +75,9 @@ TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
         << "the tenth " << afterTenth / 1024 << " KiB";
 #endif
 
-    for (const char* key : {"House", "Street", "Bar"})
-        EXPECT_EQ(SoundManager::getMusic(key, "map Game Music array")->getStatus(), sf::SoundSource::Stopped)
-            << key;
-    EXPECT_EQ(SoundManager::getMusic("MenuMusic", "map Menu Music array")->getStatus(),
-              sf::SoundSource::Playing);
-    EXPECT_EQ(SoundManager::musics("map Game Music array").size(), 3u)
+    for (const resource::Key& key : {resource::music::house, resource::music::street, resource::music::bar})
+        EXPECT_EQ(SoundManager::getMusic(key)->getStatus(), sf::SoundSource::Stopped) << key.name;
+    EXPECT_EQ(SoundManager::getMusic(resource::music::menu)->getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(SoundManager::musics(resource::Catalogue::gameMusics)->size(), 3u)
         << "one copy of each music, whatever the games";
 }

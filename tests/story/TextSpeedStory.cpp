@@ -146,7 +146,8 @@ struct Narration
 
 const Narration narrations[] = {
     {"the cabaret's entrance", typedTexts[2],
-     [](Harness& harness) { return harness.roomAs<Maison_close>().bar.narrationDone; }},
+     [](Harness& harness)
+     { return harness.roomAs<Maison_close>().bar.entrance == CabaretBar::Entrance::over; }},
     {"the carriage's death", typedTexts[1],
      [](Harness& harness) { return !dynamic_cast<DeathScene&>(harness.room()).typing; }},
     {"the good ending", typedTexts[3],

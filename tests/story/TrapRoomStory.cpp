@@ -82,7 +82,7 @@ protected:
 
     void pickUpRope()
     {
-        ASSERT_EQ(trap().objects.size(), 1u);
+        ASSERT_EQ(trap().lying.count(), 1u);
         click({lh::fallenRope.x, lh::fallenRope.y});
         ASSERT_TRUE(harness.runUntil([] { return bag().findItem(item::rope) != nullptr; }, 600));
     }
@@ -98,8 +98,8 @@ TEST_F(TrapRoomStory, WakesUpTiedWithTheHouseMusicAndTheOpeningLine)
     EXPECT_EQ(room.collider.getSize(), sf::Vector2u(layout::viewWidth, layout::viewHeight));
     EXPECT_TRUE(box().visible);
     EXPECT_EQ(line(), openingLine);
-    EXPECT_TRUE(showsIcon(0));
-    const sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    EXPECT_TRUE(showsIcon(speaker::hansel));
+    const sf::Music* house = SoundManager::getMusic(resource::music::house);
     ASSERT_TRUE(house);
     EXPECT_EQ(house->getStatus(), sf::Music::Playing);
     harness.screenshot("trap-tied-up");
@@ -153,13 +153,13 @@ TEST_F(TrapRoomStory, GnawingTheRopeFreesHimAndHeLeavesForTheLivingRoom)
     wakeUp();
     click(onRope);
     ASSERT_EQ(trap().state, TrapState::gnawing);
-    stopSound("PlayerEating2");
+    stopSound(resource::sound::chewing);
     // Clicks do not hurry the gnawing: two steps of a little over 0.3 s, a bite at each.
     click(onRope);
     click(onFace);
     const std::vector<sf::Vector2i> shown = animateUntilStateLeaves(TrapState::gnawing);
     EXPECT_EQ(shown, frames(pose::gnawingRow, pose::gnawingFrames));
-    EXPECT_TRUE(isPlaying("PlayerEating2"));
+    EXPECT_TRUE(isPlaying(resource::sound::chewing));
     EXPECT_EQ(trap().state, TrapState::freed);
     harness.frame();
     EXPECT_EQ(frameShown(), cell(pose::freed));
@@ -184,8 +184,8 @@ TEST_F(TrapRoomStory, TearingTheArmOffThenTheRopeAsATourniquet)
     EXPECT_TRUE(harness.printed("Bras -> was added in inventory"));
     EXPECT_TRUE(bag().armTaken);
     EXPECT_EQ(line(), bleedingLine);
-    ASSERT_EQ(trap().objects.size(), 1u);
-    const Object& rope = *trap().objects[0];
+    ASSERT_EQ(trap().lying.count(), 1u);
+    const Object& rope = *trap().lying.find(item::rope);
     EXPECT_EQ(rope.itemId, item::rope);
     EXPECT_EQ(rope.sprite.getPosition(), sf::Vector2f(lh::fallenRope.x, lh::fallenRope.y));
     EXPECT_FALSE(rope.flying);
@@ -202,7 +202,7 @@ TEST_F(TrapRoomStory, TearingTheArmOffThenTheRopeAsATourniquet)
 
     pickUpRope();
     EXPECT_TRUE(harness.printed("Corde -> was added in inventory"));
-    EXPECT_FALSE(trap().objects[0]->active);
+    EXPECT_FALSE(trap().lying.find(item::rope)->active);
 
     // The rope in hand with the bag still open does nothing; closed, it binds the stump.
     harness.tapKey(sf::Keyboard::I);
@@ -245,7 +245,7 @@ TEST_F(TrapRoomStory, NothingAnswersThroughTheOpenBag)
     closeLine();
     harness.tapKey(sf::Keyboard::I);
     click({lh::fallenRope.x, lh::fallenRope.y});
-    EXPECT_FALSE(trap().objects[0]->flying);
+    EXPECT_FALSE(trap().lying.find(item::rope)->flying);
 }
 
 TEST_F(TrapRoomStory, OnlyTheFirstRopeInTheBagCounts)
@@ -266,7 +266,7 @@ TEST_F(TrapRoomStory, TheRopeMustReachTheBagBeforeItCanBeUsed)
 {
     tearArmOff();
     click({lh::fallenRope.x, lh::fallenRope.y});
-    EXPECT_TRUE(trap().objects[0]->flying);
+    EXPECT_TRUE(trap().lying.find(item::rope)->flying);
     EXPECT_FALSE(bag().findItem(item::rope));
     // Nothing of the rope can be used while it flies; a click on Hansel is no tourniquet.
     click(onFace);

@@ -9,9 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
 std::size_t characterCount(const std::string& text)
@@ -28,8 +25,8 @@ TEST(VictoryStory, TheEndingIsTypedFadedThenTheCreditsLeadToTheMenu)
     // A hundredth of a second per frame, so that both typing speeds fall on whole frames.
     Harness harness(0.01f);
     SoundManager::loadGameSounds();
-    sf::Music* street = SoundManager::getMusic("Street", "map Game Music array");
-    sf::Music* house = SoundManager::getMusic("House", "map Game Music array");
+    sf::Music* street = SoundManager::getMusic(resource::music::street);
+    sf::Music* house = SoundManager::getMusic(resource::music::house);
     street->play();
     house->play();
 
@@ -102,7 +99,5 @@ TEST(VictoryStory, TheEndingIsTypedFadedThenTheCreditsLeadToTheMenu)
     ASSERT_TRUE(dynamic_cast<Victory*>(&harness.screen())) << "the credits roll for a while";
     harness.screenshot("victory-credits");
     EXPECT_TRUE(harness.runUntil([&] { return dynamic_cast<Menu*>(&harness.screen()) != nullptr; }));
-    Menu& menu = harness.screenAs<Menu>();
-    while (menu.isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForLoading(harness.screenAs<Menu>());
 }

@@ -14,9 +14,6 @@
 #include "rooms/Petit_chaperon_rouge.h"
 #include "screens/Menu.h"
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
 namespace lh = layout::house;
@@ -146,7 +143,7 @@ protected:
         waitForItem(receipt);
 
         clickMask(living.collider, chestZone);
-        ASSERT_TRUE(living.chestOpen);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::closeUp);
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
         {
             const int turns = Expo_livingRoom::chestCode[wheel];
@@ -156,7 +153,7 @@ protected:
         }
         ASSERT_EQ(living.digits, Expo_livingRoom::chestCode);
         clickAt(middleOf(living.chestButton));
-        ASSERT_TRUE(living.chestSolved);
+        ASSERT_EQ(living.chest, Expo_livingRoom::Chest::opened);
         closeLine();
         clickAt(lh::chestKey.x, lh::chestKey.y);
         waitForItem(houseKey);
@@ -246,8 +243,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
 {
     harness.showScreen(screen::menu);
     auto* menu = &harness.screenAs<Menu>();
-    while (menu->isLoading())
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForLoading(*menu);
     harness.frame();
     const MenuButton* play = menu->buttons[0].load();
     ASSERT_NE(play, nullptr);
@@ -284,7 +280,7 @@ TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
     player.select(item::grethel);
     player.askMotorbike();
     player.clickFirstAnswer();
-    ASSERT_TRUE(player.cabaret().street.grethelOnBike);
+    ASSERT_EQ(player.cabaret().street.pillion, CabaretStreet::Pillion::grethel);
     player.select(motorbikeKey);
     player.askMotorbike();
     player.clickFirstAnswer();

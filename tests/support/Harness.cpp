@@ -7,6 +7,7 @@
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "game/Game.h"
+#include "resources/ALoader.h"
 #include "resources/FontManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourcePath.h"
@@ -14,8 +15,10 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 namespace
 {
@@ -220,4 +223,10 @@ std::string testOutputFolder()
     const std::string folder = ResourcePath::binaryFolder() + "/../test-output";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+void waitForLoading(const ALoader& screen)
+{
+    while (screen.isLoading())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+class ALoader;
 class Game;
 class GameScene;
 
@@ -116,3 +117,7 @@ private:
 
 // Where screenshots and other test output go (the build's test-output folder).
 std::string testOutputFolder();
+
+// A screen's loading task runs on a real thread: waits for it in real time, the game's clock
+// standing still.
+void waitForLoading(const ALoader& screen);

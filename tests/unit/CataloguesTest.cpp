@@ -7,27 +7,37 @@
 
 #include <gtest/gtest.h>
 
-TEST(Catalogues, UnknownKeysAndCatalogueNames)
+#include <type_traits>
+
+// The catalogues are read by the keys of the data layer only: a string is no key.
+static_assert(!std::is_invocable_v<decltype(&TextureManager::getTexture), const char*>);
+static_assert(!std::is_invocable_v<decltype(&SoundManager::getSound), const char*>);
+static_assert(!std::is_invocable_v<decltype(&FontManager::getFont), const char*>);
+
+// A key its catalogue does not hold gives null and leaves a null entry behind, which later loads
+// keep; a key of a catalogue of another kind finds nothing, quietly.
+TEST(Catalogues, UnknownKeysAndKeysOfAnotherKind)
 {
     Harness harness;
     TextureManager::loadMenuTextures();
-    // A key the menu does not hold: null, and a null entry left behind that later loads keep.
-    EXPECT_EQ(TextureManager::getTexture("Chest", "map menu texture"), nullptr);
-    EXPECT_TRUE(TextureManager::menuTextures().count("Chest"));
+    const resource::Key chestInTheMenu{resource::Catalogue::menuTextures, resource::picture::chest.name};
+    EXPECT_EQ(TextureManager::getTexture(chestInTheMenu), nullptr);
+    EXPECT_TRUE(
+        TextureManager::textures(resource::Catalogue::menuTextures)->count(std::string(chestInTheMenu.name)));
     TextureManager::loadGameTextures();
-    EXPECT_EQ(TextureManager::getTexture("Chest", "map menu texture"), nullptr);
-    EXPECT_NE(TextureManager::getTexture("Chest", "map game texture"), nullptr);
+    SoundManager::loadGameSounds();
+    EXPECT_EQ(TextureManager::getTexture(chestInTheMenu), nullptr);
+    EXPECT_NE(TextureManager::getTexture(resource::picture::chest), nullptr);
 
     harness.consoleSinceLastCall();
-    EXPECT_EQ(TextureManager::getTexture("Chest", "map gmae texture"), nullptr);
-    EXPECT_EQ(FontManager::getFont("Cardinal", "map fonts"), nullptr);
-    EXPECT_EQ(SoundManager::getSound("Cat", "map Game Sounds"), nullptr);
-    EXPECT_EQ(SoundManager::getMusic("Street", "map Game Musics"), nullptr);
-    EXPECT_EQ(harness.consoleSinceLastCall(),
-              "failed to return : Chest\nfailed to return font\nfailed to return sound Cat\n");
-
-    EXPECT_NE(FontManager::getFont("Cardinal", "map font"), nullptr);
-    EXPECT_EQ(SoundManager::getSound("Cat", "map Intro Sound array"), nullptr);
+    EXPECT_EQ(TextureManager::textures(resource::Catalogue::gameSounds), nullptr);
+    EXPECT_EQ(TextureManager::getTexture(resource::sound::cat), nullptr);
+    EXPECT_EQ(SoundManager::getSound(resource::music::street), nullptr);
+    EXPECT_EQ(SoundManager::getMusic(resource::sound::cat), nullptr);
+    EXPECT_EQ(FontManager::getFont(resource::picture::chest), nullptr);
+    EXPECT_EQ(harness.consoleSinceLastCall(), "");
+    EXPECT_NE(SoundManager::getSound(resource::sound::cat), nullptr);
+    EXPECT_NE(FontManager::getFont(resource::font::cardinal), nullptr);
 }
 
 TEST(Catalogues, EveryPhaseLoadsOnceAndKeepsItsObjects)
@@ -35,20 +45,20 @@ TEST(Catalogues, EveryPhaseLoadsOnceAndKeepsItsObjects)
     Harness harness;
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
-    sf::Texture* chest = TextureManager::getTexture("Chest", "map game texture");
+    sf::Texture* chest = TextureManager::getTexture(resource::picture::chest);
     sf::Texture* hansel = TextureManager::characterTexture(speaker::hansel);
-    sf::Music* street = SoundManager::getMusic("Street", "map Game Music array");
-    sf::Sound* cat = SoundManager::getSound("Cat", "map Game Sound array");
+    sf::Music* street = SoundManager::getMusic(resource::music::street);
+    sf::Sound* cat = SoundManager::getSound(resource::sound::cat);
     ASSERT_TRUE(chest && hansel && street && cat);
     // A second game finds everything loaded: sprites and musics of the first stay valid.
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
-    EXPECT_EQ(TextureManager::getTexture("Chest", "map game texture"), chest);
+    EXPECT_EQ(TextureManager::getTexture(resource::picture::chest), chest);
     EXPECT_EQ(TextureManager::characterTexture(speaker::hansel), hansel);
-    EXPECT_EQ(SoundManager::getMusic("Street", "map Game Music array"), street);
-    EXPECT_EQ(SoundManager::getSound("Cat", "map Game Sound array"), cat);
+    EXPECT_EQ(SoundManager::getMusic(resource::music::street), street);
+    EXPECT_EQ(SoundManager::getSound(resource::sound::cat), cat);
     // Hansel's sister and the bears have no sheet but an empty texture.
-    for (int number : {1, 10, 11, 12})
+    for (int number : {speaker::grethel, speaker::firstBear, speaker::secondBear, speaker::thirdBear})
     {
         ASSERT_NE(TextureManager::characterTexture(number), nullptr);
         EXPECT_EQ(TextureManager::characterTexture(number)->getSize().x, 0u);

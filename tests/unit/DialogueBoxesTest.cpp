@@ -17,7 +17,7 @@ constexpr float bottom = layout::viewHeight;
 // The frame picture's size, from which both boxes lay themselves out.
 sf::Vector2f frameSize()
 {
-    const sf::Texture* frame = TextureManager::getTexture("DialogBox", "map game texture");
+    const sf::Texture* frame = TextureManager::getTexture(resource::picture::dialogBox);
     return frame ? sf::Vector2f(frame->getSize()) : sf::Vector2f();
 }
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/MgnController.h"
 #include "data/Ids.h"
+#include "data/Items.h"
 #include "data/Layout.h"
 #include "items/Inventory.h"
 
@@ -75,17 +76,19 @@ TEST_F(InventoryTest, InitBuildsThePanelOnce)
     EXPECT_FALSE(bag->open);
 }
 
-TEST_F(InventoryTest, SlotsInTwoBlocksAndTheThirteenthKeepsItsPlace)
+TEST_F(InventoryTest, SlotsInBlocksAndAnItemPastTheLastKeepsItsPlace)
 {
-    add({item::arm, item::rope, item::flashlight, item::sleepingPill, item::key, item::receipt, item::flute,
-         item::motorbikeKey, item::poison, item::screwdriver, item::grethel, item::glue, item::sleepingPill});
+    // Every item, then as many again as fill the slots, and one more: duplicates, as the A key gives.
+    for (int n = 0; n <= lf::slotCount; ++n)
+        add({n % item::count});
     // Block by block, row by row, the left column first.
     std::vector<sf::Vector2f> slots;
     for (const double left : lf::slotBlockLeft)
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < lf::slotRows; ++row)
+            for (int column = 0; column < lf::slotColumns; ++column)
                 slots.emplace_back(left + column * lf::slotStepX, lf::slotTop + row * lf::slotStepY);
     ASSERT_EQ(slots.size(), std::size_t{lf::slotCount});
+    EXPECT_EQ(slots[1].y, slots[0].y) << "two columns side by side";
     for (std::size_t slot = 0; slot < slots.size(); ++slot)
         EXPECT_EQ(centreOf(slot), slots[slot]) << "slot " << slot;
     EXPECT_EQ(centreOf(lf::slotCount), sf::Vector2f(0.f, 0.f));
@@ -93,7 +96,7 @@ TEST_F(InventoryTest, SlotsInTwoBlocksAndTheThirteenthKeepsItsPlace)
     bag->removeItem(item::arm);
     EXPECT_EQ(centreOf(0), slots[0]);
     EXPECT_EQ(bag->items[0]->name, "Corde");
-    EXPECT_EQ(centreOf(lf::slotCount - 1), slots.back()) << "the thirteenth now has the last slot";
+    EXPECT_EQ(centreOf(lf::slotCount - 1), slots.back()) << "the one past the last now has the last slot";
 }
 
 TEST_F(InventoryTest, AddFindAndRemoveActOnTheFirstOfDuplicates)
@@ -232,21 +235,22 @@ TEST_F(InventoryTest, RestoreAfterDeathAndANewGame)
     EXPECT_EQ(names(), (std::vector<std::string>{"Lampe torche", "Facture"}));
 }
 
-TEST(InventoryItem, TheTwelveItems)
+TEST(InventoryItem, EveryItem)
 {
     Harness harness;
     TextureManager::loadGameTextures();
     const char* const names[] = {"Bras",   "Corde",     "Lampe torche", "Somnifère",
                                  "Clé",    "Facture",   "Flûte",        "Clé de la moto des 7 lieues",
                                  "Poison", "Tournevis", "Grethel",      "Super Glue"};
+    for (int id = 0; id < static_cast<int>(std::size(names)); ++id)
+        EXPECT_EQ(A_InventoryObject(id).name, names[id]);
     const std::set<std::string> twoLines = {"Bras", "Corde", "Somnifère", "Facture", "Flûte", "Super Glue"};
     for (int id = 0; id < item::count; ++id)
     {
         const A_InventoryObject item(id);
-        EXPECT_EQ(item.name, names[id]);
         EXPECT_EQ(item.itemId, id);
         EXPECT_FALSE(item.selected);
-        EXPECT_EQ(item.sprite.getTexture(), TextureManager::getTexture(item.name, "map game texture"))
+        EXPECT_EQ(item.sprite.getTexture(), TextureManager::getTexture(item::pictureKey(item.itemId)))
             << item.name;
         EXPECT_EQ(item.picture.getSize(), item.sprite.getTexture()->getSize())
             << "the item keeps its own copy";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Items.h"
 #include "items/A_InventoryObject.h"
 #include "resources/TextureManager.h"
 
@@ -10,9 +11,9 @@
 inline void loadItemPictures()
 {
     TextureManager::loadGameTextures();
-    for (int id = 0; id < 12; ++id)
+    for (int id = 0; id < item::count; ++id)
     {
-        sf::Texture* texture = TextureManager::getTexture(A_InventoryObject::nameOf(id), "map game texture");
+        sf::Texture* texture = TextureManager::getTexture(item::pictureKey(id));
         if (texture && texture->getSize().x == 0)
         {
             sf::Image image;

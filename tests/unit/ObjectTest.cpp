@@ -192,6 +192,8 @@ TEST(HitMask, MapsTheViewOntoTheMask)
         {{w / 2, h / 2}, {right, bottom}, {lastColumn / 2, lastRow / 2}},
         {{w / 2, h / 2}, {3.f, 3.f}, {1, 1}},
         {{w * 2, h * 2}, {10.5f, 20.25f}, {21, 40}},
+        {{w, h}, {-0.1f, -3.9f}, {-1, -4}},
+        {{w / 4, h / 4}, {-0.1f, -3.9f}, {-1, -1}},
         {{0, 0}, {500.f, 500.f}, {0, 0}},
     };
     for (const Case& c : cases)
@@ -227,6 +229,11 @@ TEST(HitMask, ReadsTheColourOnTheMaskAndNoneBeyondIt)
         {{100.f, bottom}, std::nullopt},
         {{-4.f, 100.f}, std::nullopt},
         {{100.f, -4.f}, std::nullopt},
+        // Just left of or above the first column and row: outside, not on them.
+        {{-0.1f, 100.f}, std::nullopt},
+        {{-3.9f, 0.f}, std::nullopt},
+        {{0.f, -0.1f}, std::nullopt},
+        {{100.f, -3.9f}, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(maskColourAt(mask, c.point), c.expected) << c.point.x << ", " << c.point.y;

@@ -46,12 +46,12 @@ void write(const fs::path& file, const forged::Bytes& bytes)
 // The menu's click and its music, as the game reads them.
 std::string menuSound()
 {
-    return resource::find(resource::Catalogue::menuSounds, "Click")->path;
+    return resource::find(resource::sound::click)->path;
 }
 
 std::string menuMusic()
 {
-    return resource::find(resource::Catalogue::menuMusics, "MenuMusic")->path;
+    return resource::find(resource::music::menu)->path;
 }
 
 forged::Bytes gameFile(const std::string& gamePath)

@@ -17,7 +17,6 @@ void addFonts(Generator& generator)
 {
     generator.add(resource::file::textFont, [](const std::string& p)
                   { copyFont("/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf", p); });
-    generator.add(resource::Catalogue::fonts, "Cardinal",
-                  [](const std::string& p)
+    generator.add(resource::font::cardinal, [](const std::string& p)
                   { copyFont("/usr/share/fonts/opentype/sortsmill/GoudyBookletter1911.otf", p); });
 }

@@ -177,8 +177,7 @@ AudioClip bar()
 
 void addGameMusics(Generator& generator)
 {
-    using resource::Catalogue;
-    generator.add(Catalogue::gameMusics, "House", [](const std::string& p) { house().write(p); });
-    generator.add(Catalogue::gameMusics, "Street", [](const std::string& p) { street().write(p); });
-    generator.add(Catalogue::gameMusics, "Bar", [](const std::string& p) { bar().write(p); });
+    generator.add(resource::music::house, [](const std::string& p) { house().write(p); });
+    generator.add(resource::music::street, [](const std::string& p) { street().write(p); });
+    generator.add(resource::music::bar, [](const std::string& p) { bar().write(p); });
 }

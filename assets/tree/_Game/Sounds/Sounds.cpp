@@ -626,43 +626,39 @@ Signal motorbikeStart()
 
 struct Effect
 {
-    resource::Catalogue catalogue;
-    const char* key;
+    resource::Key key;
     Signal (*make)();
     // The row of the level table the effect is mastered to.
     const Level& level;
 };
 
-constexpr resource::Catalogue menu = resource::Catalogue::menuSounds;
-constexpr resource::Catalogue game = resource::Catalogue::gameSounds;
-
 const std::array<Effect, 19> effects = {{
-    {menu, "Click", quillScratch, level::gesture},
-    {menu, "BackClick", softClick, level::gesture},
-    {game, "PlayerEating1", gnawing, level::event},
-    {game, "PlayerEating2", chewing, level::event},
-    {game, "PickReciept", paperRustle, level::gesture},
-    {game, "OpenInventory", bagOpening, level::gesture},
-    {game, "TrunkClick", wheelClick, level::gesture},
-    {game, "OpenTrunk", lidCreak, level::event},
-    {game, "Carosse", carriage, level::event},
-    {game, "Slayer", growl, level::shock},
-    {game, "Cat", meow, level::event},
-    {game, "CatDeath", screech, level::shock},
-    {game, "CarCrash", carCrash, level::shock},
-    {game, "Bear1", bearHumph, level::event},
-    {game, "Bear2", bearHrumph, level::event},
-    {game, "Bear3", bearSavouring, level::event},
-    {game, "MakePoison", pouring, level::event},
-    {game, "SleepingPill", pillsInGlass, level::event},
-    {game, "MotoStart", motorbikeStart, level::event},
+    {resource::sound::click, quillScratch, level::gesture},
+    {resource::sound::backClick, softClick, level::gesture},
+    {resource::sound::gnawing, gnawing, level::event},
+    {resource::sound::chewing, chewing, level::event},
+    {resource::sound::receipt, paperRustle, level::gesture},
+    {resource::sound::openInventory, bagOpening, level::gesture},
+    {resource::sound::trunkClick, wheelClick, level::gesture},
+    {resource::sound::openTrunk, lidCreak, level::event},
+    {resource::sound::carriage, carriage, level::event},
+    {resource::sound::slayer, growl, level::shock},
+    {resource::sound::cat, meow, level::event},
+    {resource::sound::catDeath, screech, level::shock},
+    {resource::sound::carCrash, carCrash, level::shock},
+    {resource::sound::firstBear, bearHumph, level::event},
+    {resource::sound::secondBear, bearHrumph, level::event},
+    {resource::sound::thirdBear, bearSavouring, level::event},
+    {resource::sound::pouringPoison, pouring, level::event},
+    {resource::sound::sleepingPill, pillsInGlass, level::event},
+    {resource::sound::motorbikeStart, motorbikeStart, level::event},
 }};
 } // namespace
 
 void addSounds(Generator& generator)
 {
     for (const Effect& effect : effects)
-        generator.add(effect.catalogue, effect.key,
+        generator.add(effect.key,
                       [effect](const std::string& full)
                       {
                           Signal sound = effect.make();

@@ -106,11 +106,9 @@ void bubbleTail(const Canvas& c)
 
 void addDialogueBoxes(Generator& generator)
 {
-    using resource::Catalogue;
-    generator.add(Catalogue::gameTextures, "DialogBox", writeDialogBox);
-    generator.add(Catalogue::gameTextures, "Description", writeDescription);
-    generator.add(Catalogue::gameTextures, "BubbleDialog",
-                  [](const std::string& p) { writePicture(p, 520, 200, bubble); });
-    generator.add(Catalogue::gameTextures, "BubbleDialogArrow",
+    generator.add(resource::picture::dialogBox, writeDialogBox);
+    generator.add(resource::picture::description, writeDescription);
+    generator.add(resource::picture::bubble, [](const std::string& p) { writePicture(p, 520, 200, bubble); });
+    generator.add(resource::picture::bubbleArrow,
                   [](const std::string& p) { writePicture(p, 60, 56, bubbleTail); });
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-// The bag: its leather panel with twelve pockets and the "RETOUR" plate, and the satchel of the
+// The bag: its leather panel with a pocket for each slot and the "RETOUR" plate, and the satchel of the
 // top-right corner that opens it.
 namespace
 {
@@ -65,16 +65,16 @@ void writeInventory(const std::string& path)
     stitches(c, 26, 26, w - 56, panelHeight - 56, 20);
     c.grain(41, 0.06);
     engravedText(c, "SAC", w / 2.0, 52, 44, cream);
-    for (int block = 0; block < 2; ++block)
+    for (int block = 0; block < lf::slotBlocks; ++block)
     {
         const double blockLeft = lf::slotBlockLeft[block] - left;
         const double blockTop = lf::slotTop - top;
-        // A darker inset behind each block of six pockets.
+        // A darker inset behind each block of pockets.
         c.roundedRect(blockLeft - lf::slotStepX / 2 - 6, blockTop - lf::slotStepY / 2 - 6,
-                      2 * lf::slotStepX + 12, 3 * lf::slotStepY + 12, 20);
+                      lf::slotColumns * lf::slotStepX + 12, lf::slotRows * lf::slotStepY + 12, 20);
         c.colour(black, 0.22);
         cairo_fill(c.cr());
-        for (int slot = block * lf::slotCount / 2; slot < (block + 1) * lf::slotCount / 2; ++slot)
+        for (int slot = block * lf::slotsPerBlock; slot < (block + 1) * lf::slotsPerBlock; ++slot)
         {
             const layout::Point centre = lf::slotCentre(slot);
             slotFrame(c, centre.x - left, centre.y - top);
@@ -116,6 +116,6 @@ void writeInventoryButton(const std::string& path)
 
 void addInventory(Generator& generator)
 {
-    generator.add(resource::Catalogue::gameTextures, "Inventory", writeInventory);
-    generator.add(resource::Catalogue::gameTextures, "InventoryButton", writeInventoryButton);
+    generator.add(resource::picture::inventory, writeInventory);
+    generator.add(resource::picture::inventoryButton, writeInventoryButton);
 }

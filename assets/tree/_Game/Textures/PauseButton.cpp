@@ -28,7 +28,6 @@ void pauseButton(const Canvas& c)
 
 void addPauseButton(Generator& generator)
 {
-    generator.add(resource::Catalogue::gameTextures, "PauseButton",
-                  [](const std::string& p)
+    generator.add(resource::picture::pauseButton, [](const std::string& p)
                   { writePicture(p, lf::inventoryButtonWidth, lf::inventoryButtonHeight, pauseButton); });
 }

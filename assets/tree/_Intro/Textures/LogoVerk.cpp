@@ -81,5 +81,5 @@ void writeLogo(const std::string& path)
 
 void addLogo(Generator& generator)
 {
-    generator.add(resource::Catalogue::introTextures, "LogoVerk.png", writeLogo);
+    generator.add(resource::picture::logo, writeLogo);
 }

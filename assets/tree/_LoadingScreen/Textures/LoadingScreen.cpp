@@ -21,5 +21,5 @@ void writeLoadingPicture(const std::string& path)
 
 void addLoadingPicture(Generator& generator)
 {
-    generator.add(resource::Catalogue::loadingScreenTextures, "Loading Screen.png", writeLoadingPicture);
+    generator.add(resource::picture::loadingScreen, writeLoadingPicture);
 }

@@ -115,7 +115,6 @@ AudioClip credits()
 
 void addMenuMusics(Generator& generator)
 {
-    using resource::Catalogue;
-    generator.add(Catalogue::menuMusics, "MenuMusic", [](const std::string& p) { menuTheme().write(p); });
-    generator.add(Catalogue::menuMusics, "Credit", [](const std::string& p) { credits().write(p); });
+    generator.add(resource::music::menu, [](const std::string& p) { menuTheme().write(p); });
+    generator.add(resource::music::credits, [](const std::string& p) { credits().write(p); });
 }

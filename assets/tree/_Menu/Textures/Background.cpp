@@ -294,6 +294,6 @@ void writePlainBackground(const std::string& path)
 
 void addMenuBackgrounds(Generator& generator)
 {
-    generator.add(resource::Catalogue::menuTextures, "Background", writeMenuBackground);
-    generator.add(resource::Catalogue::menuTextures, "background.png", writePlainBackground);
+    generator.add(resource::picture::menuBackground, writeMenuBackground);
+    generator.add(resource::picture::plainMenuBackground, writePlainBackground);
 }

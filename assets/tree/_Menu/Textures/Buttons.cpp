@@ -26,14 +26,14 @@ void addMenuButtons(Generator& generator)
 {
     const struct
     {
-        const char* key;
+        resource::Key key;
         const char* word;
-    } buttons[] = {{"PlayButton", "JOUER"}, {"OptionsButton", "OPTIONS"}, {"LeaveButton", "QUITTER"}};
+    } buttons[] = {{resource::picture::playButton, "JOUER"},
+                   {resource::picture::optionsButton, "OPTIONS"},
+                   {resource::picture::leaveButton, "QUITTER"}};
     for (const auto& button : buttons)
-        generator.add(resource::Catalogue::menuTextures, button.key,
-                      [word = button.word](const std::string& p)
+        generator.add(button.key, [word = button.word](const std::string& p)
                       { writeButton(p, word, lm::buttonWidth, lm::buttonHeight, 52); });
-    generator.add(resource::Catalogue::menuTextures, "BackButton",
-                  [](const std::string& p)
+    generator.add(resource::picture::backButton, [](const std::string& p)
                   { writeButton(p, "RETOUR", lm::backButtonWidth, lm::backButtonHeight, 96); });
 }

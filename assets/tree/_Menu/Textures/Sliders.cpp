@@ -99,11 +99,10 @@ void writeSliderTitle(const std::string& path, const char* word)
 
 void addMenuSliders(Generator& generator)
 {
-    using resource::Catalogue;
-    generator.add(Catalogue::menuTextures, "SoundBar", writeSoundBar);
-    generator.add(Catalogue::menuTextures, "SoundCursor", writeSoundCursor);
-    generator.add(Catalogue::menuTextures, "MusicTitle",
+    generator.add(resource::picture::soundBar, writeSoundBar);
+    generator.add(resource::picture::soundCursor, writeSoundCursor);
+    generator.add(resource::picture::musicTitle,
                   [](const std::string& p) { writeSliderTitle(p, "MUSIQUE"); });
-    generator.add(Catalogue::menuTextures, "SoundTitle",
+    generator.add(resource::picture::soundTitle,
                   [](const std::string& p) { writeSliderTitle(p, "EFFETS SONORES"); });
 }

@@ -104,5 +104,5 @@ void writeMark(const std::string& path)
 
 void addMenuMark(Generator& generator)
 {
-    generator.add(resource::Catalogue::menuTextures, "Validate", writeMark);
+    generator.add(resource::picture::buttonMark, writeMark);
 }

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <string>
 
-// The pictures of the bag's twelve items, and the glue tube as it lies on the bar's shelf. Hansel's
+// The pictures of the bag's items, and the glue tube as it lies on the bar's shelf. Hansel's
 // arm and Grethel are drawn by their own painters.
 namespace
 {

@@ -463,10 +463,9 @@ void writeLivingRoomMask(const std::string& path)
 
 void addLivingRoom(Generator& generator)
 {
-    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoom",
-                  [](const std::string& p) { writeLitLivingRoom(p, true); });
-    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoomNoReceipt",
+    generator.add(resource::picture::livingRoom, [](const std::string& p) { writeLitLivingRoom(p, true); });
+    generator.add(resource::picture::livingRoomWithoutReceipt,
                   [](const std::string& p) { writeLitLivingRoom(p, false); });
-    generator.add(resource::Catalogue::gameTextures, "Background_LivingRoomBlack", writeDarkLivingRoom);
+    generator.add(resource::picture::darkLivingRoom, writeDarkLivingRoom);
     generator.add(resource::file::livingRoomMask, writeLivingRoomMask);
 }

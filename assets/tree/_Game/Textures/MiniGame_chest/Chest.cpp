@@ -158,9 +158,8 @@ void writeChestButton(const std::string& path)
 
 void addChest(Generator& generator)
 {
-    using resource::Catalogue;
-    generator.add(Catalogue::gameTextures, "Chest", writeChest);
-    generator.add(Catalogue::gameTextures, "ArrowUp", [](const std::string& p) { writeArrow(p, true); });
-    generator.add(Catalogue::gameTextures, "ArrowDown", [](const std::string& p) { writeArrow(p, false); });
-    generator.add(Catalogue::gameTextures, "Bouton coffre", writeChestButton);
+    generator.add(resource::picture::chest, writeChest);
+    generator.add(resource::picture::arrowUp, [](const std::string& p) { writeArrow(p, true); });
+    generator.add(resource::picture::arrowDown, [](const std::string& p) { writeArrow(p, false); });
+    generator.add(resource::picture::chestButton, writeChestButton);
 }
