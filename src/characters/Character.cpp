@@ -127,3 +127,8 @@ bool Character::takeAnswer()
     answered = false;
     return true;
 }
+
+Hotspot Character::hotspot() const
+{
+    return outlines.of(sprite).named(speaker::rows[static_cast<std::size_t>(id)].spoken);
+}

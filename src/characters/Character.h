@@ -52,7 +52,9 @@ public:
     bool answered = false;
     bool deathRequested = false;
     sf::Sprite sprite;
-    // What is outlined around him when the player asks to see what can be clicked.
+    // What is outlined around him when the player asks to see what can be clicked, named as his
+    // row of the characters says.
+    Hotspot hotspot() const;
     PictureOutlines outlines;
     int frame = 0;
     Clock frameClock;

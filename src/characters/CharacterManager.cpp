@@ -80,5 +80,5 @@ void CharacterManager::addListening(Hotspots& hotspots, std::span<const int> cha
     for (const int characterId : characterIds)
         if (const Character* character = get(characterId);
             character && mayTalk(characterId) && character->listening())
-            hotspots.push_back(character->outlines.of(character->sprite));
+            hotspots.push_back(character->hotspot());
 }

@@ -52,7 +52,10 @@ std::string Narrator::spokenText(const std::string& text)
 void Narrator::setReadingAloud(bool on)
 {
     if (!on)
+    {
         silence();
+        announcement.reset();
+    }
     readingAloud = on;
     if (on && !workerStarted)
     {
@@ -76,7 +79,21 @@ void Narrator::guide(const std::string& sentence)
 {
     if (!readingAloud)
         return;
+    announcement.reset();
     read(sentence);
+    log(sentence);
+}
+
+void Narrator::announce(const std::string& sentence)
+{
+    if (!readingAloud)
+        return;
+    announcement = sentence;
+    log(sentence);
+}
+
+void Narrator::log(const std::string& sentence)
+{
     std::cout << "Guide: " << sentence << std::endl;
     guided.push_back(sentence);
     if (guided.size() > 100)
@@ -151,6 +168,11 @@ void Narrator::update()
         return;
     if (shownFlag && !*shownFlag)
         silence();
+    if (announcement && !busy())
+    {
+        read(*announcement);
+        announcement.reset();
+    }
     std::optional<Speech> ready;
     std::string why;
     {

@@ -31,6 +31,10 @@ public:
     // chosen or shown: read in place of whatever was read, and written on the console after
     // "Guide: ", where the player's helpers and the tests follow it. Nothing while reading is off.
     void guide(const std::string& sentence);
+    // A sentence of the guide that tells where Hansel is: said once the voice is done with what it
+    // is saying (the room's first line), unless the player chooses something first. Written on the
+    // console as guide() does.
+    void announce(const std::string& sentence);
     // The guide's sentences since the last call, oldest first; the last hundred at most.
     std::vector<std::string> takeGuided();
     // Stops the voice and drops the text still being made.
@@ -83,6 +87,8 @@ private:
     void work(const std::string& folder);
     // What stopped the worker, for the frame to say.
     void fail(const std::string& why);
+    // Writes a sentence of the guide on the console and keeps it for takeGuided.
+    void log(const std::string& sentence);
     // Makes the samples of one text, stopping early when a newer text or a silence comes; what
     // went wrong, or nothing.
     std::string synthesise(Speech& speech);
@@ -94,6 +100,7 @@ private:
     std::optional<std::string> waiting;
     const bool* shownFlag = nullptr;
     std::deque<std::string> guided;
+    std::optional<std::string> announcement;
     // The text read last, from the moment it is handed over until it is silenced.
     std::string readText;
     // What the voice was saying when the game was paused, and the flag of the box that showed it.

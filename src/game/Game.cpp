@@ -4,6 +4,7 @@
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
@@ -166,6 +167,8 @@ void Game::switchRoom()
     currentRoomNumber = number;
     room->roomNumber = number;
     old.reset();
+    if (const char* arrival = guide::arrival(number))
+        Narrator::getInstance()->announce(arrival);
 }
 
 // The ending told by the death scene depends on the room that sent Hansel there.
@@ -210,8 +213,9 @@ Hotspots Game::hotspots() const
     if (inventory->open)
     {
         for (const auto& item : inventory->items)
-            hotspots.push_back(item->outlines.of(item->sprite).named(item->name));
-        hotspots.push_back(Hotspot::of(inventory->returnZone.getGlobalBounds()).named("Fermer le sac"));
+            hotspots.push_back(item->outlines.of(item->sprite).named(item->spoken()));
+        hotspots.push_back(
+            Hotspot::of(inventory->returnZone.getGlobalBounds()).named(guide::frame::closeBag));
     }
     else if (answers->visible)
     {
@@ -220,12 +224,14 @@ Hotspots Game::hotspots() const
     }
     // A click anywhere goes on with the line; its frame is where the player looks.
     else if (box->visible)
-        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()).named("La suite"));
+        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()).named(guide::frame::nextLine));
     else
         hotspots = room->hotspots();
     const HUD* hud = HUD::getInstance();
     if (!answers->visible && !box->visible)
-        hotspots.push_back(Hotspot::of(hud->inventoryButton->sprite.getGlobalBounds()).named("Le sac"));
-    hotspots.push_back(Hotspot::of(hud->pauseButton->sprite.getGlobalBounds()).named("Pause"));
+        hotspots.push_back(
+            Hotspot::of(hud->inventoryButton->sprite.getGlobalBounds()).named(guide::frame::bagButton));
+    hotspots.push_back(
+        Hotspot::of(hud->pauseButton->sprite.getGlobalBounds()).named(guide::frame::pauseButton));
     return hotspots;
 }

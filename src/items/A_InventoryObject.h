@@ -20,6 +20,8 @@ public:
     void buildDescription();
     // The item's name, also its picture key: "Bras", "Corde", ... "Super Glue".
     static std::string nameOf(int id);
+    // What the spoken guide calls it.
+    std::string spoken() const;
 
     std::string name;
     std::unique_ptr<sf::Text> descriptionText;

@@ -4,6 +4,7 @@
 #include "core/GameWindow.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -145,10 +146,10 @@ A_InventoryObject* Inventory::findItem(int id) const
 std::string Inventory::contents() const
 {
     if (items.empty())
-        return "Le sac est vide.";
-    std::string said = "Dans le sac : ";
+        return guide::frame::emptyBag;
+    std::string said = guide::frame::bagHolds;
     for (std::size_t i = 0; i < items.size(); ++i)
-        said += (i ? ", " : "") + items[i]->name;
+        said += (i ? ", " : "") + items[i]->spoken();
     return said + ".";
 }
 

@@ -86,3 +86,9 @@ void Object::draw(sf::RenderTarget& target, sf::RenderStates states) const
     if (active)
         target.draw(sprite, states);
 }
+
+Hotspot Object::hotspot() const
+{
+    return outlines.of(sprite).named(
+        itemId >= 0 && itemId < item::count ? item::rows[static_cast<std::size_t>(itemId)].spoken : "");
+}

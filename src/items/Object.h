@@ -22,8 +22,8 @@ public:
     void launchOnce();
     // Puts the object where its item lies in the room, for an item that lies somewhere.
     void placeWhereItLies();
-    // What takes a click on it, outlined around its picture.
-    Hotspot hotspot() const { return outlines.of(sprite); }
+    // What takes a click on it, outlined around its picture and named as the item.
+    Hotspot hotspot() const;
 
     sf::Sprite sprite;
     PictureOutlines outlines;

@@ -2,7 +2,9 @@
 
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
+#include "data/Items.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
@@ -36,6 +38,8 @@ const std::string shout = "QUI VA LA ?"
 struct BearAtTable
 {
     sf::FloatRect CabaretBar::*zone;
+    // What the spoken guide calls his zone.
+    const char* name;
     CabaretBar::Bear CabaretBar::*state;
     int item;
     std::optional<resource::Key> useSound; // none for the chair
@@ -45,12 +49,13 @@ struct BearAtTable
 };
 
 const std::array<BearAtTable, 3> bears = {{
-    {&CabaretBar::whiskyZone, &CabaretBar::whiskyBear, item::sleepingPill, resource::sound::sleepingPill,
-     resource::sound::firstBear, speaker::firstBear, "Ce whisky est bien serré comme je l'aime."},
-    {&CabaretBar::chairZone, &CabaretBar::chairBear, item::screwdriver, std::nullopt,
+    {&CabaretBar::whiskyZone, guide::cabaret::whisky, &CabaretBar::whiskyBear, item::sleepingPill,
+     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear,
+     "Ce whisky est bien serré comme je l'aime."},
+    {&CabaretBar::chairZone, guide::cabaret::chair, &CabaretBar::chairBear, item::screwdriver, std::nullopt,
      resource::sound::secondBear, speaker::secondBear, "Cette chaise doit avoir un problème."},
-    {&CabaretBar::soupZone, &CabaretBar::soupBear, item::poison, resource::sound::pouringPoison,
-     resource::sound::thirdBear, speaker::thirdBear,
+    {&CabaretBar::soupZone, guide::cabaret::soup, &CabaretBar::soupBear, item::poison,
+     resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear,
      "Cette soupe est succulente ! Je m'en lèche les babines !"},
 }};
 
@@ -259,7 +264,8 @@ CabaretBar::Outcome CabaretBar::closeMessage()
 Hotspots CabaretBar::hotspots() const
 {
     Hotspots hotspots;
-    const auto add = [&](const sf::FloatRect& bounds) { hotspots.push_back(Hotspot::of(bounds)); };
+    const auto add = [&](const sf::FloatRect& bounds, const char* name)
+    { hotspots.push_back(Hotspot::of(bounds).named(name)); };
     if (entrance == Entrance::narrating)
         return hotspots;
     lying.addHotspots(hotspots);
@@ -267,13 +273,13 @@ Hotspots CabaretBar::hotspots() const
     if (bearsOut() && lying.lying(item::motorbikeKey))
         hotspots.push_back(lying.find(item::motorbikeKey)->hotspot());
     if (!lying.shown(item::glue))
-        hotspots.push_back(glueOutlines.of(glueSprite));
-    add(exitZone);
+        hotspots.push_back(glueOutlines.of(glueSprite).named(item::rows[item::glue].spoken));
+    add(exitZone, guide::cabaret::exitSign);
     // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
     if (!bearsOut() || rescueStep == RescueStep::none)
-        add(grethelZone);
+        add(grethelZone, guide::cabaret::grethel);
     for (const BearAtTable& bear : bears)
         if (this->*bear.state == Bear::busy)
-            add(this->*bear.zone);
+            add(this->*bear.zone, bear.name);
     return hotspots;
 }

@@ -1,6 +1,7 @@
 #include "rooms/CabaretStreet.h"
 
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -152,8 +153,8 @@ void CabaretStreet::remark(const std::string& line)
 
 Hotspots CabaretStreet::hotspots() const
 {
-    Hotspots hotspots{Hotspot::of(doorZone)};
+    Hotspots hotspots{Hotspot::of(doorZone).named(guide::cabaret::door)};
     if (motorbikeState == MotorbikeState::idle)
-        hotspots.push_back(Hotspot::of(motorbikeZone));
+        hotspots.push_back(Hotspot::of(motorbikeZone).named(guide::cabaret::motorbike));
     return hotspots;
 }

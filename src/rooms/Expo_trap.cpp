@@ -2,6 +2,7 @@
 
 #include "core/FrameTimeManager.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -191,12 +192,13 @@ void Expo_trap::traceZones()
 Hotspots Expo_trap::hotspots() const
 {
     Hotspots hotspots;
-    const Hotspot hansel = hanselOutlines.of(hanselSprite);
+    const Hotspot hansel = hanselOutlines.of(hanselSprite).named(guide::house::hansel);
     if (state == State::tiedUp)
     {
-        for (const ZoneOutline* zone : {&armOutline, &ropeOutline})
+        for (const auto& [zone, name] :
+             {std::pair{&armOutline, guide::house::arm}, {&ropeOutline, guide::house::rope}})
             if (!zone->empty())
-                hotspots.push_back(Hotspot::of(*zone));
+                hotspots.push_back(Hotspot::of(*zone).named(name));
     }
     else if (state == State::freed || state == State::boundUp)
         hotspots.push_back(hansel);

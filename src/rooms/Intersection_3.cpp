@@ -3,6 +3,7 @@
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/CharacterManager.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
@@ -147,11 +148,11 @@ Hotspots Intersection_3::hotspots() const
     if (RoomKit::inHand(item::flute))
     {
         if (manager->speakingId == 0)
-            hotspots.push_back(thePiper().outlines.of(thePiper().sprite));
+            hotspots.push_back(thePiper().hotspot());
     }
     else
         manager->addListening(hotspots, {speaker::piper});
     if (poster == Poster::whole)
-        hotspots.push_back(posterOutlines.of(posterPicture));
+        hotspots.push_back(posterOutlines.of(posterPicture).named(guide::streets::poster));
     return hotspots;
 }
