@@ -79,7 +79,6 @@ void Narrator::guide(const std::string& sentence)
 {
     if (!readingAloud)
         return;
-    announcement.reset();
     read(sentence);
     log(sentence);
 }

@@ -32,7 +32,7 @@ public:
     // "Guide: ", where the player's helpers and the tests follow it. Nothing while reading is off.
     void guide(const std::string& sentence);
     // A sentence of the guide that tells where Hansel is: said once the voice is done with what it
-    // is saying (the room's first line), unless the player chooses something first. Written on the
+    // is saying (the room's first line, or what the player chose meanwhile). Written on the
     // console as guide() does.
     void announce(const std::string& sentence);
     // The guide's sentences since the last call, oldest first; the last hundred at most.

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
@@ -65,13 +66,36 @@ Inventory& bag()
 }
 
 // The game played from the keyboard alone, as a player who sees the outlines plays it: Tab shows
-// what can be clicked, the arrows move the light from one outline to the next, Enter clicks.
+// what can be clicked, the arrows move the light from one outline to the next, Enter clicks. By
+// ear, with reading aloud on, each arrow is heard to say the name of the outline it lights.
 class KeyboardPlayer
 {
 public:
-    explicit KeyboardPlayer(Harness& h)
+    explicit KeyboardPlayer(Harness& h, bool listening = false)
         : harness(h)
+        , byEar(listening)
     {
+        Narrator::getInstance()->setReadingAloud(byEar);
+    }
+
+    // What the guide said since the last sentence expected.
+    void listen()
+    {
+        for (std::string& sentence : Narrator::getInstance()->takeGuided())
+            heard.push_back(std::move(sentence));
+    }
+    // By ear, the guide said this since the last sentence expected (or, with a prefix, a sentence
+    // that begins so); what it said before is forgotten.
+    void expectHeard(const std::string& sentence, bool prefix = false)
+    {
+        if (!byEar)
+            return;
+        listen();
+        const auto said = std::find_if(heard.begin(), heard.end(),
+                                       [&](const std::string& s)
+                                       { return prefix ? s.rfind(sentence, 0) == 0 : s == sentence; });
+        EXPECT_NE(said, heard.end()) << "the guide did not say \"" << sentence << "\"";
+        heard.erase(heard.begin(), said == heard.end() ? heard.end() : said + 1);
     }
 
     static HotspotGuide& guide() { return GameManager::getInstance()->hotspotGuide; }
@@ -115,6 +139,12 @@ public:
                     continue;
                 harness.tapKey(arrow);
                 ++presses;
+                if (byEar && !chosen()->name.empty())
+                {
+                    listen();
+                    ASSERT_FALSE(heard.empty());
+                    EXPECT_EQ(heard.back(), chosen()->name) << "each arrow says the name of what it lights";
+                }
                 const sf::Vector2f reached = chosen()->point;
                 if (reached == target->point || std::find(seen.begin(), seen.end(), reached) == seen.end())
                     break;
@@ -130,9 +160,30 @@ public:
         harness.frame();
     }
 
+    // By ear, what Enter is about to click has been heard: when no arrow led to it, Tab let go and
+    // held again says the name of the outline it lights first.
+    void hearChosen()
+    {
+        const std::optional<Hotspot> now = chosen();
+        if (!byEar || !now || now->name.empty())
+            return;
+        listen();
+        if (heard.empty() || heard.back() != now->name)
+        {
+            harness.releaseKey(sf::Keyboard::Tab);
+            harness.frame();
+            harness.holdKey(sf::Keyboard::Tab);
+            harness.frame();
+            listen();
+        }
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), now->name) << "heard before it is clicked";
+    }
+
     void click(sf::Vector2f point)
     {
         choose(point);
+        hearChosen();
         enter();
     }
     void click(const sf::FloatRect& bounds) { click(centreOf(bounds)); }
@@ -177,6 +228,8 @@ public:
     void screenshot(const std::string& name) { harness.screenshot("hotspots-" + name); }
 
     Harness& harness;
+    const bool byEar;
+    std::vector<std::string> heard;
 };
 
 int roomShown(Harness& harness)
@@ -211,11 +264,17 @@ void stopMusics(Harness& harness)
 }
 
 // From the logo to the credits and back to the menu with the keys alone: Space, Tab held all
-// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all.
-TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
+// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all. By ear,
+// the guide is heard at every step: the name of each outline an arrow lights, where Hansel is in
+// each room he enters, what the bag holds as it opens, the chest's wheels as they turn.
+class WholeGoodEnding : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(WholeGoodEnding, WithTheKeysAlone)
 {
     Harness harness;
-    KeyboardPlayer player(harness);
+    KeyboardPlayer player(harness, GetParam());
     harness.showScreen(screen::intro);
     harness.frame();
     harness.tapKey(sf::Keyboard::Space);
@@ -224,6 +283,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
 
     harness.holdKey(sf::Keyboard::Tab);
     harness.frame();
+    player.expectHeard(KeyboardPlayer::guide().chosen(harness.screen())->name);
     player.screenshot("menu");
     Menu& menu = harness.screenAs<Menu>();
     player.click(menu.buttons[MenuButton::Play].load()->sprite);
@@ -233,6 +293,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         << "the opening film plays to its end";
     ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::trap; }, 10));
     EXPECT_TRUE(harness.printed("Expo trap constructor"));
+    player.expectHeard(guide::arrival(room::trap));
 
     // The trap: the rope gnawed through, then Hansel himself.
     {
@@ -245,6 +306,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.screenshot("trap-freed");
         player.click(trap.hanselSprite);
         ASSERT_EQ(roomShown(harness), room::livingRoom);
+        player.expectHeard(guide::arrival(room::livingRoom));
     }
 
     // The living room: the flashlight in the dark, the receipt, the chest and its code, the door.
@@ -256,6 +318,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.screenshot("living-room-dark");
         player.click(zone(lh::flashlightZone));
         EXPECT_EQ(box().lineText->fullText, "ça fera l'affaire !");
+        player.expectHeard(guide::house::lit);
         player.readLines();
         player.waitForItem(item::flashlight);
         player.screenshot("living-room-lit");
@@ -278,7 +341,11 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         const int turns[3] = {-3, 4, -1};
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
             for (int i = 0; i < std::abs(turns[wheel]); ++i)
+            {
                 player.click(turns[wheel] > 0 ? living.arrowsUp[wheel] : living.arrowsDown[wheel]);
+                player.expectHeard(std::string(guide::house::wheels[wheel]) + " : " +
+                                   std::to_string(living.digits[wheel]));
+            }
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
             EXPECT_EQ(living.digitTexts[wheel].getString(),
                       std::to_string(Expo_livingRoom::chestCode[wheel]));
@@ -293,12 +360,14 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.readLines();
 
         player.openBag();
+        player.expectHeard("Dans le sac : la lampe torche, le ticket de caisse, la clé de la maison.");
         player.screenshot("bag");
         player.click(bag().findItem(item::key)->sprite);
         player.click(bag().returnZone.getGlobalBounds());
         player.click(zone(lh::doorZone));
         ASSERT_EQ(roomShown(harness), room::firstCrossing);
         EXPECT_TRUE(harness.printed("Intersection 1 constructor"));
+        player.expectHeard(guide::arrival(room::firstCrossing));
     }
 
     CharacterManager& cast = *CharacterManager::getInstance();
@@ -312,6 +381,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.answer(true);
     ASSERT_EQ(roomShown(harness), room::grandmothersStreet);
     EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
+    player.expectHeard(guide::arrival(room::grandmothersStreet));
 
     // The grandmothers' street: their chorus, then the one who knows the way.
     player.readLines();
@@ -319,6 +389,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.click(cast.get(speaker::grandmotherNormal)->sprite);
     player.answer(true);
     ASSERT_EQ(roomShown(harness), room::thirdCrossing);
+    player.expectHeard(guide::arrival(room::thirdCrossing));
 
     // The third crossing: the flute off the poster, for the piper, who leads the way.
     player.screenshot("third-crossing");
@@ -331,13 +402,16 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     EXPECT_TRUE(harness.printed("Flûte was delete from inventory"));
     player.readLines();
     ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::cabaret; }, 10));
+    player.expectHeard(guide::arrival(room::cabaret));
 
     // The cabaret: in at the door, the items picked up, the bears put out, Grethel freed, the key.
     Maison_close& cabaretRoom = harness.roomAs<Maison_close>();
     CabaretBar& bar = cabaretRoom.bar;
     player.screenshot("cabaret-street");
     player.click(rectOf(cabaret::door));
-    ASSERT_TRUE(harness.runUntil([&] { return bar.entrance == CabaretBar::Entrance::over; }, 3000));
+    // Read aloud, the entrance's narration waits for its voice, which speaks in real time.
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return bar.entrance == CabaretBar::Entrance::over; }));
+    player.expectHeard(guide::cabaret::bar);
     player.screenshot("bar");
     for (const Object* object : {bar.lying.find(item::sleepingPill), bar.lying.find(item::screwdriver),
                                  bar.lying.find(item::poison)})
@@ -364,6 +438,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.waitForItem(item::motorbikeKey);
     player.click(rectOf(cabaret::exitSign));
     ASSERT_EQ(cabaretRoom.view, Maison_close::View::street);
+    player.expectHeard(guide::arrival(room::cabaret));
 
     // Grethel on the motorbike, then away with the key.
     player.takeInHand(item::grethel);
@@ -375,6 +450,8 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.click(rectOf(cabaret::motorbike));
     player.answer(true);
     ASSERT_TRUE(showing<Victory>(harness)) << "the good ending";
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return harness.screenAs<Victory>().phase != 0; }))
+        << "the ending told to its end";
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60 * 300))
         << "the credits end on the menu";
 
@@ -385,6 +462,10 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         EXPECT_TRUE(harness.printed(line)) << line;
     stopMusics(harness);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyboardPlay, WholeGoodEnding, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "ByEar" : "ByEye"; });
 
 // OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's, the arrows
 // reach each slider and Left and Right move it by 5; all of it is kept for the next run.

@@ -248,7 +248,6 @@ TEST(PauseVeil, ItsChoicesAreTakenFromTheKeysAndSaid)
         harness.tapKey(sf::Keyboard::Down);
         EXPECT_EQ(said(), std::string("Guide: ") + next + "\n");
     }
-    const std::string line = box().lineText->fullText;
     harness.tapKey(sf::Keyboard::Enter);
     EXPECT_FALSE(manager().paused());
     EXPECT_EQ(said(), "[Resume]\n");
@@ -258,7 +257,7 @@ TEST(PauseVeil, ItsChoicesAreTakenFromTheKeysAndSaid)
     pressP(harness);
     harness.tapKey(sf::Keyboard::Up);
     harness.tapKey(sf::Keyboard::Up);
-    EXPECT_EQ(veil.lit, PauseMenu::menu);
+    EXPECT_EQ(dynamic_cast<PauseMenu&>(*manager().pauseScreen).lit, PauseMenu::menu) << "a new veil";
     harness.tapKey(sf::Keyboard::Enter);
     waitForMenu(harness);
     EXPECT_FALSE(manager().paused());
