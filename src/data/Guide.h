@@ -60,5 +60,7 @@ constexpr const char* closeBag = "fermer le sac";
 constexpr const char* nextLine = "la suite";
 constexpr const char* emptyBag = "Le sac est vide.";
 constexpr const char* bagHolds = "Dans le sac : ";
+// Said as the player takes an item of the bag in hand, before its name.
+constexpr const char* inHand = "En main : ";
 } // namespace frame
 } // namespace guide

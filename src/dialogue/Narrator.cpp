@@ -69,18 +69,32 @@ void Narrator::read(const std::string& text, const bool* shown)
 {
     if (!readingAloud)
         return;
-    silence();
-    waiting = text;
-    shownFlag = shown;
-    readText = text;
+    // The guide's sentence is the answer to a key just pressed: what shows meanwhile comes after.
+    if (guiding && sayingNow())
+    {
+        following = Following{text, shown};
+        return;
+    }
+    start(text, shown, false);
 }
 
 void Narrator::guide(const std::string& sentence)
 {
     if (!readingAloud)
         return;
-    read(sentence);
+    // What was to follow the guide's last sentence belonged to the choice this one replaces.
+    following.reset();
+    start(sentence, nullptr, true);
     log(sentence);
+}
+
+void Narrator::start(const std::string& text, const bool* shown, bool fromGuide)
+{
+    stopVoice();
+    waiting = text;
+    shownFlag = shown;
+    readText = text;
+    guiding = fromGuide;
 }
 
 void Narrator::announce(const std::string& sentence)
@@ -108,6 +122,13 @@ std::vector<std::string> Narrator::takeGuided()
 
 void Narrator::silence()
 {
+    following.reset();
+    guiding = false;
+    stopVoice();
+}
+
+void Narrator::stopVoice()
+{
     waiting.reset();
     shownFlag = nullptr;
     readText.clear();
@@ -124,7 +145,13 @@ void Narrator::silence()
 
 void Narrator::pause()
 {
-    if (busy())
+    // What was to follow the guide's sentence is the text shown, to be read again at resume.
+    if (following)
+    {
+        interrupted = following->text;
+        interruptedShown = following->shown;
+    }
+    else if (sayingNow())
     {
         interrupted = readText;
         interruptedShown = shownFlag;
@@ -143,10 +170,15 @@ void Narrator::resume()
 
 bool Narrator::isSaying(const std::string& text)
 {
-    return readText == text && busy();
+    return (readText == text && sayingNow()) || (following && following->text == text);
 }
 
 bool Narrator::busy()
+{
+    return following || sayingNow();
+}
+
+bool Narrator::sayingNow()
 {
     if (!readingAloud || readText.empty())
         return false;
@@ -167,6 +199,13 @@ void Narrator::update()
         return;
     if (shownFlag && !*shownFlag)
         silence();
+    if (following && !sayingNow())
+    {
+        const Following next = *following;
+        following.reset();
+        if (!next.shown || *next.shown)
+            start(next.text, next.shown, false);
+    }
     if (announcement && !busy())
     {
         read(*announcement);

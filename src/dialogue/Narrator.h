@@ -24,8 +24,9 @@ public:
     void setReadingAloud(bool on);
     bool isReadingAloud() const { return readingAloud; }
 
-    // The text shown now, read in place of whatever was read before. shown, when given, is the
-    // flag of the box that shows it: the voice stops once that box is hidden.
+    // The text shown now, read in place of whatever was read before; while the guide says a
+    // sentence, read after it instead. shown, when given, is the flag of the box that shows it: the
+    // voice stops once that box is hidden, and a text that was to follow is dropped.
     void read(const std::string& text, const bool* shown = nullptr);
     // A sentence of the spoken guide, which tells a player who does not see the screen what is
     // chosen or shown: read in place of whatever was read, and written on the console after
@@ -37,7 +38,7 @@ public:
     void announce(const std::string& sentence);
     // The guide's sentences since the last call, oldest first; the last hundred at most.
     std::vector<std::string> takeGuided();
-    // Stops the voice and drops the text still being made.
+    // Stops the voice and drops the text still being made, and what was to follow it.
     void silence();
     // The game is paused: the voice falls silent, keeping what it was saying; at resume it says it
     // again from its start, if the box that shows it still does.
@@ -48,8 +49,10 @@ public:
     bool isSaying(const std::string& text);
     // Whether the voice is heard now.
     bool speaking() const;
-    // Whether it is heard now or a text handed over is being made: the musics stay down between
-    // two sentences.
+    // Whether a text shown waits for the guide's sentence to be said.
+    bool textFollowing() const { return following.has_value(); }
+    // Whether it is heard now, a text handed over is being made, or one is to follow: the musics
+    // stay down between two sentences.
     bool busy();
     // Once a frame: stops the voice of a hidden box, hands the latest text to the worker, starts
     // the voice it finished, and says once on the error console why the narrator fell silent.
@@ -83,6 +86,12 @@ private:
     };
 
     void play(Speech speech);
+    // Hands over a text in place of whatever was read, as the guide's own sentence or not.
+    void start(const std::string& text, const bool* shown, bool fromGuide);
+    // Stops the voice and drops the text still being made.
+    void stopVoice();
+    // Whether the text read last is being made or heard.
+    bool sayingNow();
     // The worker's loop: waits for a text, makes its samples, hands them back.
     void work(const std::string& folder);
     // What stopped the worker, for the frame to say.
@@ -101,8 +110,17 @@ private:
     const bool* shownFlag = nullptr;
     std::deque<std::string> guided;
     std::optional<std::string> announcement;
-    // The text read last, from the moment it is handed over until it is silenced.
+    // The text read last, from the moment it is handed over until it is silenced, and whether it
+    // is a sentence of the guide.
     std::string readText;
+    bool guiding = false;
+    // A text shown while the guide spoke, read once it is done.
+    struct Following
+    {
+        std::string text;
+        const bool* shown;
+    };
+    std::optional<Following> following;
     // What the voice was saying when the game was paused, and the flag of the box that showed it.
     std::optional<std::string> interrupted;
     const bool* interruptedShown = nullptr;

@@ -103,6 +103,7 @@ void Inventory::clickItem(A_InventoryObject& item)
     heldPicture.setTextureRect({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
     latches->latchLeftClick();
     std::cout << "Close inventory" << std::endl;
+    Narrator::getInstance()->guide(guide::frame::inHand + item.spoken());
 }
 
 void Inventory::addItem(std::unique_ptr<A_InventoryObject> item)

@@ -62,10 +62,12 @@ protected:
     void TearDown() override { SoundManager::stopAll(); }
 
     // What the voice says once the worker has made what the last frames handed it: a frame to
-    // hand over what was shown since, the worker's time, and the frame that starts it.
+    // hand over what was shown since, the worker's time, and the frame that starts it. A text
+    // shown while the guide said a sentence (an item taken in hand) comes once the guide is done.
     std::string heard()
     {
         harness.frame();
+        EXPECT_TRUE(harness.runUntilInRealTime([] { return !narrator().textFollowing(); }));
         narrator().waitForWorker();
         harness.frame();
         return narrator().voicedText;
