@@ -34,21 +34,24 @@ cmake_path(ABSOLUTE_PATH VESSANE_MODULE_FROM_BINARY BASE_DIRECTORY ${CMAKE_RUNTI
            OUTPUT_VARIABLE VESSANE_MODULE_BUILT)
 set_target_properties(vessane_film PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${VESSANE_MODULE_BUILT})
 
-# The man page carries the version; Debian installs man pages compressed.
+# The man page carries the version; Debian installs man pages compressed. Its French translation
+# goes to the French manual's folder.
 set(VESSANE_DESKTOP_BUILD ${CMAKE_BINARY_DIR}/desktop)
-configure_file(${CMAKE_SOURCE_DIR}/data/vessane.6.in ${VESSANE_DESKTOP_BUILD}/vessane.6 @ONLY)
-add_custom_command(
-  OUTPUT ${VESSANE_DESKTOP_BUILD}/vessane.6.gz
-  COMMAND gzip -9n -c ${VESSANE_DESKTOP_BUILD}/vessane.6 > ${VESSANE_DESKTOP_BUILD}/vessane.6.gz
-  DEPENDS ${VESSANE_DESKTOP_BUILD}/vessane.6
-  VERBATIM)
+foreach(page vessane vessane.fr)
+  configure_file(${CMAKE_SOURCE_DIR}/data/${page}.6.in ${VESSANE_DESKTOP_BUILD}/${page}.6 @ONLY)
+  add_custom_command(
+    OUTPUT ${VESSANE_DESKTOP_BUILD}/${page}.6.gz
+    COMMAND gzip -9n -c ${VESSANE_DESKTOP_BUILD}/${page}.6 > ${VESSANE_DESKTOP_BUILD}/${page}.6.gz
+    DEPENDS ${VESSANE_DESKTOP_BUILD}/${page}.6
+    VERBATIM)
+endforeach()
 add_custom_command(
   OUTPUT ${VESSANE_DESKTOP_BUILD}/changelog.gz
   COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/data/changelog > ${VESSANE_DESKTOP_BUILD}/changelog.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog
   VERBATIM)
 add_custom_target(vessane_manual ALL DEPENDS ${VESSANE_DESKTOP_BUILD}/vessane.6.gz
-                                             ${VESSANE_DESKTOP_BUILD}/changelog.gz)
+                                             ${VESSANE_DESKTOP_BUILD}/vessane.fr.6.gz ${VESSANE_DESKTOP_BUILD}/changelog.gz)
 
 install(TARGETS vessane_game RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vessane_film LIBRARY DESTINATION ${VESSANE_MODULEDIR})
@@ -60,6 +63,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/Resources/icons/ DESTINATION ${CMAKE_INSTA
 install(FILES ${CMAKE_SOURCE_DIR}/data/${VESSANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/${VESSANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${VESSANE_DESKTOP_BUILD}/vessane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${VESSANE_DESKTOP_BUILD}/vessane.fr.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 RENAME vessane.6.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/data/copyright ${CMAKE_SOURCE_DIR}/NOTICE.md ${VESSANE_DESKTOP_BUILD}/changelog.gz
         DESTINATION ${VESSANE_DOCDIR})
 
@@ -75,7 +79,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vessane is a short point-and-click adventure game in French. The boy Hansel
+    "Vessane is a short point-and-click adventure game in French and English. The boy Hansel
 wakes up tied up at home, frees himself, finds the receipt that tells where his
 sister Grethel was sold, crosses night streets peopled with grim versions of
 fairy-tale characters, and gets her out of a cabaret guarded by three bears.

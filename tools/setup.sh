@@ -11,7 +11,7 @@ packages=(
   build-essential cmake pkg-config
   libsfml-dev libvorbis-dev libogg-dev libstb-dev libopenal-dev libx11-dev libgl-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  libcairo2-dev fonts-ebgaramond fonts-goudybookletter libespeak-ng-dev espeak-ng-data
+  libcairo2-dev fonts-ebgaramond fonts-goudybookletter libespeak-ng-dev espeak-ng-data gettext
 )
 # What only the tests, the benchmarks and the checks use: a player's build goes without.
 if [ -z "${VESSANE_PLAYER_BUILD:-}" ]; then

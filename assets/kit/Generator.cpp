@@ -1,5 +1,7 @@
 #include "kit/Generator.h"
 
+#include "data/Languages.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -19,6 +21,29 @@ void Generator::add(const resource::Key& key, Writer writer)
         add(row->path, std::move(writer));
     else
         unknownKeys.emplace_back(key.name);
+}
+
+void Generator::addWorded(const char* gamePath, const WordedWriter& writer)
+{
+    for (int language = 0; language < language::count; ++language)
+    {
+        const Words words((*catalogues)[static_cast<std::size_t>(language)]);
+        jobs.push_back({resource::belowResourceFolder(language::picturePath(gamePath, language)),
+                        [writer, words](const std::string& path) { writer(path, words); }});
+    }
+}
+
+void Generator::addWorded(const resource::Key& key, const WordedWriter& writer)
+{
+    if (const resource::Resource* row = resource::find(key))
+        addWorded(row->path, writer);
+    else
+        unknownKeys.emplace_back(key.name);
+}
+
+void Generator::useCatalogue(int language, MessageCatalogue catalogue)
+{
+    (*catalogues)[static_cast<std::size_t>(language)] = std::move(catalogue);
 }
 
 std::vector<std::string> Generator::mismatches() const

@@ -1,7 +1,8 @@
 #include "tree/Tree.h"
 
-void addResourceTree(Generator& generator)
+void addResourceTree(Generator& generator, const std::string& catalogues)
 {
+    addCatalogues(generator, catalogues);
     for (void (*add)(Generator&) : {addFonts,
                                     addLightShader,
                                     addLogo,

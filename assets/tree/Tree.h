@@ -7,14 +7,20 @@
 #include "data/Items.h"
 #include "data/Resources.h"
 
+#include <string>
+
 // The resource tree. Every folder of it has the files that register and draw what lies in it, at
 // the same place under assets/tree/ (tree/_Menu/Textures/Buttons.cpp writes the menu's buttons
 // into _Menu/Textures/), each named after what it writes. A file is registered by the name the
 // game gives it: its catalogue and key, its path in resource::file, or the row of its item or
 // character; the game's resource table says where it lies.
 
-// Registers every file of the resource tree.
-void addResourceTree(Generator& generator);
+// Registers every file of the resource tree; the languages' catalogues are copied from the
+// folder where the build compiled them.
+void addResourceTree(Generator& generator, const std::string& catalogues);
+
+// locale/
+void addCatalogues(Generator& generator, const std::string& compiled);
 
 // Fonts/, Shaders/
 void addFonts(Generator& generator);

@@ -1,28 +1,26 @@
 #include "characters/CH_Cendrillon.h"
 
+#include "data/Lines.h"
+
 namespace
 {
 // Once the receipt has been shown she offers the ride, and offers it again after a refusal;
 // accepted, the ride's lines start at step 4.
 const Conversation coachwomanConversation{
-    .greeting = {speaker::coachwoman,
-                 "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?", std::nullopt,
-                 true},
+    .greeting = {speaker::coachwoman, text::coachwoman::greeting, std::nullopt, true},
     .script =
         {
-            {0, {speaker::hansel, "Ils sont dans le monde des rêves, Madame !"}},
-            {1, {speaker::hansel, "Je cherche ma soeur, elle est à cette adresse regardez !"}},
-            {2, {speaker::hansel, "\"montre le ticket de caisse\""}},
-            {4, {speaker::coachwoman, "\"monte dans le carrosse\"", resource::sound::carriage, true}},
-            {5,
-             {speaker::coachwoman, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro",
-              std::nullopt, true}},
-            {6, {speaker::coachwoman, "SPLASH", std::nullopt, false, true}},
+            {0, {speaker::hansel, text::coachwoman::parentsAsleep}},
+            {1, {speaker::hansel, text::coachwoman::lookingForSister}},
+            {2, {speaker::hansel, text::coachwoman::showsReceipt}},
+            {4, {speaker::coachwoman, text::coachwoman::climbsIn, resource::sound::carriage, true}},
+            {5, {speaker::coachwoman, text::coachwoman::midnight, std::nullopt, true}},
+            {6, {speaker::coachwoman, text::coachwoman::splash, std::nullopt, false, true}},
         },
     .offerStep = 3,
     .askingStep = 3,
-    .offer = {"Mais c'est là où je travaille! Viens dans mon carrosse, je t'y emmène !", "OUI", "NON"},
-    .acceptance = ScriptLine{speaker::hansel, "Oh c'est très gentil madame !"},
+    .offer = {text::coachwoman::offer, text::coachwoman::yes, text::coachwoman::no},
+    .acceptance = ScriptLine{speaker::hansel, text::coachwoman::accepted},
     .stepAfterAcceptance = 4,
 };
 } // namespace

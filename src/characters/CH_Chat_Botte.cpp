@@ -1,24 +1,22 @@
 #include "characters/CH_Chat_Botte.h"
 
+#include "data/Lines.h"
+
 namespace
 {
 // Greeted, Hansel asks for the address; the cat offers to lead him, and offers again after a
 // refusal. Followed, he leads him to the death scene.
 const Conversation catConversation{
-    .greeting = {speaker::cat, "Holà, pequeño ! Como tu te prénommes ?", resource::sound::cat, true},
+    .greeting = {speaker::cat, text::cat::greeting, resource::sound::cat, true},
     .stepAfterGreeting = 1,
     .script =
         {
-            {1,
-             {speaker::hansel,
-              "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?"}},
+            {1, {speaker::hansel, text::cat::askTheWay}},
         },
     .offerStep = 2,
     .askingStep = 3,
-    .offer = {"Ma que ! Bien-sûr que je sais où c'est ! Suis-moi mon garçon !", "Le suivre",
-              "Ne pas le suivre", resource::sound::cat},
-    .acceptance =
-        ScriptLine{speaker::hansel, "D'accord je vous suis monsieur le chat !", std::nullopt, false, true},
+    .offer = {text::cat::offer, text::slayer::follow, text::slayer::dontFollow, resource::sound::cat},
+    .acceptance = ScriptLine{speaker::hansel, text::cat::followed, std::nullopt, false, true},
     .stepAfterAcceptance = 3,
 };
 } // namespace

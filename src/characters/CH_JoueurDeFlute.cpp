@@ -1,6 +1,7 @@
 #include "characters/CH_JoueurDeFlute.h"
 
 #include "core/FrameTimeManager.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "resources/ResourceFile.h"
 
@@ -18,19 +19,14 @@ constexpr float ratSpeed = 300.f;
 // The line said when a whole line is read at a step; the step then moves on by one. The
 // receipt is shown without a speaker: the box keeps the last speaker's icon.
 const std::map<int, ScriptLine> script = {
-    {1, {speaker::hansel, "Oui monsieur,j'aimerais aller ici"}},
-    {2, {Character::unnamed, "\"Montre le ticket de caisse\""}},
-    {3, {speaker::hansel, "Ma soeur est là-bas et je dois la ramener à la maison !"}},
-    {4, {speaker::piper, "D'accord mon garçon, je te montre le chemin !"}},
+    {1, {speaker::hansel, text::piper::goThere}},
+    {2, {Character::unnamed, text::piper::showsReceipt}},
+    {3, {speaker::hansel, text::piper::bringHerHome}},
+    {4, {speaker::piper, text::piper::showTheWay}},
 };
 
-const ScriptLine complaint{
-    speaker::piper,
-    "Ces satanés rats me volent ma came !\nSi seulement j'avais ma flùte pour les faire partir !"};
+const ScriptLine complaint{speaker::piper, text::piper::rats};
 } // namespace
-
-const char* const CH_JoueurDeFlute::thanks =
-    "Merci petit, avec ça, mon stock est en sécurité ! Puis-je t'aider ?";
 
 CH_JoueurDeFlute::CH_JoueurDeFlute()
     : Character(speaker::piper)

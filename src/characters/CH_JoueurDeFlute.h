@@ -15,8 +15,6 @@ public:
     void update() override;
     void reset() override;
 
-    // The thanks the room shows when it hands him the flute.
-    static const char* const thanks;
     static constexpr int thankedStep = 1;
 
     bool fluteReceived = false;

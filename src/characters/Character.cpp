@@ -1,6 +1,7 @@
 #include "characters/Character.h"
 
 #include "characters/CharacterManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "game/RoomKit.h"
@@ -130,5 +131,5 @@ bool Character::takeAnswer()
 
 Hotspot Character::hotspot() const
 {
-    return outlines.of(sprite).named(speaker::rows[static_cast<std::size_t>(id)].spoken);
+    return outlines.of(sprite).named(translated(speaker::rows[static_cast<std::size_t>(id)].spoken));
 }

@@ -1,5 +1,6 @@
 #include "characters/Grandmother.h"
 
+#include "data/Lines.h"
 #include "game/RoomKit.h"
 
 namespace
@@ -35,7 +36,7 @@ void Grandmother::handleClick() const
         return;
     // Their dialogueStep never leaves 0: each click asks again.
     if (dialogueStep == 0)
-        ask("Suis-moi mon petit,tu dois me faire confiance !", "La suivre", "Ne pas la suivre");
+        ask(text::grandmothers::offer, text::grandmothers::follow, text::grandmothers::dontFollow);
     RoomKit::dropItemInHand();
 }
 

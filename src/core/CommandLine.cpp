@@ -1,22 +1,9 @@
 #include "core/CommandLine.h"
 
-#include <ostream>
+#include "core/Language.h"
+#include "data/Texts.h"
 
-namespace
-{
-const char* const usage = "Usage: vessane [--fullscreen | --windowed]\n"
-                          "A point-and-click adventure game in French: one night in a grim fairy-tale town.\n"
-                          "\n"
-                          "  --fullscreen  play fullscreen at the desktop's size (the default)\n"
-                          "  --windowed    play in a window\n"
-                          "  -h, --help    show this help and end\n"
-                          "  --version     show the version and end\n"
-                          "\n"
-                          "In the game: F5 switches between fullscreen and a window, Escape quits.\n"
-                          "The volumes and choices made in OPTIONS are kept in\n"
-                          "$XDG_CONFIG_HOME/vessane/settings.ini\n"
-                          "(~/.config/vessane/settings.ini when XDG_CONFIG_HOME is not set).\n";
-} // namespace
+#include <ostream>
 
 CommandLine::CommandLine(const std::vector<std::string>& arguments)
 {
@@ -49,11 +36,10 @@ int CommandLine::answer(std::ostream& out, std::ostream& err) const
 {
     switch (request)
     {
-    case Request::Help: out << usage << std::flush; return 0;
+    case Request::Help: out << translated(text::commandLine::usage) << std::flush; return 0;
     case Request::Version: out << "Vessane " << VESSANE_VERSION << std::endl; return 0;
     case Request::Unknown:
-        err << "vessane: unknown argument '" << unknown << "' (vessane --help lists the options)"
-            << std::endl;
+        err << translated(text::commandLine::unknownArgument, unknown) << std::endl;
         return 2;
     case Request::Play: break;
     }

@@ -1,5 +1,7 @@
 #include "data/Characters.h"
 
+#include "data/Texts.h"
+
 namespace speaker
 {
 namespace
@@ -18,28 +20,46 @@ constexpr std::span<const layout::SheetRow> one(const layout::SheetRow& row)
 
 const std::array<Row, count> rows = {{
     {"Hansel", "../Resources/_Game/Textures/Charactere/hansel attaché.png",
-     "../Resources/_Game/Textures/Icon/Hansel.png", std::nullopt, layout::house::hanselSheet, "Hansel"},
-    {"Gretel", nullptr, "../Resources/_Game/Textures/Icon/Gretel.png", std::nullopt, {}, "Grethel"},
+     "../Resources/_Game/Textures/Icon/Hansel.png", std::nullopt, layout::house::hanselSheet, N_("Hansel")},
+    {"Gretel", nullptr, "../Resources/_Game/Textures/Icon/Gretel.png", std::nullopt, {}, N_("Grethel")},
     {"Cendrillon", "../Resources/_Game/Textures/Charactere/Cendrillon.png",
      "../Resources/_Game/Textures/Icon/Cendrillon.png", streets::coachwoman, one(streets::coachwomanTalk),
-     "Cendrillon"},
+     N_("Cendrillon")},
     {"Slayer", "../Resources/_Game/Textures/Charactere/Slayer.png",
-     "../Resources/_Game/Textures/Icon/Slayer.png", streets::slayer, one(streets::slayerGrowl), "le Slayer"},
+     "../Resources/_Game/Textures/Icon/Slayer.png", streets::slayer, one(streets::slayerGrowl),
+     N_("le Slayer")},
     {"GM_oreille", "../Resources/_Game/Textures/Charactere/GM_oreille.png", grandmotherIcon,
-     streets::grandmotherEars, one(streets::grandmotherEarsFlap), "la mamie aux grandes oreilles"},
+     streets::grandmotherEars, one(streets::grandmotherEarsFlap), N_("la mamie aux grandes oreilles")},
     {"GM_dent", "../Resources/_Game/Textures/Charactere/GM_dent.png", grandmotherIcon,
-     streets::grandmotherTeeth, one(streets::grandmotherTeethGrin), "la mamie aux grandes dents"},
+     streets::grandmotherTeeth, one(streets::grandmotherTeethGrin), N_("la mamie aux grandes dents")},
     {"GM_yeux", "../Resources/_Game/Textures/Charactere/GM_yeux.png", grandmotherIcon,
-     streets::grandmotherEyes, one(streets::grandmotherEyesRoll), "la mamie aux grands yeux"},
+     streets::grandmotherEyes, one(streets::grandmotherEyesRoll), N_("la mamie aux grands yeux")},
     {"GM_normal", "../Resources/_Game/Textures/Charactere/GM_normal.png", grandmotherIcon,
-     streets::grandmotherNormal, one(streets::grandmotherNormalBlink), "la mamie toute ordinaire"},
+     streets::grandmotherNormal, one(streets::grandmotherNormalBlink), N_("la mamie toute ordinaire")},
     {"Chat_botte", "../Resources/_Game/Textures/Charactere/Chat_botte.png",
-     "../Resources/_Game/Textures/Icon/Chat_botte.png", streets::cat, one(streets::catTalk), "le Chat botté"},
+     "../Resources/_Game/Textures/Icon/Chat_botte.png", streets::cat, one(streets::catTalk),
+     N_("le Chat botté")},
     {"Joueur de flute", "../Resources/_Game/Textures/Charactere/Joueur de flute.png",
      "../Resources/_Game/Textures/Icon/Joueur_de_flute.png", streets::piper, piperSheet,
-     "le joueur de flûte"},
-    {"Ours 1", nullptr, "../Resources/_Game/Textures/Icon/Bear 1.png", std::nullopt, {}, "le premier ours"},
-    {"Ours 2", nullptr, "../Resources/_Game/Textures/Icon/Bear 2.png", std::nullopt, {}, "le deuxième ours"},
-    {"Ours 3", nullptr, "../Resources/_Game/Textures/Icon/Bear 3.png", std::nullopt, {}, "le troisième ours"},
+     N_("le joueur de flûte")},
+    // The bears speak under their names, shown above their lines.
+    {N_("Ours 1"),
+     nullptr,
+     "../Resources/_Game/Textures/Icon/Bear 1.png",
+     std::nullopt,
+     {},
+     N_("le premier ours")},
+    {N_("Ours 2"),
+     nullptr,
+     "../Resources/_Game/Textures/Icon/Bear 2.png",
+     std::nullopt,
+     {},
+     N_("le deuxième ours")},
+    {N_("Ours 3"),
+     nullptr,
+     "../Resources/_Game/Textures/Icon/Bear 3.png",
+     std::nullopt,
+     {},
+     N_("le troisième ours")},
 }};
 } // namespace speaker

@@ -82,3 +82,11 @@ constexpr int cat = 8;
 // A bear spots Hansel in the bar.
 constexpr int spotted = 10;
 } // namespace ending
+
+// The languages the game speaks; French is its own, the one its texts are written in.
+namespace language
+{
+constexpr int french = 0;
+constexpr int english = 1;
+constexpr int count = 2;
+} // namespace language

@@ -3,6 +3,7 @@
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 
 #include <array>
 #include <optional>
@@ -14,8 +15,8 @@ struct Row
 {
     // Also the key of its picture in the game's catalogue.
     const char* name;
-    // Shown centred on the strip under the bag, in one line or two.
-    const wchar_t* description;
+    // Shown centred on the strip under the bag, in one line or two (a text of the catalogues).
+    const char* description;
     const char* picture;
     // Where it lies in its room before it is picked up (its picture's centre); nothing for the
     // items that go straight into the bag.

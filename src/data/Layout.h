@@ -103,6 +103,12 @@ constexpr ChoiceLine readAloudLine{{200, 976}, 500};
 constexpr ChoiceLine textSpeedLine{{1100, 976}, 1340};
 constexpr ChoiceLine hotspotsLine{{200, 1024}, 500};
 constexpr Point tabLine{1100, 1024};
+// The language's choice stands on a plate of its own, between the two sliders, under the music
+// knob's lowest point.
+constexpr Point languagePlate{300, 490};
+constexpr float languagePlateWidth = 560;
+constexpr float languagePlateHeight = 58;
+constexpr ChoiceLine languageLine{{330, 500}, 560};
 // The logo is drawn at 0.3 of this size.
 constexpr int logoWidth = 2000;
 constexpr int logoHeight = 1100;

@@ -2,6 +2,7 @@
 
 #include "data/Characters.h"
 #include "data/Items.h"
+#include "data/Languages.h"
 #include "data/Layout.h"
 
 #include <algorithm>
@@ -155,6 +156,44 @@ std::vector<Resource> desktopIcons()
     return rows;
 }
 
+// The pictures and films that hold words, by their key or, for those loaded by path, their path.
+constexpr std::string_view wordedKeys[] = {
+    "Loading Screen.png", "LogoVerk.png", "PlayButton", "OptionsButton", "LeaveButton",
+    "BackButton",         "SoundTitle",   "MusicTitle", "Inventory",     "Bouton coffre"};
+constexpr std::string_view wordedFiles[] = {
+    file::openingFilm,   file::creditsFilm,       file::firstCrossing, file::grandmothersStreet,
+    file::thirdCrossing, file::flutePoster,       file::cabaretStreet, file::bar,
+    file::barAfterBears, file::barAfterBearsNoKey};
+
+bool worded(const Resource& row)
+{
+    return std::find(std::begin(wordedKeys), std::end(wordedKeys), row.key) != std::end(wordedKeys) ||
+           std::find(std::begin(wordedFiles), std::end(wordedFiles), row.path) != std::end(wordedFiles);
+}
+
+// Each language's catalogue, and its copy of every picture and film that holds words, with the
+// French one's bound.
+std::vector<Resource> translations(const std::vector<Resource>& french)
+{
+    // Written once, and kept as long as the table that points at them.
+    static const std::vector<std::pair<std::string, std::optional<Size>>> files = [&french]
+    {
+        std::vector<std::pair<std::string, std::optional<Size>>> named;
+        for (int language = language::french + 1; language < language::count; ++language)
+        {
+            named.emplace_back(*language::cataloguePath(language), std::nullopt);
+            for (const Resource& row : french)
+                if (worded(row))
+                    named.emplace_back(language::picturePath(row.path, language), row.bound);
+        }
+        return named;
+    }();
+    std::vector<Resource> rows;
+    for (const auto& [path, bound] : files)
+        rows.push_back({C::none, "", path.c_str(), bound});
+    return rows;
+}
+
 void append(std::vector<Resource>& rows, const std::vector<Resource>& more)
 {
     rows.insert(rows.end(), more.begin(), more.end());
@@ -176,6 +215,7 @@ std::vector<Resource> everyRow()
                          [&](const Resource& row) { return std::string_view(row.path) == speaker.icon; }))
             rows.push_back({C::none, "", speaker.icon, icon});
     append(rows, byPath());
+    append(rows, translations(rows));
     append(rows, desktopIcons());
     return rows;
 }
@@ -216,6 +256,12 @@ const Resource* find(std::string_view gamePath)
         std::find_if(table().begin(), table().end(),
                      [&](const Resource& row) { return belowResourceFolder(row.path) == below; });
     return found == table().end() ? nullptr : &*found;
+}
+
+bool holdsWords(std::string_view gamePath)
+{
+    const Resource* row = find(gamePath);
+    return row && worded(*row);
 }
 
 std::string belowResourceFolder(std::string_view gamePath)

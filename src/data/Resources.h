@@ -179,6 +179,9 @@ std::vector<Resource> rowsOf(Catalogue catalogue);
 const Resource* find(Key key);
 // The row of a game path, or null.
 const Resource* find(std::string_view gamePath);
+// Whether the file is a picture or a film that holds words: the resource tree then holds it once
+// for every language, at language::picturePath.
+bool holdsWords(std::string_view gamePath);
 // The path below the resource folder: "../Resources/Fonts/font.ttf" gives "Fonts/font.ttf".
 std::string belowResourceFolder(std::string_view gamePath);
 } // namespace resource

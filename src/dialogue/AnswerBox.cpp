@@ -1,5 +1,6 @@
 #include "dialogue/AnswerBox.h"
 
+#include "core/Language.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
@@ -34,7 +35,7 @@ AnswerBox::AnswerBox()
 
 void AnswerBox::setQuestion(const std::string& text)
 {
-    question.setString(displayString(text));
+    question.setString(displayString(translated(text)));
     question.setOrigin(question.getGlobalBounds().width / 2.f, 0.f);
     visible = true;
     readAloud();
@@ -42,13 +43,13 @@ void AnswerBox::setQuestion(const std::string& text)
 
 void AnswerBox::setFirstAnswer(const std::string& text)
 {
-    firstAnswer.setString(displayString(text));
+    firstAnswer.setString(displayString(translated(text)));
     readAloud();
 }
 
 void AnswerBox::setSecondAnswer(const std::string& text)
 {
-    secondAnswer.setString(displayString(text));
+    secondAnswer.setString(displayString(translated(text)));
     readAloud();
 }
 

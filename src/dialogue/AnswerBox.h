@@ -12,6 +12,7 @@
 class AnswerBox : public Singleton<AnswerBox>, public sf::Drawable
 {
 public:
+    // The game's French texts, shown and read translated.
     void setQuestion(const std::string& text);
     void setFirstAnswer(const std::string& text);
     void setSecondAnswer(const std::string& text);

@@ -1,9 +1,11 @@
 #include "dialogue/MessageBox.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
@@ -41,18 +43,21 @@ void MessageBox::showWithIcon(int speakerIcon, const std::string& line)
 {
     if (speakerIcon >= 0 && speakerIcon < static_cast<int>(speakerIcons.size()))
         icon.setTexture(*speakerIcons[static_cast<std::size_t>(speakerIcon)], false);
-    lineText->setText(line, lineDelay);
+    const std::string shown = translated(line);
+    lineText->setText(shown, lineDelay);
     visible = true;
     nameLabel.setString("");
-    Narrator::getInstance()->read(line, &visible);
+    Narrator::getInstance()->read(shown, &visible);
 }
 
 void MessageBox::showWithName(const std::string& line, const std::string& name)
 {
-    nameLabel.setString(name.empty() ? sf::String() : displayString(name + " : "));
-    lineText->setText(line, lineDelay);
+    nameLabel.setString(name.empty() ? sf::String()
+                                     : displayString(translated(text::frame::namedLine, translated(name))));
+    const std::string shown = translated(line);
+    lineText->setText(shown, lineDelay);
     visible = true;
-    Narrator::getInstance()->read(line, &visible);
+    Narrator::getInstance()->read(shown, &visible);
 }
 
 bool MessageBox::isLineComplete() const

@@ -16,6 +16,7 @@
 class MessageBox : public Singleton<MessageBox>, public sf::Drawable
 {
 public:
+    // The line and the name are the game's French texts: the box shows and reads them translated.
     void showWithIcon(int speakerIcon, const std::string& line);
     void showWithName(const std::string& line, const std::string& name);
     bool isLineComplete() const;

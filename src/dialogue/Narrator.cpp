@@ -1,5 +1,8 @@
 #include "dialogue/Narrator.h"
 
+#include "core/Language.h"
+#include "data/Languages.h"
+
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
@@ -91,7 +94,7 @@ void Narrator::guide(const std::string& sentence)
 void Narrator::start(const std::string& text, const bool* shown, bool fromGuide)
 {
     stopVoice();
-    waiting = text;
+    waiting = Said{text, language::rows[static_cast<std::size_t>(Language::current())].voice};
     shownFlag = shown;
     readText = text;
     guiding = fromGuide;
@@ -266,19 +269,24 @@ void Narrator::work(const std::string& folder)
         status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
     if (status != ENS_OK)
         return fail("espeak-ng cannot start (" + message(status) + ")");
-    status = espeak_ng_SetVoiceByName("fr");
-    if (status != ENS_OK)
-        return fail("espeak-ng has no French voice (" + message(status) + ")");
     espeak_SetSynthCallback(collect);
+    std::string voice;
 
     std::unique_lock<std::mutex> held(lock);
     for (;;)
     {
         changed.wait(held, [this] { return request.has_value(); });
-        Speech speech{latestRequest, std::move(*request), {}, 0};
+        Speech speech{latestRequest, std::move(request->text), std::move(request->voice), {}, 0};
         request.reset();
         making = true;
         held.unlock();
+        if (speech.voice != voice)
+        {
+            status = espeak_ng_SetVoiceByName(speech.voice.c_str());
+            if (status != ENS_OK)
+                return fail("espeak-ng has no voice " + speech.voice + " (" + message(status) + ")");
+            voice = speech.voice;
+        }
         const std::string error = synthesise(speech);
         held.lock();
         making = false;

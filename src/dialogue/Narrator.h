@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// Reads the shown texts aloud in French, one voice at a time, at the sound-effect volume.
+// Reads the shown texts aloud in the language spoken, one voice at a time, at the sound-effect volume.
 // espeak-ng makes the voice on a worker thread of the narrator's own, so that no frame waits for
 // it: the frame only hands over the latest text and starts what the worker has finished.
 class Narrator : public Singleton<Narrator>
@@ -76,11 +76,18 @@ private:
     friend class Singleton<Narrator>;
     Narrator() = default;
 
+    // A text to read, and eSpeak NG's voice for the language it is in.
+    struct Said
+    {
+        std::string text;
+        std::string voice;
+    };
     // The samples of one text, as the worker delivers them.
     struct Speech
     {
         unsigned request = 0;
         std::string text;
+        std::string voice;
         std::vector<sf::Int16> samples;
         unsigned rate = 0;
     };
@@ -106,7 +113,7 @@ private:
     bool readingAloud = false;
     bool workerStarted = false;
     bool failureReported = false;
-    std::optional<std::string> waiting;
+    std::optional<Said> waiting;
     const bool* shownFlag = nullptr;
     std::deque<std::string> guided;
     std::optional<std::string> announcement;
@@ -128,7 +135,7 @@ private:
     // Shared with the worker, under the lock.
     std::mutex lock;
     std::condition_variable changed;
-    std::optional<std::string> request;
+    std::optional<Said> request;
     // Counts the texts handed over and the silences: work on an older number is dropped.
     unsigned latestRequest = 0;
     bool making = false;

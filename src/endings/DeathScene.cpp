@@ -1,9 +1,11 @@
 #include "endings/DeathScene.h"
 
 #include "characters/CharacterManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
 #include "items/Inventory.h"
@@ -26,26 +28,14 @@ struct Ending
     std::optional<resource::Key> sound = std::nullopt;
 };
 
-const char* const carriage = "Les douze coups de minuit ayant retenti, le carrosse se mit à rétrécir.\n"
-                             "Malheureusement, ses passagers n'étaient pas dotés de cette capacité.";
-const char* const grandmothers =
-    "C'est ainsi que Hansel servit de repas, comme ils aurait du finir dans le conte original...";
-const char* const cabaret = "C'est ainsi que Hansel fut capturé avec sa soeur et prostitué...\n"
-                            "Ses parents n'ont même pas reçu d'argent cette fois-ci...";
+namespace te = text::endings;
 
 const std::map<int, Ending> endings = {
-    {ending::ridingAlone, {"Oops, ma soeur !\n Tant pit.", "Oops, ma soeur !\n Tant pis."}},
-    {ending::carriage, {carriage, carriage}},
-    {ending::grandmothers, {grandmothers, grandmothers}},
-    {ending::cat,
-     {"Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture les "
-      "heurte "
-      "tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon.",
-      "Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture les "
-      "heurta "
-      "tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon.",
-      resource::sound::carCrash}},
-    {ending::spotted, {cabaret, cabaret}},
+    {ending::ridingAlone, {te::ridingAloneTyped, te::ridingAlone}},
+    {ending::carriage, {te::carriage, te::carriage}},
+    {ending::grandmothers, {te::grandmothers, te::grandmothers}},
+    {ending::cat, {te::catTyped, te::cat, resource::sound::carCrash}},
+    {ending::spotted, {te::cabaret, te::cabaret}},
 };
 
 const sf::Vector2f centre = viewPoint(layout::viewCentre);
@@ -70,15 +60,16 @@ void setAlpha(sf::Text& text, int alpha)
 DeathScene::DeathScene(int ending)
 {
     const Ending told = endingOf(ending);
-    narration = std::make_unique<TextManager>(sf::Color::White, 30, true, typingDelay, centre, told.typed);
-    Narrator::getInstance()->read(told.typed);
-    finalText =
-        TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, true, centre, told.shown);
+    const std::string typed = translated(told.typed);
+    narration = std::make_unique<TextManager>(sf::Color::White, 30, true, typingDelay, centre, typed);
+    Narrator::getInstance()->read(typed);
+    finalText = TextureManager::makeText(FontManager::textFont(), sf::Color::White, 30, true, centre,
+                                         translated(told.shown));
     if (told.sound)
         SoundManager::getInstance()->playSound(*told.sound);
     returnRoom = room::firstCrossing;
     endLabel = TextureManager::makeText(FontManager::getFont(resource::font::cardinal), sf::Color::White, 200,
-                                        true, centre, "FIN");
+                                        true, centre, translated(te::end));
     setAlpha(endLabel, 0);
     CharacterManager::getInstance()->resetAll();
     Inventory::getInstance()->restoreAfterDeath();

@@ -1,8 +1,10 @@
 #include "endings/Victory.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/ResourceFile.h"
@@ -15,37 +17,32 @@
 
 namespace
 {
-// Where the crew cuts the narrator short; he then rattles off the rest twice as fast.
-const std::string interruption =
-    "Et c'est ainsi que Hansel et Grethel se sont échappés de l'emprise des vilains ours pas gentils.\n"
-    "Ils vécurent alors très heureux et eurent beaucoup d'enf...";
-const std::string goodEnding =
-    interruption +
-    "\nLes gars ! Je peux pas dire ça ! On a des standards ! Déjà que l'histoire est un peu limite...";
+// The told ending, in the language spoken now; the narrator rattles off what follows the
+// interruption twice as fast.
+std::string goodEnding()
+{
+    return translated(text::endings::interruption) + translated(text::endings::afterInterruption);
+}
 
 constexpr float typingDelay = 0.1f;
 constexpr float hurriedDelay = 0.05f;
 
-// How long the good ending takes to type at the normal pace, hurried after the interruption.
-const float typedAtNormalPace =
-    static_cast<float>(TextManager::characterCount(interruption)) * typingDelay +
-    static_cast<float>(TextManager::characterCount(goodEnding) - TextManager::characterCount(interruption)) *
-        hurriedDelay;
 constexpr float fadeStep = 0.05f;
 constexpr int alphaStep = 5;
 } // namespace
 
 Victory::Victory()
-    : narration(std::make_unique<TextManager>(sf::Color::White, 50, true, typingDelay,
-                                              viewPoint(layout::viewCentre), goodEnding))
+    : interruption(translated(text::endings::interruption))
+    , narration(std::make_unique<TextManager>(sf::Color::White, 50, true, typingDelay,
+                                              viewPoint(layout::viewCentre), goodEnding()))
     , finalText(TextureManager::makeText(FontManager::textFont(), sf::Color::White, 50, true,
-                                         {layout::viewCentre.x, 440.f}, goodEnding))
+                                         {layout::viewCentre.x, 440.f}, goodEnding()))
 {
     finalText.setOrigin(textCentre(finalText));
     ResourceFile::open(credits, resource::file::creditsFilm);
     credits.setVolume(100.f);
     SoundManager::stopMusic(resource::music::street);
-    Narrator::getInstance()->read(goodEnding);
+    Narrator::getInstance()->read(goodEnding());
 }
 
 void Victory::update()
@@ -77,7 +74,12 @@ void Victory::type()
     narration->update();
     if (narration->shownText == interruption)
         narration->delay = hurriedDelay;
-    if (narration->finishedShowing(typedAtNormalPace))
+    // How long it takes to type at the normal pace, hurried after the interruption.
+    const std::size_t hurried =
+        TextManager::characterCount(narration->fullText) - TextManager::characterCount(interruption);
+    const float atNormalPace = static_cast<float>(TextManager::characterCount(interruption)) * typingDelay +
+                               static_cast<float>(hurried) * hurriedDelay;
+    if (narration->finishedShowing(atNormalPace))
         phase = 1;
 }
 

@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <memory>
+#include <string>
 
 // Screen 4: the good ending typed on black, then the credits video, then the menu.
 class Victory : public Scene
@@ -20,6 +21,8 @@ public:
     // The credits hold where they are.
     void setPaused(bool paused) override;
 
+    // Where the crew cuts the narrator short, in the language spoken now.
+    const std::string interruption;
     int phase = 0;
     std::unique_ptr<TextManager> narration;
     sfe::Movie credits;

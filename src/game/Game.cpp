@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
@@ -168,7 +169,7 @@ void Game::switchRoom()
     room->roomNumber = number;
     old.reset();
     if (const char* arrival = guide::arrival(number))
-        Narrator::getInstance()->announce(arrival);
+        Narrator::getInstance()->announce(translated(arrival));
 }
 
 // The ending told by the death scene depends on the room that sent Hansel there.
@@ -215,7 +216,7 @@ Hotspots Game::hotspots() const
         for (const auto& item : inventory->items)
             hotspots.push_back(item->outlines.of(item->sprite).named(item->spoken()));
         hotspots.push_back(
-            Hotspot::of(inventory->returnZone.getGlobalBounds()).named(guide::frame::closeBag));
+            Hotspot::of(inventory->returnZone.getGlobalBounds()).named(translated(guide::frame::closeBag)));
     }
     else if (answers->visible)
     {
@@ -224,14 +225,14 @@ Hotspots Game::hotspots() const
     }
     // A click anywhere goes on with the line; its frame is where the player looks.
     else if (box->visible)
-        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()).named(guide::frame::nextLine));
+        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()).named(translated(guide::frame::nextLine)));
     else
         hotspots = room->hotspots();
     const HUD* hud = HUD::getInstance();
     if (!answers->visible && !box->visible)
-        hotspots.push_back(
-            Hotspot::of(hud->inventoryButton->sprite.getGlobalBounds()).named(guide::frame::bagButton));
+        hotspots.push_back(Hotspot::of(hud->inventoryButton->sprite.getGlobalBounds())
+                               .named(translated(guide::frame::bagButton)));
     hotspots.push_back(
-        Hotspot::of(hud->pauseButton->sprite.getGlobalBounds()).named(guide::frame::pauseButton));
+        Hotspot::of(hud->pauseButton->sprite.getGlobalBounds()).named(translated(guide::frame::pauseButton)));
     return hotspots;
 }

@@ -1,5 +1,6 @@
 #include "items/A_InventoryObject.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Items.h"
 #include "resources/FontManager.h"
@@ -11,7 +12,7 @@ namespace
 {
 const item::Row& rowOf(int id)
 {
-    static const item::Row unknown{"", L"", "", std::nullopt, ""};
+    static const item::Row unknown{"", "", "", std::nullopt, ""};
     return id >= 0 && id < item::count ? item::rows[static_cast<std::size_t>(id)] : unknown;
 }
 } // namespace
@@ -33,7 +34,7 @@ A_InventoryObject::A_InventoryObject(int id)
 
 std::string A_InventoryObject::spoken() const
 {
-    return rowOf(itemId).spoken;
+    return translated(rowOf(itemId).spoken);
 }
 
 std::string A_InventoryObject::nameOf(int id)
@@ -46,7 +47,7 @@ void A_InventoryObject::buildDescription()
     descriptionText = std::make_unique<sf::Text>();
     if (const sf::Font* font = FontManager::textFont())
         descriptionText->setFont(*font);
-    descriptionText->setString(description);
+    descriptionText->setString(displayString(translated(description)));
     descriptionText->setCharacterSize(25);
     descriptionText->setOutlineThickness(2.f);
     descriptionText->setFillColor(sf::Color::White);

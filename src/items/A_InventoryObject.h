@@ -25,7 +25,8 @@ public:
 
     std::string name;
     std::unique_ptr<sf::Text> descriptionText;
-    std::wstring description;
+    // The French text of its description, shown translated.
+    std::string description;
     int itemId = 0;
     bool selected = false;
     sf::Sprite sprite;

@@ -2,12 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
@@ -45,7 +47,8 @@ void Inventory::init()
                     sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
     centreOnPicture(descriptionPanel, resource::picture::description, viewPoint(lf::descriptionCentre));
     returnLabel = TextureManager::makeText(FontManager::textFont(), sf::Color::Black, 30, true,
-                                           sf::Vector2f(lf::returnLabelX, lf::returnLabelY), "RETOUR");
+                                           sf::Vector2f(lf::returnLabelX, lf::returnLabelY),
+                                           translated(text::frame::back));
     fitWidth(returnLabel, static_cast<float>(lf::returnZoneWidth));
     returnZone.setSize(sf::Vector2f(lf::returnZoneWidth, lf::returnZoneHeight));
     returnZone.setFillColor(sf::Color::Red);
@@ -103,7 +106,7 @@ void Inventory::clickItem(A_InventoryObject& item)
     heldPicture.setTextureRect({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
     latches->latchLeftClick();
     std::cout << "Close inventory" << std::endl;
-    Narrator::getInstance()->guide(guide::frame::inHand + item.spoken());
+    Narrator::getInstance()->guide(translated(guide::frame::inHand, item.spoken()));
 }
 
 void Inventory::addItem(std::unique_ptr<A_InventoryObject> item)
@@ -147,11 +150,11 @@ A_InventoryObject* Inventory::findItem(int id) const
 std::string Inventory::contents() const
 {
     if (items.empty())
-        return guide::frame::emptyBag;
-    std::string said = guide::frame::bagHolds;
+        return translated(guide::frame::emptyBag);
+    std::string names;
     for (std::size_t i = 0; i < items.size(); ++i)
-        said += (i ? ", " : "") + items[i]->spoken();
-    return said + ".";
+        names += (i ? ", " : "") + items[i]->spoken();
+    return translated(guide::frame::bagHolds, names);
 }
 
 bool Inventory::isInHand(int id) const

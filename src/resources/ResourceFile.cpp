@@ -1,5 +1,8 @@
 #include "resources/ResourceFile.h"
 
+#include "core/Language.h"
+#include "data/Languages.h"
+#include "data/MessageCatalogue.h"
 #include "data/Resources.h"
 #include "platform/sfe/Movie.h"
 #include "resources/ResourcePath.h"
@@ -16,6 +19,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -135,7 +140,7 @@ std::optional<std::string> checkedSound(const std::string& gamePath, sf::InputSo
 
 std::optional<std::string> ResourceFile::find(const std::string& gamePath)
 {
-    const std::string file = ResourcePath::resolve(gamePath);
+    const std::string file = ResourcePath::resolve(inLanguage(gamePath));
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (error)
@@ -150,6 +155,41 @@ std::optional<std::string> ResourceFile::find(const std::string& gamePath)
         return std::nullopt;
     }
     return file;
+}
+
+std::string ResourceFile::inLanguage(const std::string& gamePath)
+{
+    const int language = Language::current();
+    if (language == language::french || !resource::holdsWords(gamePath))
+        return gamePath;
+    const std::string translated = language::picturePath(gamePath, language);
+    const std::string file = ResourcePath::resolve(translated);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error)))
+        return translated;
+    sf::err() << "Failed to load \"" << file << "\": missing in "
+              << language::rows[static_cast<std::size_t>(language)].name
+              << ", the French one is shown instead" << std::endl;
+    return gamePath;
+}
+
+bool ResourceFile::load(MessageCatalogue& catalogue, const std::string& gamePath)
+{
+    const std::optional<std::string> file = find(gamePath);
+    if (!file)
+        return false;
+    std::ifstream in(*file, std::ios::binary);
+    std::string why = "it cannot be read";
+    if (in)
+    {
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        why.clear();
+        catalogue = MessageCatalogue::read(bytes, why);
+    }
+    if (why.empty())
+        return true;
+    refuse(*file, why);
+    return false;
 }
 
 bool ResourceFile::load(sf::Image& picture, const std::string& gamePath)

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+class MessageCatalogue;
+
 namespace sf
 {
 class Font;
@@ -35,6 +37,13 @@ public:
     // The file behind a game path when it is a regular file; otherwise nothing, and the line.
     static std::optional<std::string> find(const std::string& gamePath);
 
+    // The game path to open for a file in the language spoken now: the file itself, or its copy
+    // in that language for a picture or a film that holds words; the French one, with one line on
+    // the error console, when that copy is missing.
+    static std::string inLanguage(const std::string& gamePath);
+
+    // A catalogue that is no compiled catalogue is refused whole: the texts stay as written.
+    static bool load(MessageCatalogue& catalogue, const std::string& gamePath);
     static bool load(sf::Image& picture, const std::string& gamePath);
     static bool load(sf::Texture& texture, const std::string& gamePath);
     static bool load(sf::Font& font, const std::string& gamePath);

@@ -3,12 +3,13 @@
 #include "core/Settings.h"
 #include "core/TimeSource.h"
 #include "data/Resources.h"
+#include "resources/CatalogueMaps.h"
 #include "resources/ResourceFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
-#include <span>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -36,13 +37,8 @@ float decibels(float volume)
     return 20.f * std::log10(volume / 100.f);
 }
 
-constexpr Catalogue musicCatalogues[] = {Catalogue::menuMusics, Catalogue::gameMusics};
-constexpr Catalogue soundCatalogues[] = {Catalogue::menuSounds, Catalogue::gameSounds};
-
-bool among(Catalogue catalogue, std::span<const Catalogue> catalogues)
-{
-    return std::find(catalogues.begin(), catalogues.end(), catalogue) != catalogues.end();
-}
+constexpr std::array musicCatalogues = {Catalogue::menuMusics, Catalogue::gameMusics};
+constexpr std::array soundCatalogues = {Catalogue::menuSounds, Catalogue::gameSounds};
 
 // Music and sounds are loaded once per process: a later call keeps the entries it finds, so a
 // music left playing by an earlier game is the one a later game stops.
@@ -78,14 +74,14 @@ bool SoundManager::menuSoundsLoaded = false;
 
 SoundManager::MusicMap* SoundManager::musics(Catalogue catalogue)
 {
-    static auto& maps = *new std::map<Catalogue, MusicMap>();
-    return among(catalogue, musicCatalogues) ? &maps[catalogue] : nullptr;
+    static auto& maps = *new CatalogueMaps<MusicMap, std::size(musicCatalogues)>(musicCatalogues);
+    return maps.of(catalogue);
 }
 
 SoundManager::SoundMap* SoundManager::sounds(Catalogue catalogue)
 {
-    static auto& maps = *new std::map<Catalogue, SoundMap>();
-    return among(catalogue, soundCatalogues) ? &maps[catalogue] : nullptr;
+    static auto& maps = *new CatalogueMaps<SoundMap, std::size(soundCatalogues)>(soundCatalogues);
+    return maps.of(catalogue);
 }
 
 sf::Music* SoundManager::getMusic(const resource::Key& key)

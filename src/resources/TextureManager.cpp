@@ -3,6 +3,7 @@
 #include "core/MemoryPolicy.h"
 #include "data/Characters.h"
 #include "data/Resources.h"
+#include "resources/CatalogueMaps.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
@@ -48,15 +49,10 @@ void loadTable(Catalogue catalogue)
 
 TextureManager::TextureMap* TextureManager::textures(Catalogue catalogue)
 {
-    static auto& maps = *new std::map<Catalogue, TextureMap>();
-    switch (catalogue)
-    {
-    case Catalogue::loadingScreenTextures:
-    case Catalogue::introTextures:
-    case Catalogue::menuTextures:
-    case Catalogue::gameTextures: return &maps[catalogue];
-    default: return nullptr;
-    }
+    static auto& maps =
+        *new CatalogueMaps<TextureMap, 4>({Catalogue::loadingScreenTextures, Catalogue::introTextures,
+                                           Catalogue::menuTextures, Catalogue::gameTextures});
+    return maps.of(catalogue);
 }
 
 std::map<int, std::unique_ptr<sf::Texture>>& TextureManager::characterTextures()
@@ -113,6 +109,23 @@ void TextureManager::loadGameTextures()
     {
         if (!characters[number])
             characters[number] = std::make_unique<sf::Texture>();
+    }
+}
+
+void TextureManager::reloadWordedPictures()
+{
+    sf::Image decoded;
+    for (const Catalogue catalogue : {Catalogue::loadingScreenTextures, Catalogue::introTextures,
+                                      Catalogue::menuTextures, Catalogue::gameTextures})
+    {
+        TextureMap& map = *textures(catalogue);
+        for (const resource::Resource& row : resource::rowsOf(catalogue))
+        {
+            const auto loaded = map.find(std::string(row.key));
+            if (loaded != map.end() && loaded->second && resource::holdsWords(row.path) &&
+                ResourceFile::load(decoded, row.path))
+                loaded->second->loadFromImage(decoded);
+        }
     }
 }
 

@@ -27,6 +27,9 @@ public:
     static void loadIntroTextures();
     static void loadMenuTextures();
     static void loadGameTextures();
+    // Loads again, in the language spoken now, the pictures already loaded that hold words; each
+    // stays the same texture, so that the sprites that show it show the new one.
+    static void reloadWordedPictures();
     // Every picture file loadGameTextures reads, resolved: what its cost is measured against.
     static std::vector<std::string> gamePicturePaths();
 

@@ -1,11 +1,13 @@
 #include "rooms/CabaretBar.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Items.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
@@ -21,18 +23,7 @@ namespace
 {
 namespace cabaret = layout::cabaret;
 
-const std::string entranceNarration =
-    "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
-    "Hansel rentre à l'intérieur...";
 constexpr float entranceDelay = 0.05f;
-
-const std::string rescueQuestion = "C'est ma soeur ! Je peux peut-être la libérer !";
-const std::string rescueCall = "Grethel ! Je viens pour te sortir de là !";
-const std::string grethelThanks = "Oh merci mon frère ! Je suis tellement rassurée !";
-const std::string leaveCall = "Sortons d'ici !";
-// Split so that the compiler does not read a trigraph in the shout.
-const std::string shout = "QUI VA LA ?"
-                          "?!";
 
 // What each bear is busy with, the item that puts him out, and what he says meanwhile.
 struct BearAtTable
@@ -50,13 +41,11 @@ struct BearAtTable
 
 const std::array<BearAtTable, 3> bears = {{
     {&CabaretBar::whiskyZone, guide::cabaret::whisky, &CabaretBar::whiskyBear, item::sleepingPill,
-     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear,
-     "Ce whisky est bien serré comme je l'aime."},
+     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear, text::cabaret::whisky},
     {&CabaretBar::chairZone, guide::cabaret::chair, &CabaretBar::chairBear, item::screwdriver, std::nullopt,
-     resource::sound::secondBear, speaker::secondBear, "Cette chaise doit avoir un problème."},
+     resource::sound::secondBear, speaker::secondBear, text::cabaret::chair},
     {&CabaretBar::soupZone, guide::cabaret::soup, &CabaretBar::soupBear, item::poison,
-     resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear,
-     "Cette soupe est succulente ! Je m'en lèche les babines !"},
+     resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear, text::cabaret::soup},
 }};
 
 // The name shown above a speaker's lines where the box shows no icon.
@@ -122,8 +111,9 @@ void CabaretBar::welcome()
 {
     if (entrance == Entrance::over)
         return;
-    narration->setText(entranceNarration, entranceDelay);
-    Narrator::getInstance()->read(entranceNarration);
+    const std::string told = translated(text::cabaret::entrance);
+    narration->setText(told, entranceDelay);
+    Narrator::getInstance()->read(told);
 }
 
 void CabaretBar::update()
@@ -180,7 +170,7 @@ void CabaretBar::continueRescue()
     bool answeredNow = false;
     if (RoomKit::questionShowing() && RoomKit::answerUnderPointer().value_or(false))
     {
-        RoomKit::say(speaker::hansel, rescueCall);
+        RoomKit::say(speaker::hansel, text::cabaret::rescueCall);
         rescueStep = RescueStep::calling;
         RoomKit::closeQuestion();
         answeredNow = true;
@@ -193,12 +183,12 @@ void CabaretBar::continueRescue()
     // The first two lines go on at the next click, finished or not; the last one waits.
     if (rescueStep == RescueStep::calling && !answeredNow)
     {
-        RoomKit::say(speaker::grethel, grethelThanks);
+        RoomKit::say(speaker::grethel, text::cabaret::grethelThanks);
         rescueStep = RescueStep::thanking;
     }
     else if (rescueStep == RescueStep::thanking)
     {
-        RoomKit::say(speaker::hansel, leaveCall);
+        RoomKit::say(speaker::hansel, text::cabaret::leaveCall);
         rescueStep = RescueStep::leaving;
     }
     else if (rescueStep != RescueStep::calling && !answeredNow)
@@ -216,12 +206,12 @@ void CabaretBar::clickGrethel()
     if (!bearsOut())
     {
         watch = Watch::spotted;
-        RoomKit::sayAs(nameOf(speaker::firstBear), shout);
+        RoomKit::sayAs(nameOf(speaker::firstBear), text::cabaret::shout);
     }
     else if (rescueStep == RescueStep::none)
     {
         rescueStep = RescueStep::asked;
-        RoomKit::ask(rescueQuestion, "La libérer", "Attendre");
+        RoomKit::ask(text::cabaret::rescueQuestion, text::cabaret::setFree, text::cabaret::wait);
     }
 }
 
@@ -265,7 +255,7 @@ Hotspots CabaretBar::hotspots() const
 {
     Hotspots hotspots;
     const auto add = [&](const sf::FloatRect& bounds, const char* name)
-    { hotspots.push_back(Hotspot::of(bounds).named(name)); };
+    { hotspots.push_back(Hotspot::of(bounds).named(translated(name))); };
     if (entrance == Entrance::narrating)
         return hotspots;
     lying.addHotspots(hotspots);
@@ -273,7 +263,7 @@ Hotspots CabaretBar::hotspots() const
     if (bearsOut() && lying.lying(item::motorbikeKey))
         hotspots.push_back(lying.find(item::motorbikeKey)->hotspot());
     if (!lying.shown(item::glue))
-        hotspots.push_back(glueOutlines.of(glueSprite).named(item::rows[item::glue].spoken));
+        hotspots.push_back(glueOutlines.of(glueSprite).named(translated(item::rows[item::glue].spoken)));
     add(exitZone, guide::cabaret::exitSign);
     // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
     if (!bearsOut() || rescueStep == RescueStep::none)

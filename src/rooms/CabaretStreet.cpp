@@ -1,9 +1,11 @@
 #include "rooms/CabaretStreet.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 
@@ -15,14 +17,7 @@ namespace
 {
 namespace cabaret = layout::cabaret;
 
-const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
-                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
 // Hansel's doubt trails off: the ellipsis is the character the game always meant here.
-const std::string secondQuestion =
-    "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…";
-const std::string armRemark =
-    "J'ai besoin de mes deux bras pour conduire cette moto, je dois trouver une solution !";
-const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
 } // namespace
 
 CabaretStreet::CabaretStreet()
@@ -78,7 +73,7 @@ void CabaretStreet::clickMotorbike()
 {
     if (motorbikeState == MotorbikeState::idle)
     {
-        RoomKit::ask(firstQuestion, "Partir avec la moto", "Attendre");
+        RoomKit::ask(text::cabaret::motorbike, text::cabaret::rideOff, text::cabaret::wait);
         motorbikeState = MotorbikeState::firstQuestion;
     }
     RoomKit::latchClick();
@@ -109,7 +104,7 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
         RoomKit::takeFromBag(item::grethel);
         return Outcome::stay;
     }
-    remark(keysRemark);
+    remark(text::cabaret::keys);
     RoomKit::latchClick();
     return Outcome::stay;
 }
@@ -117,12 +112,12 @@ CabaretStreet::Outcome CabaretStreet::answerFirstQuestion()
 CabaretStreet::Outcome CabaretStreet::rideOff()
 {
     if (RoomKit::carrying(item::arm))
-        remark(armRemark);
+        remark(text::cabaret::twoArms);
     else if (pillion == Pillion::grethel)
         return Outcome::rideWithGrethel;
     else
     {
-        RoomKit::ask(secondQuestion, "Partir", "Rester");
+        RoomKit::ask(text::cabaret::forgetting, text::cabaret::leave, text::cabaret::stay);
         motorbikeState = MotorbikeState::secondQuestion;
     }
     return Outcome::stay;
@@ -153,8 +148,8 @@ void CabaretStreet::remark(const std::string& line)
 
 Hotspots CabaretStreet::hotspots() const
 {
-    Hotspots hotspots{Hotspot::of(doorZone).named(guide::cabaret::door)};
+    Hotspots hotspots{Hotspot::of(doorZone).named(translated(guide::cabaret::door))};
     if (motorbikeState == MotorbikeState::idle)
-        hotspots.push_back(Hotspot::of(motorbikeZone).named(guide::cabaret::motorbike));
+        hotspots.push_back(Hotspot::of(motorbikeZone).named(translated(guide::cabaret::motorbike)));
     return hotspots;
 }

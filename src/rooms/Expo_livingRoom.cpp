@@ -3,9 +3,11 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/LightUniforms.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
@@ -27,27 +29,6 @@ namespace
 {
 // The light's height above the picture, in window pixels.
 constexpr float lightHeight = 10.f;
-
-const char* const openingLine = "Enfin libéré ! Mais il fait trop sombre, Papa et Maman n'ont toujours pas "
-                                "changé l'ampoule,\nje dois trouver un moyen d'y voir plus clair !";
-const char* const flashlightLine = "ça fera l'affaire !";
-const char* const receiptLine =
-    "C'est le ticket de caisse de ma soeur !\nL'adresse de la boutique est dessus, "
-    "c'est exactement ce qu'il me fallait !";
-const char* const armLine = "Le bras de Maman dépasse du canapé, on peut voir qu'elle y a noté '749',\n"
-                            "je me demande ce que ça représente.";
-const char* const parentsLine =
-    "Ils doivent encore être dans le monde des rêves, tous les soirs c'est pareil.";
-const char* const sleepingAidLine =
-    "C'est ce qui sert à Papa et Maman aller dans le monde des rêves.\n"
-    "Ils m'ont toujours dit de ne pas y toucher car ils n'en ont pas beaucoup\n"
-    "et qu'ils ne veulent pas partager.";
-const char* const noKeyLine = "Sans la clé, je ne peux pas l'ouvrir...";
-const char* const nowhereToGoLine = "Je ne sais même pas où aller, il doit bien y avoir quelque chose ici\n"
-                                    "qui me permettrait de savoir ou a été emmenée ma soeur !";
-const char* const useKeyLine = "Je devrais utiliser la clé pour ouvrir la porte...";
-const char* const readyLine = "Je peux maintenant aller chercher ma soeur !";
-const char* const keyFoundLine = "ça doit être les clefs de la maison !";
 
 // A sprite of a catalogue picture, its origin at the picture's centre.
 void centredSprite(sf::Sprite& sprite, const resource::Key& key, float x, float y)
@@ -88,7 +69,7 @@ Expo_livingRoom::Expo_livingRoom()
     if (const sf::Texture* dark = TextureManager::getTexture(resource::picture::darkLivingRoom))
         darkBackground.setTexture(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
-    RoomKit::say(speaker::hansel, openingLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::opening);
 }
 
 // The house's music has played since the trap room; it ends when Hansel steps outside.
@@ -163,11 +144,11 @@ void Expo_livingRoom::closeChestView()
 
 void Expo_livingRoom::takeFlashlight()
 {
-    RoomKit::say(speaker::hansel, flashlightLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::flashlight);
     lying.put(item::flashlight);
     lying.take(item::flashlight);
     light = Light::lit;
-    Narrator::getInstance()->announce(guide::house::lit);
+    Narrator::getInstance()->announce(translated(guide::house::lit));
 }
 
 // The receipt found on the floor lies there as the bag shows it, and the floor is bare under it.
@@ -178,7 +159,7 @@ void Expo_livingRoom::findReceipt()
         background.setTexture(*bare);
     lying.put(item::receipt);
     receipt = Receipt::found;
-    RoomKit::say(speaker::hansel, receiptLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::receipt);
 }
 
 void Expo_livingRoom::openChest()
@@ -188,28 +169,28 @@ void Expo_livingRoom::openChest()
 
 void Expo_livingRoom::readArm()
 {
-    RoomKit::say(speaker::hansel, armLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::arm);
 }
 
 void Expo_livingRoom::lookAtParents()
 {
-    RoomKit::say(speaker::hansel, parentsLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::parents);
 }
 
 void Expo_livingRoom::lookAtSleepingAid()
 {
-    RoomKit::say(speaker::hansel, sleepingAidLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::pills);
 }
 
 // The door wants the key in hand, and the receipt to know where to go.
 void Expo_livingRoom::tryDoor()
 {
     if (!RoomKit::carrying(item::key))
-        RoomKit::say(speaker::hansel, noKeyLine);
+        RoomKit::say(speaker::hansel, text::livingRoom::noKey);
     else if (!RoomKit::carrying(item::receipt))
-        RoomKit::say(speaker::hansel, nowhereToGoLine);
+        RoomKit::say(speaker::hansel, text::livingRoom::nowhereToGo);
     else if (!RoomKit::inHand(item::key))
-        RoomKit::say(speaker::hansel, useKeyLine);
+        RoomKit::say(speaker::hansel, text::livingRoom::useKey);
     else
     {
         RoomKit::takeFromBag(item::key);
@@ -236,7 +217,7 @@ void Expo_livingRoom::turnWheels()
 
 std::string Expo_livingRoom::wheelName(std::size_t wheel) const
 {
-    return std::string(guide::house::wheels[wheel]) + " : " + std::to_string(digits[wheel]);
+    return translated(guide::house::wheels[wheel], std::to_string(digits[wheel]));
 }
 
 void Expo_livingRoom::checkCode()
@@ -246,7 +227,7 @@ void Expo_livingRoom::checkCode()
     if (!RoomKit::pointerInside(chestButton.getGlobalBounds()) || !RoomKit::takeClick())
         return;
     chest = Chest::opened;
-    RoomKit::say(speaker::hansel, keyFoundLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::keyFound);
     lying.put(item::key);
 }
 
@@ -266,7 +247,7 @@ void Expo_livingRoom::announce()
     if (departure == Departure::announced || RoomKit::lineShowing() || !RoomKit::carrying(item::receipt) ||
         !RoomKit::carrying(item::key))
         return;
-    RoomKit::say(speaker::hansel, readyLine);
+    RoomKit::say(speaker::hansel, text::livingRoom::ready);
     departure = Departure::announced;
 }
 
@@ -374,22 +355,22 @@ Hotspots Expo_livingRoom::hotspots() const
     {
         for (std::size_t i = 0; i < digits.size(); ++i)
         {
-            add(arrowsUp[i], wheelName(i) + ", " + guide::house::up);
-            add(arrowsDown[i], wheelName(i) + ", " + guide::house::down);
+            add(arrowsUp[i], translated(guide::house::up, wheelName(i)));
+            add(arrowsDown[i], translated(guide::house::down, wheelName(i)));
         }
         if (digits == chestCode)
-            add(chestButton, guide::house::chestButton);
+            add(chestButton, translated(guide::house::chestButton));
         return hotspots;
     }
     lying.addHotspots(hotspots);
     if (light == Light::dark)
     {
         if (!flashlightOutline.empty())
-            hotspots.push_back(Hotspot::of(flashlightOutline).named(flashlightZone.name));
+            hotspots.push_back(Hotspot::of(flashlightOutline).named(translated(flashlightZone.name)));
         return hotspots;
     }
     for (std::size_t i = 0; i < litZones.size(); ++i)
         if ((this->*litZones[i].listening)() && !litOutlines[i].empty())
-            hotspots.push_back(Hotspot::of(litOutlines[i]).named(litZones[i].name));
+            hotspots.push_back(Hotspot::of(litOutlines[i]).named(translated(litZones[i].name)));
     return hotspots;
 }

@@ -1,10 +1,12 @@
 #include "rooms/Expo_trap.h"
 
 #include "core/FrameTimeManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "items/HitMask.h"
@@ -27,13 +29,6 @@ constexpr float stepTime = 0.3f;
 const sf::Color armZone = maskColour(lh::armZone);
 const sf::Color ropeZone = maskColour(lh::ropeZone);
 
-const char* const openingLine = "Je dois trouver un moyen de sortir de là, pour sauver ma pauvre soeur !\n"
-                                "Comment puis-je faire pour me détacher ?";
-const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y passer !\n"
-                                 "Peut-être que quelque-chose peut me servir de garrot ?";
-const char* const tourniquetLine =
-    "Peut-être que si j'avais coupé la corde en premier j'aurais été moins embêté.";
-
 } // namespace
 
 Expo_trap::Expo_trap()
@@ -48,7 +43,7 @@ Expo_trap::Expo_trap()
     hanselSprite.setPosition(viewPoint(lh::hanselCentre));
     ResourceFile::load(collider, resource::file::trapMask);
     traceZones();
-    RoomKit::say(speaker::hansel, openingLine);
+    RoomKit::say(speaker::hansel, text::trap::opening);
 }
 
 void Expo_trap::update()
@@ -114,7 +109,7 @@ void Expo_trap::armComesOff()
 {
     showCell(pose::tiedUp);
     lying.put(item::rope);
-    RoomKit::say(speaker::hansel, bleedingLine);
+    RoomKit::say(speaker::hansel, text::trap::bleeding);
     RoomKit::putInBag(item::arm);
     state = State::armTornOff;
 }
@@ -130,7 +125,7 @@ void Expo_trap::armTornOff()
     if (!RoomKit::takeClick())
         return;
     RoomKit::takeFromBag(item::rope);
-    RoomKit::say(speaker::hansel, tourniquetLine);
+    RoomKit::say(speaker::hansel, text::trap::ropeFirst);
     state = State::boundUp;
 }
 
@@ -192,13 +187,13 @@ void Expo_trap::traceZones()
 Hotspots Expo_trap::hotspots() const
 {
     Hotspots hotspots;
-    const Hotspot hansel = hanselOutlines.of(hanselSprite).named(guide::house::hansel);
+    const Hotspot hansel = hanselOutlines.of(hanselSprite).named(translated(guide::house::hansel));
     if (state == State::tiedUp)
     {
         for (const auto& [zone, name] :
              {std::pair{&armOutline, guide::house::arm}, {&ropeOutline, guide::house::rope}})
             if (!zone->empty())
-                hotspots.push_back(Hotspot::of(*zone).named(name));
+                hotspots.push_back(Hotspot::of(*zone).named(translated(name)));
     }
     else if (state == State::freed || state == State::boundUp)
         hotspots.push_back(hansel);

@@ -2,6 +2,7 @@
 
 #include "characters/CharacterManager.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 #include "resources/SoundManager.h"
@@ -22,8 +23,7 @@ Intersection_1::Intersection_1()
 {
     std::cout << "Intersection 1 constructor" << std::endl;
     RoomKit::loadBackdrop(background, resource::file::firstCrossing);
-    RoomKit::say(speaker::hansel, "J'ai beau savoir l'adresse, ça ne m'aide pas "
-                                  "beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?");
+    RoomKit::say(speaker::hansel, text::firstCrossing::arrival);
     // Coming back from the death scene, the street music may still be playing: it goes on.
     SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
     CharacterManager::getInstance()->speakingId = 0;

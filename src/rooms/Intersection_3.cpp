@@ -2,9 +2,11 @@
 
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/CharacterManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 
@@ -85,7 +87,7 @@ void Intersection_3::giveFlute()
     CH_JoueurDeFlute& player = thePiper();
     if (!player.fluteReceived)
     {
-        RoomKit::say(speaker::piper, CH_JoueurDeFlute::thanks);
+        RoomKit::say(speaker::piper, text::piper::thanks);
         player.fluteReceived = true;
         player.dialogueStep = CH_JoueurDeFlute::thankedStep;
         manager->speakingId = speaker::piper;
@@ -153,6 +155,6 @@ Hotspots Intersection_3::hotspots() const
     else
         manager->addListening(hotspots, {speaker::piper});
     if (poster == Poster::whole)
-        hotspots.push_back(posterOutlines.of(posterPicture).named(guide::streets::poster));
+        hotspots.push_back(posterOutlines.of(posterPicture).named(translated(guide::streets::poster)));
     return hotspots;
 }

@@ -1,5 +1,6 @@
 #include "rooms/Maison_close.h"
 
+#include "core/Language.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
@@ -57,7 +58,7 @@ void Maison_close::enter()
 {
     bar.welcome();
     view = View::bar;
-    Narrator::getInstance()->announce(guide::cabaret::bar);
+    Narrator::getInstance()->announce(translated(guide::cabaret::bar));
     closeDoorBehind();
     SoundManager::stopMusic(resource::music::street);
     SoundManager::getInstance()->playMusic(resource::music::bar);
@@ -66,7 +67,7 @@ void Maison_close::enter()
 void Maison_close::leave()
 {
     view = View::street;
-    Narrator::getInstance()->announce(guide::arrival(room::cabaret));
+    Narrator::getInstance()->announce(translated(guide::arrival(room::cabaret)));
     closeDoorBehind();
     SoundManager::stopMusic(resource::music::bar);
     SoundManager::getInstance()->playMusic(resource::music::street);

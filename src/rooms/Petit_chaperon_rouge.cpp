@@ -3,6 +3,7 @@
 #include "characters/CharacterManager.h"
 #include "characters/Grandmother.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
 
@@ -16,7 +17,6 @@ namespace
 // The grandmothers in the order they are run and drawn.
 constexpr int grandmothers[] = {speaker::grandmotherTeeth, speaker::grandmotherNormal,
                                 speaker::grandmotherEars, speaker::grandmotherEyes};
-const char* const chorus = "Les mamies en choeur";
 
 // A line of the opening dialogue: said by Hansel, or by the grandmothers in chorus.
 struct OpeningLine
@@ -28,14 +28,11 @@ struct OpeningLine
 // The opening's lines, one for each of its steps but the last, in order: a click on a whole line
 // says the next one, and a click on the last ends the opening.
 const std::array<OpeningLine, static_cast<std::size_t>(Petit_chaperon_rouge::Opening::over)> openingLines = {{
-    {"Bonsoir mesdames !", false},
-    {"Bonsoir mon petit !", true},
-    {"Savez-vous où je dois aller pour me rendre à cette adresse ?\n\t\tMa soeur y est et je dois la "
-     "ramener à la "
-     "maison !",
-     false},
-    {"Oh oui JE sais, suis-MOI !", true},
-    {"Mais qui dois-je suivre ?", false},
+    {text::grandmothers::hello, false},
+    {text::grandmothers::greeting, true},
+    {text::grandmothers::askTheWay, false},
+    {text::grandmothers::iKnow, true},
+    {text::grandmothers::whichOne, false},
 }};
 
 bool isGrandmother(int characterId)
@@ -78,7 +75,7 @@ void Petit_chaperon_rouge::playOpening()
     const OpeningLine& line = openingLines[static_cast<std::size_t>(opening)];
     if (line.inChorus)
     {
-        RoomKit::sayAs(chorus, line.text);
+        RoomKit::sayAs(text::grandmothers::chorus, line.text);
         // Their chorus holds the grandmothers still for a step.
         for (const int grandmother : grandmothers)
             CharacterManager::getInstance()->getAs<Grandmother>(grandmother)->pause = true;

@@ -2,8 +2,10 @@
 
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -104,10 +106,11 @@ Hotspots Menu::hotspots() const
     if (isLoading() || clicked)
         return hotspots;
     // What the spoken guide says of each button, by its kind.
-    const char* const names[] = {"Jouer", "Options", "Quitter", "Retour"};
+    const char* const names[] = {guide::menu::play, guide::menu::options, guide::menu::leave,
+                                 guide::menu::back};
     for (const auto& slot : buttons)
         if (const MenuButton* button = slot.load(std::memory_order_acquire))
-            hotspots.push_back(
-                Hotspot::of(button->sprite.getGlobalBounds()).named(names[&slot - buttons.data()]));
+            hotspots.push_back(Hotspot::of(button->sprite.getGlobalBounds())
+                                   .named(translated(names[&slot - buttons.data()])));
     return hotspots;
 }

@@ -3,16 +3,21 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
+#include "data/Languages.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "dialogue/TextManager.h"
 #include "game/HUD.h"
 #include "resources/FontManager.h"
+#include "resources/LanguageSwitch.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
@@ -26,7 +31,9 @@ namespace
 {
 namespace lm = layout::menu;
 
-// One choice of a setting: the word kept in the settings file and what the player reads.
+namespace to = text::options;
+
+// One choice of a setting: the word kept in the settings file and what the player reads, translated.
 struct Choice
 {
     const char* word;
@@ -45,27 +52,39 @@ struct PlayerChoice
     lm::ChoiceLine line;
 };
 
+// Each language by its code, named in its own words.
+std::vector<Choice> languages()
+{
+    std::vector<Choice> choices;
+    for (const language::Row& row : language::rows)
+        choices.push_back({row.code, row.name});
+    return choices;
+}
+
+// The settings in the order of the screen's rows: the three on the plate, then the language.
 const std::vector<PlayerChoice>& playerChoices()
 {
     static const std::vector<PlayerChoice> table = {
         {"read_aloud",
-         "Lecture à voix haute :",
-         {{"true", "oui"}, {"false", "non"}},
+         to::readAloud,
+         {{"true", to::yes}, {"false", to::no}},
          [] { return Narrator::getInstance()->isReadingAloud() ? 0 : 1; },
          [](int choice) { Narrator::getInstance()->setReadingAloud(choice == 0); },
          lm::readAloudLine},
         {"text_speed",
-         "Vitesse du texte :",
-         {{"slow", "lente"}, {"normal", "normale"}, {"instant", "instantanée"}},
+         to::textSpeed,
+         {{"slow", to::slow}, {"normal", to::normal}, {"instant", to::instant}},
          [] { return static_cast<int>(TextManager::speed); },
          [](int choice) { TextManager::speed = static_cast<TextManager::Speed>(choice); },
          lm::textSpeedLine},
         {"hotspots",
-         "Zones cliquables :",
-         {{"hold", "en maintenant Tab"}, {"toggle", "Tab allume et éteint"}},
+         to::hotspots,
+         {{"hold", to::hold}, {"toggle", to::toggle}},
          [] { return static_cast<int>(HUD::hotspotsKey); },
          [](int choice) { HUD::hotspotsKey = static_cast<HUD::HotspotsKey>(choice); },
          lm::hotspotsLine},
+        {"language", to::language, languages(), [] { return Language::current(); }, LanguageSwitch::to,
+         lm::languageLine},
     };
     return table;
 }
@@ -91,10 +110,10 @@ constexpr float choiceGap = 36.f;
 // choices never share a point.
 constexpr float clickMargin = 10.f;
 
-sf::Text choiceText(const std::string& words, sf::Vector2f position, sf::Color colour)
+sf::Text choiceText(const char* words, sf::Vector2f position, sf::Color colour)
 {
-    sf::Text text =
-        TextureManager::makeText(FontManager::textFont(), colour, choiceTextSize, false, position, words);
+    sf::Text text = TextureManager::makeText(FontManager::textFont(), colour, choiceTextSize, false, position,
+                                             translated(words));
     // Dark edges keep the words readable wherever the night behind them is lighter.
     text.setOutlineThickness(2.f);
     text.setOutlineColor(sf::Color::Black);
@@ -106,6 +125,36 @@ void place(sf::Sprite& sprite, const resource::Key& key, sf::Vector2f position)
     if (const sf::Texture* texture = TextureManager::getTexture(key))
         sprite.setTexture(*texture);
     sprite.setPosition(position);
+}
+
+Options::ChoiceRow rowOf(const PlayerChoice& setting)
+{
+    Options::ChoiceRow row;
+    const sf::Vector2f label = viewPoint(setting.line.label);
+    row.label = choiceText(setting.label, label, labelColour);
+    float x = setting.line.choicesX;
+    for (const Choice& choice : setting.choices)
+    {
+        const sf::Text& text = row.choices.emplace_back(choiceText(choice.label, {x, label.y}, dimColour));
+        sf::FloatRect zone = text.getGlobalBounds();
+        zone.left -= clickMargin;
+        zone.top -= clickMargin;
+        zone.width += 2.f * clickMargin;
+        zone.height += 2.f * clickMargin;
+        row.zones.push_back(zone);
+        x = zone.left + zone.width - clickMargin + choiceGap;
+    }
+    row.underline.setFillColor(chosenColour);
+    return row;
+}
+
+void platePlace(sf::RectangleShape& plate, layout::Point place, float width, float height)
+{
+    plate.setPosition(viewPoint(place));
+    plate.setSize({width, height});
+    plate.setFillColor(sf::Color(18, 21, 42, 225));
+    plate.setOutlineThickness(2.f);
+    plate.setOutlineColor(chosenColour);
 }
 
 void placeCursor(sf::Sprite& cursor, const sf::Sprite& bar, float volume)
@@ -131,34 +180,38 @@ Options::Options()
     placeCursor(soundCursor, soundBar, sounds->soundVolume);
     backButton = std::make_unique<MenuButton>(MenuButton::Back, viewPoint(lm::backButtonPlace));
 
-    choicesPlate.setPosition(viewPoint(lm::choicesPlate));
-    choicesPlate.setSize({lm::choicesPlateWidth, lm::choicesPlateHeight});
-    choicesPlate.setFillColor(sf::Color(18, 21, 42, 225));
-    choicesPlate.setOutlineThickness(2.f);
-    choicesPlate.setOutlineColor(chosenColour);
-    for (const PlayerChoice& setting : playerChoices())
-    {
-        ChoiceRow row;
-        const sf::Vector2f label = viewPoint(setting.line.label);
-        row.label = choiceText(setting.label, label, labelColour);
-        float x = setting.line.choicesX;
-        for (const Choice& choice : setting.choices)
-        {
-            const sf::Text& text =
-                row.choices.emplace_back(choiceText(choice.label, {x, label.y}, dimColour));
-            sf::FloatRect zone = text.getGlobalBounds();
-            zone.left -= clickMargin;
-            zone.top -= clickMargin;
-            zone.width += 2.f * clickMargin;
-            zone.height += 2.f * clickMargin;
-            row.zones.push_back(zone);
-            x = zone.left + zone.width - clickMargin + choiceGap;
-        }
-        row.underline.setFillColor(chosenColour);
-        choiceRows.push_back(std::move(row));
-    }
-    tabLine = choiceText("Tab : montre tout ce qui peut être cliqué", viewPoint(lm::tabLine), labelColour);
+    platePlace(choicesPlate, lm::choicesPlate, lm::choicesPlateWidth, lm::choicesPlateHeight);
+    platePlace(languagePlate, lm::languagePlate, lm::languagePlateWidth, lm::languagePlateHeight);
+    choiceRows.resize(playerChoices().size() - 1);
+    writeChoices();
+}
+
+void Options::writeChoices()
+{
+    const std::vector<PlayerChoice>& settings = playerChoices();
+    const std::vector<ChoiceRow*> shown = rows();
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        *shown[row] = rowOf(settings[row]);
+    tabLine = choiceText(to::tabLine, viewPoint(lm::tabLine), labelColour);
     light();
+}
+
+std::vector<Options::ChoiceRow*> Options::rows()
+{
+    std::vector<ChoiceRow*> all;
+    for (ChoiceRow& row : choiceRows)
+        all.push_back(&row);
+    all.push_back(&languageRow);
+    return all;
+}
+
+std::vector<const Options::ChoiceRow*> Options::rows() const
+{
+    std::vector<const ChoiceRow*> all;
+    for (const ChoiceRow& row : choiceRows)
+        all.push_back(&row);
+    all.push_back(&languageRow);
+    return all;
 }
 
 // The volumes change only here: leaving, by the back button or with the end of the game, keeps them
@@ -175,6 +228,8 @@ Options::~Options()
 
 void Options::takeChoices(const Settings& settings)
 {
+    // Until the player chooses a language, the environment's is spoken.
+    LanguageSwitch::to(Language::fromEnvironment());
     for (const PlayerChoice& setting : playerChoices())
     {
         const std::vector<std::string> words = wordsOf(setting);
@@ -192,14 +247,18 @@ void Options::keepChoices(Settings& settings)
 bool Options::choose(sf::Vector2f mouse)
 {
     const std::vector<PlayerChoice>& settings = playerChoices();
-    for (std::size_t row = 0; row < choiceRows.size(); ++row)
+    const std::vector<ChoiceRow*> shown = rows();
+    for (std::size_t row = 0; row < shown.size(); ++row)
     {
-        const std::vector<sf::FloatRect>& zones = choiceRows[row].zones;
+        const std::vector<sf::FloatRect>& zones = shown[row]->zones;
         for (std::size_t choice = 0; choice < zones.size(); ++choice)
         {
             if (zones[choice].contains(mouse))
             {
+                const int before = Language::current();
                 settings[row].choose(static_cast<int>(choice));
+                if (Language::current() != before)
+                    writeChoices();
                 light();
                 Narrator::getInstance()->guide(choiceName(row, choice));
                 return true;
@@ -212,9 +271,10 @@ bool Options::choose(sf::Vector2f mouse)
 void Options::light()
 {
     const std::vector<PlayerChoice>& settings = playerChoices();
-    for (std::size_t row = 0; row < choiceRows.size(); ++row)
+    const std::vector<ChoiceRow*> all = rows();
+    for (std::size_t row = 0; row < all.size(); ++row)
     {
-        ChoiceRow& shown = choiceRows[row];
+        ChoiceRow& shown = *all[row];
         const auto chosen = static_cast<std::size_t>(settings[row].chosen());
         for (std::size_t choice = 0; choice < shown.choices.size(); ++choice)
             shown.choices[choice].setFillColor(choice == chosen ? chosenColour : dimColour);
@@ -282,15 +342,16 @@ std::string Options::sliderName(Slider slider) const
     const SoundManager* sounds = SoundManager::getInstance();
     const bool music = slider == Slider::music;
     const float volume = music ? sounds->musicVolume : sounds->soundVolume;
-    return std::string(music ? "Musique" : "Effets sonores") + " : " +
-           std::to_string(static_cast<int>(std::lround(volume)));
+    return translated(music ? guide::options::music : guide::options::soundEffects,
+                      std::to_string(static_cast<int>(std::lround(volume))));
 }
 
 std::string Options::choiceName(std::size_t row, std::size_t choice)
 {
     const PlayerChoice& setting = playerChoices()[row];
-    const bool chosen = static_cast<std::size_t>(setting.chosen()) == choice;
-    return std::string(setting.label) + " " + setting.choices[choice].label + (chosen ? ", choisi" : "");
+    const std::string said = translated(setting.label) + " " + translated(setting.choices[choice].label);
+    return static_cast<std::size_t>(setting.chosen()) == choice ? translated(guide::options::choice, said)
+                                                                : said;
 }
 
 void Options::volumeChanged(Slider slider)
@@ -369,12 +430,13 @@ void Options::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(soundTitle, states);
     target.draw(*backButton, states);
     target.draw(choicesPlate, states);
-    for (const ChoiceRow& row : choiceRows)
+    target.draw(languagePlate, states);
+    for (const ChoiceRow* row : rows())
     {
-        target.draw(row.label, states);
-        for (const sf::Text& choice : row.choices)
+        target.draw(row->label, states);
+        for (const sf::Text& choice : row->choices)
             target.draw(choice, states);
-        target.draw(row.underline, states);
+        target.draw(row->underline, states);
     }
     target.draw(tabLine, states);
 }
@@ -383,7 +445,8 @@ Hotspots Options::hotspots() const
 {
     if (leaving)
         return {};
-    Hotspots hotspots{Hotspot::of(backButton->sprite.getGlobalBounds()).named("Retour")};
+    Hotspots hotspots{
+        Hotspot::of(backButton->sprite.getGlobalBounds()).named(translated(guide::options::back))};
     for (const auto& [slider, knob] : {std::pair{Slider::music, &musicCursor}, {Slider::sound, &soundCursor}})
     {
         Hotspot hotspot = Hotspot::of(track(slider));
@@ -393,8 +456,9 @@ Hotspots Options::hotspots() const
         hotspot.slider = true;
         hotspots.push_back(hotspot.named(sliderName(slider)));
     }
-    for (std::size_t row = 0; row < choiceRows.size(); ++row)
-        for (std::size_t choice = 0; choice < choiceRows[row].zones.size(); ++choice)
-            hotspots.push_back(Hotspot::of(choiceRows[row].zones[choice]).named(choiceName(row, choice)));
+    const std::vector<const ChoiceRow*> shown = rows();
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        for (std::size_t choice = 0; choice < shown[row]->zones.size(); ++choice)
+            hotspots.push_back(Hotspot::of(shown[row]->zones[choice]).named(choiceName(row, choice)));
     return hotspots;
 }

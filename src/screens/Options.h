@@ -15,9 +15,9 @@
 class Settings;
 
 // Screen 3: the music and sound-effect volume sliders, and below them the player's choices of
-// reading aloud, text speed and how Tab shows what can be clicked. A slider takes the mouse on its
-// whole track, knob or not, and follows the pointer until the button is let go; Left and Right move
-// the one the pointer (or the keyboard's choice) stands on by 5.
+// reading aloud, text speed and how Tab shows what can be clicked; the language in a corner. A
+// slider takes the mouse on its whole track, knob or not, and follows the pointer until the button
+// is let go; Left and Right move the one the pointer (or the keyboard's choice) stands on by 5.
 class Options : public Scene
 {
 public:
@@ -69,6 +69,9 @@ public:
     sf::RectangleShape choicesPlate;
     std::vector<ChoiceRow> choiceRows;
     sf::Text tabLine;
+    // The language, on a plate of its own; a choice speaks it at once, this screen too.
+    sf::RectangleShape languagePlate;
+    ChoiceRow languageRow;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
@@ -93,6 +96,11 @@ private:
     // it is the one chosen.
     std::string sliderName(Slider slider) const;
     static std::string choiceName(std::size_t row, std::size_t choice);
+    // Writes every label and choice in the language spoken now.
+    void writeChoices();
+    // Every row with the setting it shows.
+    std::vector<ChoiceRow*> rows();
+    std::vector<const ChoiceRow*> rows() const;
     // Takes the choice under the mouse; whether there was one.
     bool choose(sf::Vector2f mouse);
     // Lights each row's chosen choice and dims the others.

@@ -2,8 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "dialogue/Narrator.h"
@@ -20,12 +22,11 @@ struct Words
     const char* shown;
     const char* said;
 };
-const Words titleWords{"PAUSE", "Pause."};
 const Words choiceWords[] = {
-    {"REPRENDRE", "Reprendre"},
-    {"OPTIONS", "Options"},
-    {"MENU", "Menu"},
-    {"QUITTER", "Quitter"},
+    {guide::pause::resume, guide::pause::saidResume},
+    {guide::pause::options, guide::pause::saidOptions},
+    {guide::pause::menu, guide::pause::saidMenu},
+    {guide::pause::quit, guide::pause::saidQuit},
 };
 
 // The dialogue frame's gold for the lit choice, the others as pale as the moon.
@@ -39,7 +40,8 @@ constexpr float clickMargin = 16.f;
 
 sf::Text words(const sf::Font* font, unsigned size, float y, const char* shown)
 {
-    sf::Text text = TextureManager::makeText(font, paleColour, size, true, {layout::viewCentre.x, y}, shown);
+    sf::Text text =
+        TextureManager::makeText(font, paleColour, size, true, {layout::viewCentre.x, y}, translated(shown));
     text.setOutlineThickness(2.f);
     text.setOutlineColor(sf::Color::Black);
     return text;
@@ -48,7 +50,7 @@ sf::Text words(const sf::Font* font, unsigned size, float y, const char* shown)
 
 PauseMenu::PauseMenu()
     : veil({static_cast<float>(layout::viewWidth), static_cast<float>(layout::viewHeight)})
-    , title(words(FontManager::getFont(resource::font::cardinal), 160, titleY, titleWords.shown))
+    , title(words(FontManager::getFont(resource::font::cardinal), 160, titleY, guide::pause::title))
     , lastPointer(window->pointer())
 {
     veil.setFillColor(sf::Color(8, 10, 24, 205));
@@ -80,8 +82,8 @@ void PauseMenu::light(int choice)
 
 void PauseMenu::sayLit(bool withTitle)
 {
-    const std::string choice = choiceWords[lit].said;
-    Narrator::getInstance()->guide(withTitle ? std::string(titleWords.said) + " " + choice : choice);
+    const std::string choice = translated(choiceWords[lit].said);
+    Narrator::getInstance()->guide(withTitle ? translated(guide::pause::saidTitle, choice) : choice);
 }
 
 void PauseMenu::take(int choice)
@@ -181,7 +183,7 @@ Hotspots PauseMenu::hotspots() const
         return shownOptions->hotspots();
     Hotspots hotspots;
     for (std::size_t i = 0; i < zones.size(); ++i)
-        hotspots.push_back(Hotspot::of(zones[i]).named(choiceWords[i].said));
+        hotspots.push_back(Hotspot::of(zones[i]).named(translated(choiceWords[i].said)));
     return hotspots;
 }
 

@@ -8,6 +8,7 @@
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
 #include "data/Ids.h"
+#include "data/Languages.h"
 #include "data/Layout.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
@@ -17,6 +18,7 @@
 #include "items/A_InventoryObject.h"
 #include "items/HitMask.h"
 #include "items/Inventory.h"
+#include "resources/LanguageSwitch.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
 #include "rooms/Maison_close.h"
@@ -110,6 +112,7 @@ public:
     void visit(const std::string& place)
     {
         static const std::map<std::string, void (Tour::*)()> places = {
+            {"english", &Tour::english},
             {"intro", &Tour::intro},
             {"menu", &Tour::menu},
             {"options", &Tour::options},
@@ -137,6 +140,9 @@ public:
     }
 
 private:
+    // The places after it are played in English.
+    void english() { LanguageSwitch::to(language::english); }
+
     static MessageBox& box() { return *MessageBox::getInstance(); }
     static AnswerBox& answers() { return *AnswerBox::getInstance(); }
     static Inventory& bag() { return *Inventory::getInstance(); }

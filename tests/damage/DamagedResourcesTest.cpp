@@ -8,6 +8,7 @@
 #include "core/UsableCores.h"
 #include "data/Characters.h"
 #include "data/Items.h"
+#include "data/Languages.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "resources/ResourcePath.h"
@@ -189,6 +190,19 @@ std::map<std::string, Places> placesOfEachFile()
     addCatalogue(Catalogue::gameSounds, cabaret);
     // The frame of every room: the dialogue box, the bag and its button.
     addCatalogue(Catalogue::gameTextures, houseFrame);
+    // The copies in English are read where their French ones are, once the game speaks English; the
+    // catalogue wherever a text is shown.
+    for (const resource::Resource& row : resource::table())
+    {
+        if (!resource::holdsWords(row.path))
+            continue;
+        const auto french = places.find(resourceFile(row.path));
+        Places english = {"english"};
+        const Places& where = french == places.end() ? everywhere : french->second;
+        english.insert(english.end(), where.begin(), where.end());
+        add(resourceFile(language::picturePath(row.path, language::english).c_str()), english);
+    }
+    add(resourceFile(language::cataloguePath(language::english)->c_str()), {"english", "options", "death"});
     return places;
 }
 
@@ -473,7 +487,13 @@ TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
             tree.restore(job.entry->path);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
             const bool blockedWrongly = outcome.blocked() && !mayBlockPlay(job.entry->kind);
-            const bool failed = !outcome.clean() || blockedWrongly;
+            // A copy in English that is missing gives way to the French picture, saying so.
+            const bool fellBackSilently =
+                job.damage == Damage::Missing && job.entry->path.starts_with("en/") &&
+                outcome.log.find(job.entry->path +
+                                 "\": missing in English, the French one is shown instead") ==
+                    std::string::npos;
+            const bool failed = !outcome.clean() || blockedWrongly || fellBackSilently;
 
             const std::lock_guard<std::mutex> guard(lock);
             Tally& tally = tallies[job.damage];
@@ -486,10 +506,10 @@ TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
             if (!failed)
                 continue;
             ++tally.failed;
-            faults.push_back(std::string(nameOf(job.damage)) + " " + job.entry->path +
-                             " (tour: " + joined(places) +
-                             "): " + (blockedWrongly && outcome.clean() ? "a click was refused; " : "") +
-                             outcome.describe());
+            faults.push_back(
+                std::string(nameOf(job.damage)) + " " + job.entry->path + " (tour: " + joined(places) +
+                "): " + (blockedWrongly && outcome.clean() ? "a click was refused; " : "") +
+                (fellBackSilently ? "no line said the French picture is shown; " : "") + outcome.describe());
         }
     };
     std::vector<std::thread> threads;

@@ -22,7 +22,7 @@ expected="$out/expected.txt"
   echo ./games/vessane
   echo ./lib/games/vessane/film.so
   printf '%s\n' ./share/applications/$id.desktop ./share/metainfo/$id.metainfo.xml \
-    ./share/man/man6/vessane.6.gz ./share/doc/vessane/copyright ./share/doc/vessane/NOTICE.md \
+    ./share/man/man6/vessane.6.gz ./share/man/fr/man6/vessane.6.gz ./share/doc/vessane/copyright ./share/doc/vessane/NOTICE.md \
     ./share/doc/vessane/changelog.gz
   (cd "$build/Resources" && find . -type f ! -name .generated ! -path './icons/*' | sed 's|^\.|./share/games/vessane/Resources|')
   (cd "$build/Resources" && find ./icons -type f | sed 's|^\.|./share|')
@@ -58,6 +58,9 @@ MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/vessane.6.gz" >"$out/man.t
   fail "the man page does not render"
 [ ! -s "$out/man.err" ] || fail "the man page: $(cat "$out/man.err")"
 grep -q -- "--windowed" "$out/man.txt" || fail "the man page does not name --windowed"
+MANWIDTH=80 man --warnings -l "$prefix/share/man/fr/man6/vessane.6.gz" >"$out/man-fr.txt" 2>"$out/man-fr.err" ||
+  fail "the French man page does not render"
+[ ! -s "$out/man-fr.err" ] || fail "the French man page: $(cat "$out/man-fr.err")"
 
 # The command line, without a display: the usage and the version open no window.
 # expect NAME STATUS ARGUMENT...: the game given these arguments ends by itself with this status.

@@ -1,6 +1,7 @@
 #include "Loudness.h"
 #include "ResourceManifest.h"
 
+#include "data/Languages.h"
 #include "resources/ResourcePath.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,9 @@ const std::map<std::string, const Row*>& rows()
         {resourceFile(resource::music::bar), &musicLevel},
         {resourceFile(resource::file::openingFilm), &film},
         {resourceFile(resource::file::creditsFilm), &film},
+        // The films in English carry the same sound.
+        {resourceFile(language::picturePath(resource::file::openingFilm, language::english).c_str()), &film},
+        {resourceFile(language::picturePath(resource::file::creditsFilm, language::english).c_str()), &film},
         {resourceFile(resource::sound::click), &gesture},
         {resourceFile(resource::sound::backClick), &gesture},
         {resourceFile(resource::sound::receipt), &gesture},

@@ -1,5 +1,7 @@
 #include "ResourceManifest.h"
 
+#include "data/MessageCatalogue.h"
+#include "data/Texts.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
 
@@ -106,6 +108,15 @@ std::string checkFile(const ResourceEntry& entry, const fs::path& file,
         in.read(head, sizeof head);
         if (!in || std::string(head + 4, 4) != "ftyp")
             return "is not an MP4 file";
+        break;
+    }
+    case ResourceEntry::Catalogue:
+    {
+        MessageCatalogue catalogue;
+        if (!ResourceFile::load(catalogue, "../Resources/" + entry.path))
+            return "does not load as a catalogue";
+        if (!catalogue.has(text::options::language))
+            problem << "does not translate the texts of the game; ";
         break;
     }
     }

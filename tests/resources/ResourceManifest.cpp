@@ -34,6 +34,8 @@ K::Kind kindOf(const resource::Resource& row)
         return K::Shader;
     if (endsWith(path, ".mp4"))
         return K::Video;
+    if (endsWith(path, ".mo"))
+        return K::Catalogue;
     return K::Picture;
 }
 

@@ -17,7 +17,9 @@ struct ResourceEntry
         Effect,
         Music,
         Shader,
-        Video
+        Video,
+        // A language's compiled catalogue of texts.
+        Catalogue
     };
 
     std::string path;

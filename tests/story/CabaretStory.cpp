@@ -1,7 +1,10 @@
 #include "CabaretStory.h"
 
+#include "core/Language.h"
 #include "core/MgnController.h"
+#include "data/Characters.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
@@ -23,13 +26,10 @@ using item::poison;
 using item::screwdriver;
 using item::sleepingPill;
 
-const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
-const std::string armRemark =
-    "J'ai besoin de mes deux bras pour conduire cette moto, je dois trouver une solution !";
-const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
-                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
-const std::string secondQuestion =
-    "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…";
+const std::string keysRemark = text::cabaret::keys;
+const std::string armRemark = text::cabaret::twoArms;
+const std::string firstQuestion = text::cabaret::motorbike;
+const std::string secondQuestion = text::cabaret::forgetting;
 
 // A game standing in front of the cabaret with an empty bag.
 class CabaretStory : public ::testing::Test
@@ -109,10 +109,9 @@ TEST_P(MotorbikeEscape, TheFirstQuestionIsAnsweredByTheTable)
 
     player.askMotorbike();
     EXPECT_TRUE(CabaretPlayer::answers().visible);
-    EXPECT_EQ(question(), "WOW ! C'est la fameuse moto des septs lieues !\n"
-                          "On raconte qu'elle va jusqu'à septs lieues à l'heure !");
-    EXPECT_EQ(shown(CabaretPlayer::answers().firstAnswer), "Partir avec la moto");
-    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Attendre");
+    EXPECT_EQ(question(), translated(text::cabaret::motorbike));
+    EXPECT_EQ(shown(CabaretPlayer::answers().firstAnswer), translated(text::cabaret::rideOff));
+    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), translated(text::cabaret::wait));
     if (row.inHand >= 0)
     {
         ASSERT_TRUE(CabaretPlayer::bag().isInHand(row.inHand))
@@ -300,7 +299,7 @@ TEST_F(CabaretStory, TheSecondQuestionEndsInTheDeathSceneOrGoesBackToIdle)
     player.askMotorbike();
     player.clickFirstAnswer();
     ASSERT_EQ(room().street.motorbikeState, Motorbike::secondQuestion);
-    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Rester");
+    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), translated(text::cabaret::stay));
 
     // "Rester" and a click elsewhere both put the idea away.
     player.clickSecondAnswer();
@@ -330,7 +329,7 @@ TEST_F(CabaretStory, RidingAloneIsEndingOne)
 
     player.clickFirstAnswer();
     ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
-    EXPECT_EQ(deathNarration(harness.room()), "Oops, ma soeur !\n Tant pit.");
+    EXPECT_EQ(deathNarration(harness.room()), text::endings::ridingAloneTyped);
     EXPECT_FALSE(CabaretPlayer::answers().visible);
 }
 
@@ -385,9 +384,7 @@ TEST_F(CabaretStory, TheNarrationIsTypedOnlyOnTheFirstEntry)
     player.clickZone(cabaret::door);
     ASSERT_EQ(room().view, Maison_close::View::bar);
     TextManager& narration = *room().bar.narration;
-    EXPECT_EQ(narration.fullText,
-              "Hansel rentre alors dans cette maison...\nCe bar à...\nenfin je veux dire...\n"
-              "Hansel rentre à l'intérieur...");
+    EXPECT_EQ(narration.fullText, translated(text::cabaret::entrance));
     EXPECT_FLOAT_EQ(narration.delay, 0.05f);
     EXPECT_EQ(street->getStatus(), sf::Music::Stopped);
     if (bar->getDuration() > sf::Time::Zero)
@@ -460,6 +457,12 @@ TEST_F(CabaretStory, TheDancerDancesEvenOutside)
 
 // ---- The bears ----
 
+// The name a speaker is shown by, as the catalogue's key.
+const char* nameOf(int speaker)
+{
+    return speaker::rows[static_cast<std::size_t>(speaker)].name;
+}
+
 struct BearCase
 {
     const char* name;
@@ -494,7 +497,8 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
         ASSERT_TRUE(CabaretPlayer::box().visible);
         EXPECT_TRUE(CabaretPlayer::box().isLineComplete()) << "the remark is not typed";
         EXPECT_EQ(shownLine(), bear.remark);
-        EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), std::string(bear.speaker) + " : ");
+        EXPECT_EQ(shown(CabaretPlayer::box().nameLabel),
+                  translated(text::frame::namedLine, translated(bear.speaker)));
         EXPECT_EQ(room().bar.*bear.bear, CabaretBar::Bear::busy);
         player.clickNowhere();
         EXPECT_FALSE(CabaretPlayer::box().visible) << "one click closes it";
@@ -519,12 +523,12 @@ TEST_P(BearStory, TheBearsItemWorksOnlyWhenInHand)
 
 INSTANTIATE_TEST_SUITE_P(
     Cabaret, BearStory,
-    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &CabaretBar::whiskyBear, "Ours 1",
-                               "Ce whisky est bien serré comme je l'aime."},
-                      BearCase{"Chair", cabaret::chair, screwdriver, &CabaretBar::chairBear, "Ours 2",
-                               "Cette chaise doit avoir un problème."},
-                      BearCase{"Soup", cabaret::soup, poison, &CabaretBar::soupBear, "Ours 3",
-                               "Cette soupe est succulente ! Je m'en lèche les babines !"}),
+    ::testing::Values(BearCase{"Whisky", cabaret::whisky, sleepingPill, &CabaretBar::whiskyBear,
+                               nameOf(speaker::firstBear), text::cabaret::whisky},
+                      BearCase{"Chair", cabaret::chair, screwdriver, &CabaretBar::chairBear,
+                               nameOf(speaker::secondBear), text::cabaret::chair},
+                      BearCase{"Soup", cabaret::soup, poison, &CabaretBar::soupBear,
+                               nameOf(speaker::thirdBear), text::cabaret::soup}),
     [](const ::testing::TestParamInfo<BearCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
@@ -538,9 +542,9 @@ TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
     player.clickZone(cabaret::grethel);
     EXPECT_EQ(room().bar.watch, CabaretBar::Watch::spotted);
     ASSERT_TRUE(CabaretPlayer::box().visible);
-    EXPECT_EQ(shownLine(), "QUI VA LA ?"
-                           "?!");
-    EXPECT_EQ(shown(CabaretPlayer::box().nameLabel), "Ours 1 : ");
+    EXPECT_EQ(shownLine(), translated(text::cabaret::shout));
+    EXPECT_EQ(shown(CabaretPlayer::box().nameLabel),
+              translated(text::frame::namedLine, translated(nameOf(speaker::firstBear))));
     EXPECT_FALSE(CabaretPlayer::box().isLineComplete()) << "the shout is typed";
 
     player.clickNowhere();
@@ -548,9 +552,7 @@ TEST_F(CabaretStory, SpottedByTheFirstBearIsEndingTen)
     EXPECT_EQ(harness.room().roomNumber, room::cabaret);
     player.clickNowhere();
     ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
-    EXPECT_EQ(deathNarration(harness.room()),
-              "C'est ainsi que Hansel fut capturé avec sa soeur et prostitué...\n"
-              "Ses parents n'ont même pas reçu d'argent cette fois-ci...");
+    EXPECT_EQ(deathNarration(harness.room()), text::endings::cabaret);
 }
 
 // ---- Grethel and the key ----
@@ -564,8 +566,8 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
 
     player.clickZone(cabaret::grethel);
     ASSERT_TRUE(CabaretPlayer::answers().visible);
-    EXPECT_EQ(question(), "C'est ma soeur ! Je peux peut-être la libérer !");
-    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), "Attendre");
+    EXPECT_EQ(question(), translated(text::cabaret::rescueQuestion));
+    EXPECT_EQ(shown(CabaretPlayer::answers().secondAnswer), translated(text::cabaret::wait));
 
     // Anything but "La libérer" dismisses it, Grethel herself included; the click after asks again.
     player.clickZone(cabaret::grethel);
@@ -579,14 +581,14 @@ TEST_F(CabaretStory, TheRescueIsDismissedAndAskedAgain)
     ASSERT_TRUE(CabaretPlayer::answers().visible);
 
     player.clickFirstAnswer();
-    EXPECT_EQ(shownLine(), "Grethel ! Je viens pour te sortir de là !");
+    EXPECT_EQ(shownLine(), translated(text::cabaret::rescueCall));
     EXPECT_EQ(room().bar.rescueStep, CabaretBar::RescueStep::calling);
     // The first two lines go on at once, typed out or not.
     ASSERT_FALSE(CabaretPlayer::box().isLineComplete());
     player.clickNowhere();
-    EXPECT_EQ(shownLine(), "Oh merci mon frère ! Je suis tellement rassurée !");
+    EXPECT_EQ(shownLine(), translated(text::cabaret::grethelThanks));
     player.clickNowhere();
-    EXPECT_EQ(shownLine(), "Sortons d'ici !");
+    EXPECT_EQ(shownLine(), translated(text::cabaret::leaveCall));
     // The last one waits to be whole.
     player.clickNowhere();
     EXPECT_TRUE(CabaretPlayer::box().visible);
@@ -692,7 +694,7 @@ TEST_F(CabaretStory, AClickOnTheFrameClosesTheRemarkAndNothingUnderIt)
 
     player.clickZone(cabaret::chair);
     ASSERT_TRUE(CabaretPlayer::box().visible);
-    ASSERT_EQ(shownLine(), "Cette chaise doit avoir un problème.");
+    ASSERT_EQ(shownLine(), translated(text::cabaret::chair));
     player.clickAt(overTheKey);
     EXPECT_FALSE(CabaretPlayer::box().visible) << "the click closes the remark";
     EXPECT_FALSE(room().bar.lying.find(item::motorbikeKey)->flying)
@@ -779,7 +781,7 @@ TEST_F(CabaretStory, AHiddenPartirNeverRidesOff)
     // In, the rescue question put aside, out again: where "Partir" was, nothing is asked.
     player.enterBar();
     player.clickZone(cabaret::grethel);
-    ASSERT_EQ(question(), "C'est ma soeur ! Je peux peut-être la libérer !");
+    ASSERT_EQ(question(), translated(text::cabaret::rescueQuestion));
     player.clickSecondAnswer();
     player.leaveBar();
     player.clickAt(partir);
@@ -812,9 +814,7 @@ TEST_F(CabaretStory, SpottedHanselIsCaughtAtTheDoor)
     ASSERT_EQ(room().bar.watch, CabaretBar::Watch::spotted);
     player.clickZone(cabaret::exitSign);
     ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
-    EXPECT_EQ(deathNarration(harness.room()),
-              "C'est ainsi que Hansel fut capturé avec sa soeur et prostitué...\n"
-              "Ses parents n'ont même pas reçu d'argent cette fois-ci...");
+    EXPECT_EQ(deathNarration(harness.room()), text::endings::cabaret);
 }
 
 // ---- The whole rescue ----

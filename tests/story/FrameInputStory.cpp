@@ -2,6 +2,7 @@
 
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Intersection_1.h"
 
@@ -12,8 +13,7 @@ namespace lh = layout::house;
 const sf::Vector2f onFlashlight{lh::flashlight.x, lh::flashlight.y};
 const sf::Vector2f onFather{1420, 480};
 const sf::Vector2f onDoor{240, 420};
-const char* const parentsLine =
-    "Ils doivent encore être dans le monde des rêves, tous les soirs c'est pareil.";
+const char* const parentsLine = text::livingRoom::parents;
 } // namespace
 
 // The lit living room with the flashlight in the bag, as a player has it after switching it on.

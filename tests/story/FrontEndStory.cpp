@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Texts.h"
 #include "dialogue/Narrator.h"
 #include "dialogue/TextManager.h"
 #include "game/HUD.h"
@@ -373,7 +374,7 @@ TEST(OptionsStory, EachChoiceIsTakenByAClickAndShownLit)
     harness.frame();
     const Options& options = harness.screenAs<Options>();
     ASSERT_EQ(chosenNow(), defaults) << "off, normal and held until the player chooses";
-    std::vector<std::string> lit = {"non", "normale", "en maintenant Tab"};
+    std::vector<std::string> lit = {text::options::no, text::options::normal, text::options::hold};
     EXPECT_EQ(litOnScreen(options, harness.capture()), lit);
     harness.consoleSinceLastCall();
 
@@ -385,13 +386,13 @@ TEST(OptionsStory, EachChoiceIsTakenByAClickAndShownLit)
         Chosen chosen;
     };
     const Case cases[] = {
-        {"reading-aloud-on", "oui", 0, {true, Speed::normal, Key::held}},
-        {"text-instant", "instantanée", 1, {true, Speed::instant, Key::held}},
-        {"text-slow", "lente", 1, {true, Speed::slow, Key::held}},
-        {"hotspots-toggle", "Tab allume et éteint", 2, {true, Speed::slow, Key::toggles}},
-        {"reading-aloud-off", "non", 0, {false, Speed::slow, Key::toggles}},
-        {"hotspots-held", "en maintenant Tab", 2, {false, Speed::slow, Key::held}},
-        {"text-normal", "normale", 1, defaults},
+        {"reading-aloud-on", text::options::yes, 0, {true, Speed::normal, Key::held}},
+        {"text-instant", text::options::instant, 1, {true, Speed::instant, Key::held}},
+        {"text-slow", text::options::slow, 1, {true, Speed::slow, Key::held}},
+        {"hotspots-toggle", text::options::toggle, 2, {true, Speed::slow, Key::toggles}},
+        {"reading-aloud-off", text::options::no, 0, {false, Speed::slow, Key::toggles}},
+        {"hotspots-held", text::options::hold, 2, {false, Speed::slow, Key::held}},
+        {"text-normal", text::options::normal, 1, defaults},
     };
     for (const Case& c : cases)
     {
@@ -443,7 +444,8 @@ TEST(OptionsStory, LeavingKeepsTheChoicesForTheNextRun)
     readyMenu(harness);
     harness.showScreen(screen::options);
     harness.frame();
-    const std::vector<std::string> words = {"oui", "instantanée", "Tab allume et éteint"};
+    const std::vector<std::string> words = {text::options::yes, text::options::instant,
+                                            text::options::toggle};
     for (const std::string& choice : words)
     {
         const sf::Vector2f at = choiceAt(harness.screenAs<Options>(), choice);

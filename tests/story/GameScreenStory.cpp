@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/MgnController.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
@@ -431,7 +432,7 @@ TEST(GameScreenStory, WhatThePlayerSeesOfTheFrame)
     box->completeLine();
     harness.frame();
     harness.screenshot("frame-dialogue-icon");
-    box->showWithName("Bonjour mon petit Hansel !", "Les mamies en choeur");
+    box->showWithName("Bonjour mon petit Hansel !", text::grandmothers::chorus);
     harness.wait(1.5f);
     harness.screenshot("frame-dialogue-name");
     box->visible = false;

@@ -2,13 +2,16 @@
 
 #include "characters/CharacterManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/Settings.h"
 #include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
+#include "data/Items.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
@@ -84,16 +87,14 @@ public:
         for (std::string& sentence : Narrator::getInstance()->takeGuided())
             heard.push_back(std::move(sentence));
     }
-    // By ear, the guide said this since the last sentence expected (or, with a prefix, a sentence
-    // that begins so); what it said before is forgotten.
-    void expectHeard(const std::string& sentence, bool prefix = false)
+    // By ear, the guide said this since the last sentence expected; what it said before is
+    // forgotten.
+    void expectHeard(const std::string& sentence)
     {
         if (!byEar)
             return;
         listen();
-        const auto said = std::find_if(heard.begin(), heard.end(),
-                                       [&](const std::string& s)
-                                       { return prefix ? s.rfind(sentence, 0) == 0 : s == sentence; });
+        const auto said = std::find(heard.begin(), heard.end(), sentence);
         EXPECT_NE(said, heard.end()) << "the guide did not say \"" << sentence << "\"";
         heard.erase(heard.begin(), said == heard.end() ? heard.end() : said + 1);
     }
@@ -293,7 +294,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
         << "the opening film plays to its end";
     ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::trap; }, 10));
     EXPECT_TRUE(harness.printed("Expo trap constructor"));
-    player.expectHeard(guide::arrival(room::trap));
+    player.expectHeard(translated(guide::arrival(room::trap)));
 
     // The trap: the rope gnawed through, then Hansel himself.
     {
@@ -306,7 +307,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
         player.screenshot("trap-freed");
         player.click(trap.hanselSprite);
         ASSERT_EQ(roomShown(harness), room::livingRoom);
-        player.expectHeard(guide::arrival(room::livingRoom));
+        player.expectHeard(translated(guide::arrival(room::livingRoom)));
     }
 
     // The living room: the flashlight in the dark, the receipt, the chest and its code, the door.
@@ -317,8 +318,8 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
         player.readLines();
         player.screenshot("living-room-dark");
         player.click(zone(lh::flashlightZone));
-        EXPECT_EQ(box().lineText->fullText, "ça fera l'affaire !");
-        player.expectHeard(guide::house::lit);
+        EXPECT_EQ(box().lineText->fullText, translated(text::livingRoom::flashlight));
+        player.expectHeard(translated(guide::house::lit));
         player.readLines();
         player.waitForItem(item::flashlight);
         player.screenshot("living-room-lit");
@@ -343,31 +344,34 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
             for (int i = 0; i < std::abs(turns[wheel]); ++i)
             {
                 player.click(turns[wheel] > 0 ? living.arrowsUp[wheel] : living.arrowsDown[wheel]);
-                player.expectHeard(std::string(guide::house::wheels[wheel]) + " : " +
-                                   std::to_string(living.digits[wheel]));
+                player.expectHeard(
+                    translated(guide::house::wheels[wheel], std::to_string(living.digits[wheel])));
             }
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
             EXPECT_EQ(living.digitTexts[wheel].getString(),
                       std::to_string(Expo_livingRoom::chestCode[wheel]));
         player.screenshot("chest-solved");
         player.click(living.chestButton);
-        EXPECT_EQ(box().lineText->fullText, "ça doit être les clefs de la maison !");
+        EXPECT_EQ(box().lineText->fullText, translated(text::livingRoom::keyFound));
         player.readLines();
         player.click(living.lying.find(item::key)->sprite);
         player.waitForItem(item::key);
         harness.frame();
-        EXPECT_EQ(box().lineText->fullText, "Je peux maintenant aller chercher ma soeur !");
+        EXPECT_EQ(box().lineText->fullText, translated(text::livingRoom::ready));
         player.readLines();
 
         player.openBag();
-        player.expectHeard("Dans le sac : la lampe torche, le ticket de caisse, la clé de la maison.");
+        player.expectHeard(
+            translated(guide::frame::bagHolds, translated(item::rows[item::flashlight].spoken) + ", " +
+                                                   translated(item::rows[item::receipt].spoken) + ", " +
+                                                   translated(item::rows[item::key].spoken)));
         player.screenshot("bag");
         player.click(bag().findItem(item::key)->sprite);
         player.click(bag().returnZone.getGlobalBounds());
         player.click(zone(lh::doorZone));
         ASSERT_EQ(roomShown(harness), room::firstCrossing);
         EXPECT_TRUE(harness.printed("Intersection 1 constructor"));
-        player.expectHeard(guide::arrival(room::firstCrossing));
+        player.expectHeard(translated(guide::arrival(room::firstCrossing)));
     }
 
     CharacterManager& cast = *CharacterManager::getInstance();
@@ -381,7 +385,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
     player.answer(true);
     ASSERT_EQ(roomShown(harness), room::grandmothersStreet);
     EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
-    player.expectHeard(guide::arrival(room::grandmothersStreet));
+    player.expectHeard(translated(guide::arrival(room::grandmothersStreet)));
 
     // The grandmothers' street: their chorus, then the one who knows the way.
     player.readLines();
@@ -389,7 +393,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
     player.click(cast.get(speaker::grandmotherNormal)->sprite);
     player.answer(true);
     ASSERT_EQ(roomShown(harness), room::thirdCrossing);
-    player.expectHeard(guide::arrival(room::thirdCrossing));
+    player.expectHeard(translated(guide::arrival(room::thirdCrossing)));
 
     // The third crossing: the flute off the poster, for the piper, who leads the way.
     player.screenshot("third-crossing");
@@ -402,7 +406,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
     EXPECT_TRUE(harness.printed("Flûte was delete from inventory"));
     player.readLines();
     ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::cabaret; }, 10));
-    player.expectHeard(guide::arrival(room::cabaret));
+    player.expectHeard(translated(guide::arrival(room::cabaret)));
 
     // The cabaret: in at the door, the items picked up, the bears put out, Grethel freed, the key.
     Maison_close& cabaretRoom = harness.roomAs<Maison_close>();
@@ -411,7 +415,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
     player.click(rectOf(cabaret::door));
     // Read aloud, the entrance's narration waits for its voice, which speaks in real time.
     ASSERT_TRUE(harness.runUntilInRealTime([&] { return bar.entrance == CabaretBar::Entrance::over; }));
-    player.expectHeard(guide::cabaret::bar);
+    player.expectHeard(translated(guide::cabaret::bar));
     player.screenshot("bar");
     for (const Object* object : {bar.lying.find(item::sleepingPill), bar.lying.find(item::screwdriver),
                                  bar.lying.find(item::poison)})
@@ -438,7 +442,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
     player.waitForItem(item::motorbikeKey);
     player.click(rectOf(cabaret::exitSign));
     ASSERT_EQ(cabaretRoom.view, Maison_close::View::street);
-    player.expectHeard(guide::arrival(room::cabaret));
+    player.expectHeard(translated(guide::arrival(room::cabaret)));
 
     // Grethel on the motorbike, then away with the key.
     player.takeInHand(item::grethel);

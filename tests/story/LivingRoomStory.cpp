@@ -1,8 +1,10 @@
 #include "StreetStory.h"
 
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "data/Resources.h"
 #include "resources/ResourcePath.h"
 #include "rooms/Expo_livingRoom.h"
@@ -36,25 +38,16 @@ sf::Vector2f arrowDown(int wheel)
     return {lh::wheelX[wheel], lh::arrowDownY};
 }
 
-const char* const openingLine = "Enfin libéré ! Mais il fait trop sombre, Papa et Maman n'ont toujours pas "
-                                "changé l'ampoule,\nje dois trouver un moyen d'y voir plus clair !";
-const char* const receiptLine =
-    "C'est le ticket de caisse de ma soeur !\nL'adresse de la boutique est dessus, "
-    "c'est exactement ce qu'il me fallait !";
-const char* const armLine = "Le bras de Maman dépasse du canapé, on peut voir qu'elle y a noté '749',\n"
-                            "je me demande ce que ça représente.";
-const char* const parentsLine =
-    "Ils doivent encore être dans le monde des rêves, tous les soirs c'est pareil.";
-const char* const sleepingAidLine =
-    "C'est ce qui sert à Papa et Maman aller dans le monde des rêves.\n"
-    "Ils m'ont toujours dit de ne pas y toucher car ils n'en ont pas beaucoup\n"
-    "et qu'ils ne veulent pas partager.";
-const char* const noKeyLine = "Sans la clé, je ne peux pas l'ouvrir...";
-const char* const nowhereToGoLine = "Je ne sais même pas où aller, il doit bien y avoir quelque chose ici\n"
-                                    "qui me permettrait de savoir ou a été emmenée ma soeur !";
-const char* const useKeyLine = "Je devrais utiliser la clé pour ouvrir la porte...";
-const char* const readyLine = "Je peux maintenant aller chercher ma soeur !";
-const char* const keyFoundLine = "ça doit être les clefs de la maison !";
+const char* const openingLine = text::livingRoom::opening;
+const char* const receiptLine = text::livingRoom::receipt;
+const char* const armLine = text::livingRoom::arm;
+const char* const parentsLine = text::livingRoom::parents;
+const char* const sleepingAidLine = text::livingRoom::pills;
+const char* const noKeyLine = text::livingRoom::noKey;
+const char* const nowhereToGoLine = text::livingRoom::nowhereToGo;
+const char* const useKeyLine = text::livingRoom::useKey;
+const char* const readyLine = text::livingRoom::ready;
+const char* const keyFoundLine = text::livingRoom::keyFound;
 } // namespace
 
 // A game that has just come down into the dark living room.
@@ -146,7 +139,7 @@ TEST_F(LivingRoomStory, InTheDarkOnlyTheFlashlightAnswers)
     // The light comes on with the click; the flashlight flies to the bag by itself.
     click(onFlashlight);
     EXPECT_EQ(room().light, Expo_livingRoom::Light::lit);
-    EXPECT_EQ(line(), "ça fera l'affaire !");
+    EXPECT_EQ(line(), translated(text::livingRoom::flashlight));
     ASSERT_EQ(room().lying.count(), 1u);
     ASSERT_NE(room().lying.find(item::flashlight), nullptr);
     EXPECT_TRUE(room().lying.find(item::flashlight)->flying);

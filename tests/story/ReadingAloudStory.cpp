@@ -5,6 +5,7 @@
 
 #include "data/Ids.h"
 #include "data/Items.h"
+#include "data/Lines.h"
 #include "dialogue/Narrator.h"
 #include "endings/DeathScene.h"
 #include "resources/SoundManager.h"
@@ -24,13 +25,11 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const std::string firstQuestion = "WOW ! C'est la fameuse moto des septs lieues !\n"
-                                  "On raconte qu'elle va jusqu'à septs lieues à l'heure !";
-const std::string keysRemark = "La moto ne va pas démarrer seule, il me faut les clés !";
-const std::string entranceNarration = "Hansel rentre alors dans cette maison...\nCe bar à...\n"
-                                      "enfin je veux dire...\nHansel rentre à l'intérieur...";
-const std::string rescueCall = "Grethel ! Je viens pour te sortir de là !";
-const std::string grethelThanks = "Oh merci mon frère ! Je suis tellement rassurée !";
+const std::string firstQuestion = text::cabaret::motorbike;
+const std::string keysRemark = text::cabaret::keys;
+const std::string entranceNarration = text::cabaret::entrance;
+const std::string rescueCall = text::cabaret::rescueCall;
+const std::string grethelThanks = text::cabaret::grethelThanks;
 
 Narrator& narrator()
 {
@@ -155,7 +154,7 @@ TEST_F(ReadingAloudStory, TheDeathSceneReadsItsEnding)
     player.clickFirstAnswer();
     auto* death = dynamic_cast<DeathScene*>(&harness.room());
     ASSERT_TRUE(death);
-    EXPECT_EQ(heard(), "Oops, ma soeur !\n Tant pit.");
+    EXPECT_EQ(heard(), text::endings::ridingAloneTyped);
 
     // Typed out on the game's clock, which runs far ahead of the voice, the narration stays until
     // the voice has said it all.

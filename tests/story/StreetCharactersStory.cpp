@@ -4,7 +4,9 @@
 #include "characters/CH_Chat_Botte.h"
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/CH_Slayer.h"
+#include "core/Language.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "endings/DeathScene.h"
 #include "rooms/Intersection_1.h"
 #include "rooms/Intersection_3.h"
@@ -21,17 +23,14 @@ using speaker::hansel;
 using speaker::piper;
 using speaker::slayer;
 
-const Question ride{"Mais c'est là où je travaille! Viens dans mon carrosse, je t'y emmène !", "OUI", "NON"};
-const Question follow{"", "Le suivre", "Ne pas le suivre"};
-const Question lead{"Ma que ! Bien-sûr que je sais où c'est ! Suis-moi mon garçon !", "Le suivre",
-                    "Ne pas le suivre"};
+const Question ride{text::coachwoman::offer, text::coachwoman::yes, text::coachwoman::no};
+const Question follow{"", text::slayer::follow, text::slayer::dontFollow};
+const Question lead{text::cat::offer, text::slayer::follow, text::slayer::dontFollow};
 const Question none{"", "", ""};
 
-const char* const coachwomanGreeting =
-    "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?";
-const char* const catGreeting = "Holà, pequeño ! Como tu te prénommes ?";
-const char* const piperComplaint =
-    "Ces satanés rats me volent ma came !\nSi seulement j'avais ma flùte pour les faire partir !";
+const char* const coachwomanGreeting = text::coachwoman::greeting;
+const char* const catGreeting = text::cat::greeting;
+const char* const piperComplaint = text::piper::rats;
 } // namespace
 
 // The frames a character shows, one entry per change, while frames run.
@@ -73,15 +72,14 @@ TEST_F(FirstCrossingStory, TheCoachwomanTakesHimForARideToTheDeathScene)
     play(coachwoman,
          {
              {Click::OnCharacter, 0, coachwomanGreeting, coachwoman},
-             {Click::Anywhere, 1, "Ils sont dans le monde des rêves, Madame !", hansel},
-             {Click::Anywhere, 2, "Je cherche ma soeur, elle est à cette adresse regardez !", hansel},
-             {Click::Anywhere, 3, "\"montre le ticket de caisse\"", hansel},
+             {Click::Anywhere, 1, text::coachwoman::parentsAsleep, hansel},
+             {Click::Anywhere, 2, text::coachwoman::lookingForSister, hansel},
+             {Click::Anywhere, 3, text::coachwoman::showsReceipt, hansel},
              {Click::Anywhere, 3, nullptr, 0, std::nullopt, true},
-             {Click::FirstAnswer, 4, "Oh c'est très gentil madame !", hansel},
-             {Click::Anywhere, 5, "\"monte dans le carrosse\"", coachwoman, resource::sound::carriage},
-             {Click::Anywhere, 6, "Oh mon dieu, NOOOOOOOONN, il est déjà minuit ! Sors vite du carro",
-              coachwoman},
-             {Click::Anywhere, 7, "SPLASH", coachwoman},
+             {Click::FirstAnswer, 4, text::coachwoman::accepted, hansel},
+             {Click::Anywhere, 5, text::coachwoman::climbsIn, coachwoman, resource::sound::carriage},
+             {Click::Anywhere, 6, text::coachwoman::midnight, coachwoman},
+             {Click::Anywhere, 7, text::coachwoman::splash, coachwoman},
          },
          ride);
     EXPECT_TRUE(character(coachwoman).deathRequested);
@@ -99,11 +97,11 @@ TEST_F(FirstCrossingStory, SlayerGrowlsAndOffersToBeFollowed)
 {
     play(slayer,
          {
-             {Click::OnCharacter, 0, "Bonsoir Monsieur !", hansel},
-             {Click::Anywhere, 1, "GRmph...", slayer, resource::sound::slayer},
-             {Click::Anywhere, 2, "Vous connaissez cette endroit ?", hansel},
-             {Click::Anywhere, 3, "GRRRRRRRmph...", slayer, resource::sound::slayer},
-             {Click::Anywhere, 4, "Il me fait un petit peu peur", hansel},
+             {Click::OnCharacter, 0, text::slayer::greeting, hansel},
+             {Click::Anywhere, 1, text::slayer::growl, slayer, resource::sound::slayer},
+             {Click::Anywhere, 2, text::slayer::knowThePlace, hansel},
+             {Click::Anywhere, 3, text::slayer::louderGrowl, slayer, resource::sound::slayer},
+             {Click::Anywhere, 4, text::slayer::scared, hansel},
              {Click::Anywhere, 4, nullptr, 0, resource::sound::slayer, true},
          },
          follow);
@@ -122,13 +120,11 @@ TEST_F(ThirdCrossingStory, TheCatLeadsHimUnderACar)
     play(cat,
          {
              {Click::OnCharacter, 1, catGreeting, cat, resource::sound::cat},
-             {Click::Anywhere, 2,
-              "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où c'est ?",
-              hansel},
+             {Click::Anywhere, 2, text::cat::askTheWay, hansel},
              {Click::Anywhere, 3, nullptr, 0, resource::sound::cat, true},
              {Click::SecondAnswer, 2},
              {Click::OnCharacter, 3, nullptr, 0, resource::sound::cat, true},
-             {Click::FirstAnswer, 3, "D'accord je vous suis monsieur le chat !", hansel},
+             {Click::FirstAnswer, 3, text::cat::followed, hansel},
          },
          lead);
     EXPECT_TRUE(character(cat).deathRequested);
@@ -143,11 +139,11 @@ TEST_F(ThirdCrossingStory, ThePiperComplainsThenTakesHisFluteAndShowsTheWay)
          {
              {Click::OnCharacter, 0, piperComplaint, piper},
              {Click::Anywhere, 0},
-             {Click::WithFlute, 1, CH_JoueurDeFlute::thanks, piper},
-             {Click::Anywhere, 2, "Oui monsieur,j'aimerais aller ici", hansel},
-             {Click::Anywhere, 3, "\"Montre le ticket de caisse\"", Character::unnamed},
-             {Click::Anywhere, 4, "Ma soeur est là-bas et je dois la ramener à la maison !", hansel},
-             {Click::Anywhere, 5, "D'accord mon garçon, je te montre le chemin !", piper},
+             {Click::WithFlute, 1, text::piper::thanks, piper},
+             {Click::Anywhere, 2, text::piper::goThere, hansel},
+             {Click::Anywhere, 3, text::piper::showsReceipt, Character::unnamed},
+             {Click::Anywhere, 4, text::piper::bringHerHome, hansel},
+             {Click::Anywhere, 5, text::piper::showTheWay, piper},
          },
          none);
     EXPECT_EQ(cast().speakingId, piper);
@@ -165,7 +161,7 @@ TEST_F(ThirdCrossingStory, TheStageDirectionKeepsTheLastSpeakersIcon)
     closeLine();
     readLine();
     clickBeside();
-    EXPECT_EQ(line(), "\"Montre le ticket de caisse\"");
+    EXPECT_EQ(line(), translated(text::piper::showsReceipt));
     EXPECT_EQ(displayString(line()).getSize(), 28u);
     EXPECT_TRUE(box().nameLabel.getString().isEmpty());
     EXPECT_EQ(box().icon.getTexture(), box().speakerIcons[hansel].get()) << "Hansel spoke last";
@@ -211,14 +207,11 @@ TEST_P(ACompletingClick, DoesNotAdvanceTheScript)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryTalker, ACompletingClick,
-    ::testing::Values(
-        FirstLine{room::firstCrossing, coachwoman, coachwomanGreeting,
-                  "Ils sont dans le monde des rêves, Madame !"},
-        FirstLine{room::firstCrossing, slayer, "Bonsoir Monsieur !", "GRmph..."},
-        FirstLine{room::thirdCrossing, cat, catGreeting,
-                  "\tMonsieur le chat ! Je cherche ma soeur,\nelle est à cette adresse, savez-vous où "
-                  "c'est ?"},
-        FirstLine{room::thirdCrossing, piper, piperComplaint, nullptr}));
+    ::testing::Values(FirstLine{room::firstCrossing, coachwoman, coachwomanGreeting,
+                                text::coachwoman::parentsAsleep},
+                      FirstLine{room::firstCrossing, slayer, text::slayer::greeting, text::slayer::growl},
+                      FirstLine{room::thirdCrossing, cat, catGreeting, text::cat::askTheWay},
+                      FirstLine{room::thirdCrossing, piper, piperComplaint, nullptr}));
 
 // A click on nobody while no line shows is nobody's: no one answers and the click stays free.
 TEST_F(StreetStory, AClickOnNobodyIsLeftFree)
@@ -314,11 +307,11 @@ TEST_F(FirstCrossingStory, AGrowlRunsToItsEndThroughTheNextLine)
     CH_Slayer& him = characterAs<CH_Slayer>(slayer);
     clickOn(him);
     closeLine();
-    ASSERT_EQ(line(), "GRmph...");
+    ASSERT_EQ(line(), translated(text::slayer::growl));
     ASSERT_TRUE(him.animating);
     clickBeside();
     clickBeside();
-    EXPECT_EQ(line(), "Vous connaissez cette endroit ?");
+    EXPECT_EQ(line(), translated(text::slayer::knowThePlace));
     EXPECT_TRUE(him.animating) << "the growl goes on under Hansel's line";
     const std::vector<int> seen = framesSeen(
         harness, [&] { return him.frame; }, 60);

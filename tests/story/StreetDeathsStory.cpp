@@ -1,7 +1,9 @@
 #include "StreetStory.h"
 
 #include "characters/CH_JoueurDeFlute.h"
+#include "core/Language.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "endings/DeathScene.h"
 #include "resources/FontManager.h"
 #include "rooms/Intersection_1.h"
@@ -103,7 +105,7 @@ TEST_P(AStreetDeath, IsToldAndHanselWakesAtTheFirstCrossingWithTheStartingBag)
     // Everybody starts over.
     closeLine();
     clickOn(character(speaker::coachwoman));
-    EXPECT_EQ(line(), "Bonsoir mon p'tit chou, tu es trop choupi !\n\t\t\t\t\tOù sont tes parents ?");
+    EXPECT_EQ(line(), translated(text::coachwoman::greeting));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,9 +131,9 @@ TEST_P(ADeathScene, TypesItsNarrationThenFadesToFin)
 {
     const Narration& told = GetParam();
     DeathScene scene(told.ending);
-    EXPECT_EQ(scene.narration->fullText, told.typed);
-    EXPECT_EQ(scene.finalText.getString(), displayString(told.shown));
-    EXPECT_EQ(scene.endLabel.getString(), displayString("FIN"));
+    EXPECT_EQ(scene.narration->fullText, translated(told.typed));
+    EXPECT_EQ(scene.finalText.getString(), displayString(translated(told.shown)));
+    EXPECT_EQ(scene.endLabel.getString(), displayString(translated(text::endings::end)));
     EXPECT_EQ(scene.endLabel.getFont(), FontManager::getFont(resource::font::cardinal));
     EXPECT_EQ(scene.endLabel.getCharacterSize(), 200u);
     EXPECT_EQ(scene.endLabel.getFillColor(), sf::Color(255, 255, 255, 0));
@@ -139,26 +141,11 @@ TEST_P(ADeathScene, TypesItsNarrationThenFadesToFin)
     EXPECT_EQ(scene.narration->text.getCharacterSize(), 30u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStreet, ADeathScene,
-    ::testing::Values(
-        Narration{
-            2,
-            "Les douze coups de minuit ayant retenti, le carrosse se mit à rétrécir.\nMalheureusement, ses "
-            "passagers n'étaient pas dotés de cette capacité.",
-            "Les douze coups de minuit ayant retenti, le carrosse se mit à rétrécir.\nMalheureusement, ses "
-            "passagers n'étaient pas dotés de cette capacité."},
-        Narration{
-            5, "C'est ainsi que Hansel servit de repas, comme ils aurait du finir dans le conte original...",
-            "C'est ainsi que Hansel servit de repas, comme ils aurait du finir dans le conte original..."},
-        Narration{
-            8,
-            "Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture "
-            "les "
-            "heurte tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon.",
-            "Le chat botté prit alors la main du jeune Hansel, et le guida,\n\t\tjusqu'à ce qu'une voiture "
-            "les "
-            "heurta tout les deux.\nUne fin peu originale pour un chat,mais pas pour un petit garçon."}));
+INSTANTIATE_TEST_SUITE_P(EveryStreet, ADeathScene,
+                         ::testing::Values(Narration{2, text::endings::carriage, text::endings::carriage},
+                                           Narration{5, text::endings::grandmothers,
+                                                     text::endings::grandmothers},
+                                           Narration{8, text::endings::catTyped, text::endings::cat}));
 
 TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 {
@@ -263,7 +250,7 @@ TEST_F(StreetStory, TheRouteRunsFromTheFirstCrossingToTheCabaret)
     ASSERT_TRUE(harness.runUntil([] { return bag().findItem(flute) != nullptr; }, 300));
     takeInHand(flute);
     clickBeside();
-    ASSERT_EQ(line(), CH_JoueurDeFlute::thanks);
+    ASSERT_EQ(line(), translated(text::piper::thanks));
     for (int i = 0; i < 5; ++i)
         closeLine();
     EXPECT_NO_THROW(harness.roomAs<Maison_close>());

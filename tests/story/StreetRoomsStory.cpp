@@ -3,7 +3,9 @@
 #include "characters/CH_Cendrillon.h"
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/Grandmother.h"
+#include "core/Language.h"
 #include "data/Ids.h"
+#include "data/Lines.h"
 #include "game/MouseManager.h"
 #include "rooms/Intersection_1.h"
 #include "rooms/Intersection_3.h"
@@ -19,8 +21,7 @@ using speaker::slayer;
 const int grandmothers[] = {speaker::grandmotherEars, speaker::grandmotherTeeth, speaker::grandmotherEyes,
                             speaker::grandmotherNormal};
 
-const char* const openingLine =
-    "J'ai beau savoir l'adresse, ça ne m'aide pas beaucoup,\n\t\t\tpeut-être que ces gens pourront m'aider?";
+const char* const openingLine = text::firstCrossing::arrival;
 
 sf::Music* streetMusic()
 {
@@ -143,7 +144,7 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
 {
     enter(room::grandmothersStreet);
     EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
-    EXPECT_EQ(line(), "Bonsoir mesdames !");
+    EXPECT_EQ(line(), translated(text::grandmothers::hello));
     EXPECT_TRUE(showsIcon(speaker::hansel));
     harness.wait(3.f);
     harness.screenshot("street-grandmothers");
@@ -154,13 +155,10 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
         bool inChorus;
     };
     const OpeningLine opening[] = {
-        {"Bonsoir mon petit !", true},
-        {"Savez-vous où je dois aller pour me rendre à cette adresse ?\n\t\tMa soeur y est et je dois la "
-         "ramener à "
-         "la maison !",
-         false},
-        {"Oh oui JE sais, suis-MOI !", true},
-        {"Mais qui dois-je suivre ?", false},
+        {text::grandmothers::greeting, true},
+        {text::grandmothers::askTheWay, false},
+        {text::grandmothers::iKnow, true},
+        {text::grandmothers::whichOne, false},
     };
     Character& teeth = character(speaker::grandmotherTeeth);
     for (const OpeningLine& expected : opening)
@@ -173,7 +171,9 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
         EXPECT_FALSE(answers().visible);
         if (expected.inChorus)
         {
-            EXPECT_EQ(box().nameLabel.getString(), displayString("Les mamies en choeur : "));
+            EXPECT_EQ(
+                box().nameLabel.getString(),
+                displayString(translated(text::frame::namedLine, translated(text::grandmothers::chorus))));
             for (const int id : grandmothers)
                 EXPECT_TRUE(characterAs<Grandmother>(id).pause);
         }
@@ -192,10 +192,9 @@ TEST_F(StreetStory, TheGrandmothersAnswerInChorusThenEachAsksToBeFollowed)
 
     clickOn(teeth);
     EXPECT_TRUE(answers().visible);
-    EXPECT_EQ(answers().question.getString(),
-              displayString("Suis-moi mon petit,tu dois me faire confiance !"));
-    EXPECT_EQ(answers().firstAnswer.getString(), displayString("La suivre"));
-    EXPECT_EQ(answers().secondAnswer.getString(), displayString("Ne pas la suivre"));
+    EXPECT_EQ(answers().question.getString(), displayString(text::grandmothers::offer));
+    EXPECT_EQ(answers().firstAnswer.getString(), displayString(text::grandmothers::follow));
+    EXPECT_EQ(answers().secondAnswer.getString(), displayString(text::grandmothers::dontFollow));
     EXPECT_EQ(cast().speakingId, speaker::grandmotherTeeth);
     harness.screenshot("street-grandmother-question");
 
@@ -343,7 +342,7 @@ TEST_P(AFluteGift, ReachesThePiper)
     const sf::Vector2f spot = GetParam().x < 0 ? centreOf(him) : GetParam();
     takeInHand(flute);
     clickAt(spot);
-    EXPECT_EQ(line(), CH_JoueurDeFlute::thanks) << "the thanks, not the complaint";
+    EXPECT_EQ(line(), translated(text::piper::thanks)) << "the thanks, not the complaint";
     EXPECT_TRUE(showsIcon(piper));
     EXPECT_TRUE(him.fluteReceived);
     EXPECT_TRUE(him.playing);
@@ -364,7 +363,7 @@ TEST_F(StreetStory, TheCatClickedWithTheFluteInHandStillTalks)
     takeInHand(flute);
     clickOn(character(cat));
     EXPECT_EQ(cast().speakingId, cat);
-    EXPECT_EQ(line(), "Holà, pequeño ! Como tu te prénommes ?");
+    EXPECT_EQ(line(), translated(text::cat::greeting));
     EXPECT_NE(bag().findItem(flute), nullptr) << "no gift in the same frame";
     EXPECT_FALSE(characterAs<CH_JoueurDeFlute>(piper).fluteReceived);
 }
@@ -374,8 +373,7 @@ TEST_F(StreetStory, WithTheFluteNotInHandTheClickOnThePiperIsAComplaint)
     enter(room::thirdCrossing);
     bag().addItem(std::make_unique<A_InventoryObject>(flute));
     clickOn(character(piper));
-    EXPECT_EQ(line(),
-              "Ces satanés rats me volent ma came !\nSi seulement j'avais ma flùte pour les faire partir !");
+    EXPECT_EQ(line(), translated(text::piper::rats));
     EXPECT_FALSE(characterAs<CH_JoueurDeFlute>(piper).fluteReceived);
 }
 

@@ -3,6 +3,7 @@
 #include "Harness.h"
 
 #include "characters/CharacterManager.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
@@ -181,14 +182,14 @@ protected:
             if (beat.asks)
             {
                 EXPECT_EQ(cast().speakingId, characterId);
-                EXPECT_EQ(answers().question.getString(), displayString(question.question));
-                EXPECT_EQ(answers().firstAnswer.getString(), displayString(question.first));
-                EXPECT_EQ(answers().secondAnswer.getString(), displayString(question.second));
+                EXPECT_EQ(answers().question.getString(), displayString(translated(question.question)));
+                EXPECT_EQ(answers().firstAnswer.getString(), displayString(translated(question.first)));
+                EXPECT_EQ(answers().secondAnswer.getString(), displayString(translated(question.second)));
             }
             if (!beat.line)
                 continue;
             EXPECT_EQ(cast().speakingId, characterId);
-            EXPECT_EQ(line(), beat.line);
+            EXPECT_EQ(line(), translated(beat.line));
             if (beat.speaker == Character::unnamed)
             {
                 EXPECT_TRUE(box().nameLabel.getString().isEmpty());

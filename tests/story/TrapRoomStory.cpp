@@ -2,6 +2,7 @@
 
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "game/MouseManager.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
@@ -33,12 +34,9 @@ const sf::Vector2f onFace{960, 384};
 // Inside Hansel's picture but on no item of the open bag.
 const sf::Vector2f onHanselBesideTheBag{1200, 700};
 
-const char* const openingLine = "Je dois trouver un moyen de sortir de là, pour sauver ma pauvre soeur !\n"
-                                "Comment puis-je faire pour me détacher ?";
-const char* const bleedingLine = "Outch ! Si je laisse ça ainsi, je risque d'y passer !\n"
-                                 "Peut-être que quelque-chose peut me servir de garrot ?";
-const char* const tourniquetLine =
-    "Peut-être que si j'avais coupé la corde en premier j'aurais été moins embêté.";
+const char* const openingLine = text::trap::opening;
+const char* const bleedingLine = text::trap::bleeding;
+const char* const tourniquetLine = text::trap::ropeFirst;
 } // namespace
 
 // A game that has just woken Hansel up on his chair.

@@ -2,11 +2,15 @@
 #include "StreetStory.h"
 
 #include "characters/CH_JoueurDeFlute.h"
+#include "core/Language.h"
 #include "data/Ids.h"
+#include "data/Languages.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "items/HitMask.h"
+#include "resources/LanguageSwitch.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
 #include "rooms/Intersection_1.h"
@@ -195,7 +199,7 @@ protected:
         waitForItem(flute);
         takeInHand(flute);
         clickBeside();
-        ASSERT_EQ(line(), CH_JoueurDeFlute::thanks);
+        ASSERT_EQ(line(), translated(text::piper::thanks));
         for (int i = 0; i < 5; ++i)
             closeLine();
         ASSERT_EQ(currentRoom(), room::cabaret);
@@ -239,7 +243,24 @@ protected:
     }
 };
 
-TEST_F(WholeGame, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
+// The good ending is played in each language the game speaks, its texts as the catalogue has them.
+class WholeGameInEachLanguage : public WholeGame, public ::testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override { LanguageSwitch::to(GetParam()); }
+    void TearDown() override
+    {
+        WholeGame::TearDown();
+        LanguageSwitch::to(language::french);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, WholeGameInEachLanguage,
+                         ::testing::Values(language::french, language::english),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return std::string(language::rows[static_cast<std::size_t>(info.param)].code); });
+
+TEST_P(WholeGameInEachLanguage, FromTheMenuToTheGoodEndingTheCreditsAndTheMenuAgain)
 {
     harness.showScreen(screen::menu);
     auto* menu = &harness.screenAs<Menu>();

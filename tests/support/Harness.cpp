@@ -16,6 +16,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -36,6 +37,9 @@ protected:
 Harness::Harness(float frameStep)
     : step(frameStep)
 {
+    // A story plays in French whatever the developer's locale, and in another language only when
+    // it asks for one: the environment's language is what the settings fall back on.
+    setenv("LANGUAGE", "fr", 1);
     returnLargeBuffersToTheSystem();
     auto manual = std::make_unique<ManualTimeSource>();
     clock = manual.get();

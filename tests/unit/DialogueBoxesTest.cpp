@@ -2,6 +2,7 @@
 
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "data/Lines.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
 #include "resources/TextureManager.h"
@@ -60,7 +61,7 @@ TEST(MessageBox, ShowsLinesWithAnIconOrAName)
     EXPECT_EQ(box->lineText->shownText, "G");
 
     // A new line replaces the one still appearing and starts empty.
-    box->showWithName("Bonjour mon petit", "Les mamies en choeur");
+    box->showWithName("Bonjour mon petit", text::grandmothers::chorus);
     EXPECT_EQ(box->lineText->fullText, "Bonjour mon petit");
     EXPECT_EQ(box->lineText->shownText, "");
     EXPECT_EQ(box->nameLabel.getString(), displayString("Les mamies en choeur : "));

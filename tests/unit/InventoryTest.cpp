@@ -1,10 +1,12 @@
 #include "Harness.h"
 #include "ItemPictures.h"
 
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "data/Ids.h"
 #include "data/Items.h"
 #include "data/Layout.h"
+#include "data/Texts.h"
 #include "items/Inventory.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +69,7 @@ TEST_F(InventoryTest, InitBuildsThePanelOnce)
     EXPECT_EQ(bag->panel.getPosition(), sf::Vector2f(lf::inventoryCentreX, lf::inventoryCentreY));
     EXPECT_EQ(bag->descriptionPanel.getPosition(),
               sf::Vector2f(lf::descriptionCentre.x, lf::descriptionCentre.y));
-    EXPECT_EQ(bag->returnLabel.getString(), sf::String("RETOUR"));
+    EXPECT_EQ(bag->returnLabel.getString(), displayString(translated(text::frame::back)));
     EXPECT_EQ(bag->returnLabel.getFillColor(), sf::Color::Black);
     EXPECT_EQ(bag->returnLabel.getPosition(), sf::Vector2f(lf::returnLabelX, lf::returnLabelY));
     EXPECT_LE(bag->returnLabel.getGlobalBounds().width, lf::returnZoneWidth) << "inside its plate's rim";
@@ -255,8 +257,8 @@ TEST(InventoryItem, EveryItem)
         EXPECT_EQ(item.picture.getSize(), item.sprite.getTexture()->getSize())
             << "the item keeps its own copy";
         const sf::Text& text = *item.descriptionText;
-        EXPECT_EQ(text.getString(), sf::String(item.description));
-        const bool twoLine = item.description.find(L'\n') != std::wstring::npos;
+        EXPECT_EQ(text.getString(), displayString(item.description));
+        const bool twoLine = item.description.find('\n') != std::string::npos;
         EXPECT_EQ(twoLine, twoLines.count(item.name) == 1) << item.name;
         // One line or two, centred on the strip.
         EXPECT_EQ(text.getPosition(), sf::Vector2f(lf::descriptionCentre.x, lf::descriptionCentre.y))
@@ -266,6 +268,6 @@ TEST(InventoryItem, EveryItem)
         EXPECT_EQ(text.getOutlineColor(), sf::Color::Black);
         EXPECT_EQ(text.getOrigin(), textCentre(text));
     }
-    EXPECT_EQ(A_InventoryObject(item::motorbikeKey).description, L"C'est la clé de la moto de 7 lieues !");
-    EXPECT_EQ(A_InventoryObject(item::sleepingPill).description.substr(0, 5), L"Ils m");
+    EXPECT_EQ(A_InventoryObject(item::motorbikeKey).description, "C'est la clé de la moto de 7 lieues !");
+    EXPECT_EQ(A_InventoryObject(item::sleepingPill).description.substr(0, 5), "Ils m");
 }

@@ -1,5 +1,7 @@
 #include "ErrorLines.h"
 
+#include "core/Language.h"
+#include "data/Ids.h"
 #include "dialogue/Narrator.h"
 #include "resources/SoundManager.h"
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 // Each test runs in a process of its own, so each meets a narrator that was never turned on.
 // These tests also run under ThreadSanitizer.
@@ -70,6 +73,28 @@ TEST(Narrator, SaysTheLatestTextAtTheEffectsVolume)
     deliver();
     EXPECT_EQ(narrator().voicedText, chair);
     EXPECT_TRUE(speaking());
+}
+
+// The voice is the language's: a text handed over while the game speaks English is said by the
+// English voice, and back in French by the French one again.
+TEST(Narrator, ReadsInTheVoiceOfTheLanguageSpoken)
+{
+    narrator().setReadingAloud(true);
+    const std::string words = "Grethel. Hansel. Cabaret.";
+    const auto samplesOf = [&](int language)
+    {
+        Language::use(language, MessageCatalogue());
+        narrator().read(words);
+        deliver();
+        EXPECT_EQ(narrator().voicedText, words);
+        const sf::SoundBuffer& buffer = narrator().voice->buffer;
+        return std::vector<sf::Int16>(buffer.getSamples(), buffer.getSamples() + buffer.getSampleCount());
+    };
+    const std::vector<sf::Int16> french = samplesOf(language::french);
+    const std::vector<sf::Int16> english = samplesOf(language::english);
+    EXPECT_NE(english, french);
+    EXPECT_NE(samplesOf(language::french), english);
+    Language::use(language::french, MessageCatalogue());
 }
 
 TEST(Narrator, AVoiceMadeForATextAlreadyReplacedIsNeverPlayed)

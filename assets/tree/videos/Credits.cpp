@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Plate.h"
 #include "kit/VideoWriter.h"
 #include "painters/NightSky.h"
@@ -33,33 +35,33 @@ struct CreditLine
 
 const CreditLine credits[] = {
     {Style::Title, "Vessane"},
-    {Style::Small, "Un conte de la nuit"},
+    {Style::Small, N_("Un conte de la nuit")},
     {Style::Gap, ""},
-    {Style::Heading, "L'équipe"},
-    {Style::Line, "Direction artistique et programmation : l'équipe Vessane"},
-    {Style::Line, "Scénario et dialogues : l'équipe Vessane"},
-    {Style::Line, "Dessins, animations et vidéos : l'équipe Vessane"},
-    {Style::Line, "Musique et bruitages : l'équipe Vessane"},
+    {Style::Heading, N_("L'équipe")},
+    {Style::Line, N_("Direction artistique et programmation : l'équipe Vessane")},
+    {Style::Line, N_("Scénario et dialogues : l'équipe Vessane")},
+    {Style::Line, N_("Dessins, animations et vidéos : l'équipe Vessane")},
+    {Style::Line, N_("Musique et bruitages : l'équipe Vessane")},
     {Style::Gap, ""},
-    {Style::Heading, "Fait avec des logiciels libres"},
-    {Style::Line, "SFML — licence zlib/png"},
-    {Style::Line, "FFmpeg — LGPL 2.1 ou ultérieure"},
-    {Style::Line, "cairo — LGPL 2.1 ou MPL 1.1"},
-    {Style::Line, "OpenAL Soft — LGPL 2 ou ultérieure"},
-    {Style::Line, "libogg et libvorbis — licence BSD"},
-    {Style::Line, "x264, pour encoder les vidéos — GPL 2 ou ultérieure"},
-    {Style::Line, "eSpeak NG, pour lire les textes à voix haute — GPL 3 ou ultérieure"},
-    {Style::Line, "GoogleTest — licence BSD à 3 clauses"},
-    {Style::Line, "Google Benchmark — licence Apache 2.0"},
+    {Style::Heading, N_("Fait avec des logiciels libres")},
+    {Style::Line, N_("SFML — licence zlib/png")},
+    {Style::Line, N_("FFmpeg — LGPL 2.1 ou ultérieure")},
+    {Style::Line, N_("cairo — LGPL 2.1 ou MPL 1.1")},
+    {Style::Line, N_("OpenAL Soft — LGPL 2 ou ultérieure")},
+    {Style::Line, N_("libogg et libvorbis — licence BSD")},
+    {Style::Line, N_("x264, pour encoder les vidéos — GPL 2 ou ultérieure")},
+    {Style::Line, N_("eSpeak NG, pour lire les textes à voix haute — GPL 3 ou ultérieure")},
+    {Style::Line, N_("GoogleTest — licence BSD à 3 clauses")},
+    {Style::Line, N_("Google Benchmark — licence Apache 2.0")},
     {Style::Gap, ""},
-    {Style::Heading, "Polices"},
-    {Style::Line, "EB Garamond, de Georg Duffner — SIL Open Font License 1.1"},
-    {Style::Line, "Goudy Bookletter 1911, de Barry Schwartz — domaine public"},
+    {Style::Heading, N_("Polices")},
+    {Style::Line, N_("EB Garamond, de Georg Duffner — SIL Open Font License 1.1")},
+    {Style::Line, N_("Goudy Bookletter 1911, de Barry Schwartz — domaine public")},
     {Style::Gap, ""},
-    {Style::Small, "Merci à celles et ceux qui écrivent ces logiciels et les partagent."},
+    {Style::Small, N_("Merci à celles et ceux qui écrivent ces logiciels et les partagent.")},
     {Style::Gap, ""},
     {Style::Gap, ""},
-    {Style::Heading, "Merci d'avoir joué !"},
+    {Style::Heading, N_("Merci d'avoir joué !")},
 };
 
 double lineHeight(Style style)
@@ -84,7 +86,7 @@ double columnHeight()
 }
 
 // The whole roll, drawn once on a tall transparent column.
-void drawColumn(const Canvas& c)
+void drawColumn(const Canvas& c, const Words& words)
 {
     double y = 0;
     for (const CreditLine& line : credits)
@@ -93,14 +95,17 @@ void drawColumn(const Canvas& c)
         switch (line.style)
         {
         case Style::Title:
-            engravedText(c, line.text, film::width / 2.0, centre, 190, cream, "Goudy Bookletter 1911", false);
+            engravedText(c, words(line.text), film::width / 2.0, centre, 190, cream, "Goudy Bookletter 1911",
+                         false);
             break;
-        case Style::Heading: engravedText(c, line.text, film::width / 2.0, centre + 10, 58, sodium); break;
+        case Style::Heading:
+            engravedText(c, words(line.text), film::width / 2.0, centre + 10, 58, sodium);
+            break;
         case Style::Line:
-            engravedText(c, line.text, film::width / 2.0, centre, 42, cream, "EB Garamond", false);
+            engravedText(c, words(line.text), film::width / 2.0, centre, 42, cream, "EB Garamond", false);
             break;
         case Style::Small:
-            engravedText(c, line.text, film::width / 2.0, centre, 34, mist, "EB Garamond", false);
+            engravedText(c, words(line.text), film::width / 2.0, centre, 34, mist, "EB Garamond", false);
             break;
         case Style::Gap: break;
         }
@@ -152,13 +157,13 @@ void creditsFrame(const Canvas& c, const Canvas& sky, const Canvas& column, doub
     }
 }
 
-void writeCredits(const std::string& path)
+void writeCredits(const std::string& path, const Words& words)
 {
     constexpr double seconds = 20.0;
     Canvas sky(film::width, film::height);
     drawCreditsSky(sky);
     const Canvas column(film::width, static_cast<int>(columnHeight()));
-    drawColumn(column);
+    drawColumn(column, words);
     const AudioClip music = theme(seconds, 2, true);
     VideoWriter video(path, film::width, film::height, film::framesPerSecond, music);
     Canvas picture(film::width, film::height);
@@ -173,5 +178,5 @@ void writeCredits(const std::string& path)
 
 void addCreditsFilm(Generator& generator)
 {
-    generator.add(resource::file::creditsFilm, writeCredits);
+    generator.addWorded(resource::file::creditsFilm, writeCredits);
 }

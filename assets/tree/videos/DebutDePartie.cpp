@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Plate.h"
 #include "kit/VideoWriter.h"
 #include "painters/ChildPortrait.h"
@@ -280,7 +282,7 @@ void drawRoom(const Canvas& c)
 }
 
 // One picture of the opening at time t.
-void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
+void openingFrame(const Canvas& c, const OpeningLayers& layers, double t, const Words& words)
 {
     struct Scene
     {
@@ -289,10 +291,10 @@ void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
         const char* text;
     };
     const std::array<Scene, 4> scenes = {{
-        {0.2, 2.6, "Il était une fois, par une nuit d'hiver, une ville endormie…"},
-        {2.2, 4.8, "Dans une maison de travers vivaient Hansel et sa sœur Grethel."},
-        {4.4, 7.9, "Cette nuit-là, leurs parents vendirent Grethel à un inconnu."},
-        {7.5, 10.0, "Et Hansel, lui, se réveilla ligoté…"},
+        {0.2, 2.6, text::pictures::onceUponATime},
+        {2.2, 4.8, text::pictures::crookedHouse},
+        {4.4, 7.9, text::pictures::soldThatNight},
+        {7.5, 10.0, text::pictures::wokeUpTied},
     }};
     c.fillAll(black);
     for (std::size_t i = 0; i < scenes.size(); ++i)
@@ -323,13 +325,13 @@ void openingFrame(const Canvas& c, const OpeningLayers& layers, double t)
             c.vignette(0.5);
             break;
         }
-        caption(c, s.text, shown(t, s.start + 0.35, s.end - 0.1, 0.35));
+        caption(c, words(s.text), shown(t, s.start + 0.35, s.end - 0.1, 0.35));
         cairo_pop_group_to_source(c.cr());
         cairo_paint_with_alpha(c.cr(), alpha);
     }
 }
 
-void writeOpening(const std::string& path)
+void writeOpening(const std::string& path, const Words& words)
 {
     constexpr double seconds = 10.0;
     OpeningLayers layers;
@@ -342,7 +344,7 @@ void writeOpening(const std::string& path)
     Canvas picture(film::width, film::height);
     for (int frame = 0; frame < seconds * film::framesPerSecond; ++frame)
     {
-        openingFrame(picture, layers, static_cast<double>(frame) / film::framesPerSecond);
+        openingFrame(picture, layers, static_cast<double>(frame) / film::framesPerSecond, words);
         video.addFrame(picture);
     }
     video.finish();
@@ -351,5 +353,5 @@ void writeOpening(const std::string& path)
 
 void addOpeningFilm(Generator& generator)
 {
-    generator.add(resource::file::openingFilm, writeOpening);
+    generator.addWorded(resource::file::openingFilm, writeOpening);
 }

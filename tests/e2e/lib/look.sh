@@ -29,8 +29,10 @@ look_init() {
   convert -size 180x14 xc:black "$look_dir/band-black.miff"
   # The dialogue frame's lower right corner, where no text reaches (the answer box shares it).
   convert "$tex/DialogBox.png" -crop 80x60+1610+180 +repage "$look_dir/frame.miff"
-  # The bag's "SAC" title.
-  convert "$tex/Inventory.png" -crop 160x60+470+20 +repage "$look_dir/bag.miff"
+  # The bag's "SAC" title, or its copy in the language the game is played in (VESSANE_E2E_LANGUAGE).
+  local bag="$tex/Inventory.png"
+  [ -z "${VESSANE_E2E_LANGUAGE:-}" ] || bag="$res/$VESSANE_E2E_LANGUAGE/_Game/Textures/Inventory.png"
+  convert "$bag" -crop 160x60+470+20 +repage "$look_dir/bag.miff"
   # The chest's left iron band.
   convert "$tex/MiniGame_chest/chest.png" -crop 80x100+10+110 +repage "$look_dir/chest.miff"
   # What the flashlight shows left of the pointer when the pointer stands at (1100, 40).

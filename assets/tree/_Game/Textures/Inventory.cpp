@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
@@ -54,7 +56,7 @@ void slotFrame(const Canvas& c, double cx, double cy)
     line(c, cx - w / 2 + 16, cy + h / 2 + 3, cx + w / 2 - 16, cy + h / 2 + 3, 2, hex(0xe7c98e), 0.35);
 }
 
-void writeInventory(const std::string& path)
+void writeInventory(const std::string& path, const Words& words)
 {
     const int w = lf::inventoryWidth, h = lf::inventoryHeight;
     const double left = lf::inventoryCentreX - w / 2.0, top = lf::inventoryCentreY - h / 2.0;
@@ -64,7 +66,7 @@ void writeInventory(const std::string& path)
     drawPlate(c, 0, 0, w, panelHeight, leather);
     stitches(c, 26, 26, w - 56, panelHeight - 56, 20);
     c.grain(41, 0.06);
-    engravedText(c, "SAC", w / 2.0, 52, 44, cream);
+    engravedText(c, words(text::pictures::bag), w / 2.0, 52, 44, cream);
     for (int block = 0; block < lf::slotBlocks; ++block)
     {
         const double blockLeft = lf::slotBlockLeft[block] - left;
@@ -116,6 +118,6 @@ void writeInventoryButton(const std::string& path)
 
 void addInventory(Generator& generator)
 {
-    generator.add(resource::picture::inventory, writeInventory);
+    generator.addWorded(resource::picture::inventory, writeInventory);
     generator.add(resource::picture::inventoryButton, writeInventoryButton);
 }

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
@@ -18,7 +20,7 @@ using palette::ink;
 using palette::moonWhite;
 using palette::sodium;
 
-void writeLogo(const std::string& path)
+void writeLogo(const std::string& path, const Words& words)
 {
     const Canvas c(lm::logoWidth, lm::logoHeight);
     cairo_t* cr = c.cr();
@@ -74,12 +76,12 @@ void writeLogo(const std::string& path)
     cairo_set_source(cr, gold);
     cairo_fill(cr);
     cairo_pattern_destroy(gold);
-    c.text("jeux et contes", 1490, 860, 110, frameBrass);
+    c.text(words(text::pictures::studioMotto), 1490, 860, 110, frameBrass);
     c.writePng(path);
 }
 } // namespace
 
 void addLogo(Generator& generator)
 {
-    generator.add(resource::picture::logo, writeLogo);
+    generator.addWorded(resource::picture::logo, writeLogo);
 }

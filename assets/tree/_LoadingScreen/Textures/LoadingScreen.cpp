@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Plate.h"
 #include "painters/NightSky.h"
 
@@ -10,16 +12,16 @@ namespace
 {
 using palette::cream;
 
-void writeLoadingPicture(const std::string& path)
+void writeLoadingPicture(const std::string& path, const Words& words)
 {
     const Canvas c(640, 200);
     paintMoon(c, menuMoon(90, 100, 42, 2.1));
-    engravedText(c, "Chargement…", 370, 100, 76, cream, "EB Garamond", false);
+    engravedText(c, words(text::pictures::loading), 370, 100, 76, cream, "EB Garamond", false);
     c.writePng(path);
 }
 } // namespace
 
 void addLoadingPicture(Generator& generator)
 {
-    generator.add(resource::picture::loadingScreen, writeLoadingPicture);
+    generator.addWorded(resource::picture::loadingScreen, writeLoadingPicture);
 }

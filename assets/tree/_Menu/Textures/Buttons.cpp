@@ -3,6 +3,7 @@
 #include "kit/Plate.h"
 
 #include "data/Layout.h"
+#include "data/Texts.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ namespace lm = layout::menu;
 
 using palette::cream;
 
-void writeButton(const std::string& path, const char* word, int width, int height, double size)
+void writeButton(const std::string& path, const std::string& word, int width, int height, double size)
 {
     const Canvas c(width, height);
     drawPlate(c, 0, 0, width, height, nightPlate());
@@ -28,12 +29,13 @@ void addMenuButtons(Generator& generator)
     {
         resource::Key key;
         const char* word;
-    } buttons[] = {{resource::picture::playButton, "JOUER"},
-                   {resource::picture::optionsButton, "OPTIONS"},
-                   {resource::picture::leaveButton, "QUITTER"}};
+    } buttons[] = {{resource::picture::playButton, text::pictures::play},
+                   {resource::picture::optionsButton, text::pictures::options},
+                   {resource::picture::leaveButton, text::pictures::leave}};
     for (const auto& button : buttons)
-        generator.add(button.key, [word = button.word](const std::string& p)
-                      { writeButton(p, word, lm::buttonWidth, lm::buttonHeight, 52); });
-    generator.add(resource::picture::backButton, [](const std::string& p)
-                  { writeButton(p, "RETOUR", lm::backButtonWidth, lm::backButtonHeight, 96); });
+        generator.addWorded(button.key, [word = button.word](const std::string& p, const Words& words)
+                            { writeButton(p, words(word), lm::buttonWidth, lm::buttonHeight, 52); });
+    generator.addWorded(
+        resource::picture::backButton, [](const std::string& p, const Words& words)
+        { writeButton(p, words(text::pictures::back), lm::backButtonWidth, lm::backButtonHeight, 96); });
 }

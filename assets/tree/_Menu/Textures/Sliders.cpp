@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "kit/Plate.h"
 
@@ -70,7 +72,7 @@ void writeSoundCursor(const std::string& path)
     c.writePng(path);
 }
 
-void writeSliderTitle(const std::string& path, const char* word)
+void writeSliderTitle(const std::string& path, const std::string& word)
 {
     const int w = lm::sliderTitleWidth, h = lm::sliderTitleHeight;
     const Canvas c(w, h);
@@ -101,8 +103,8 @@ void addMenuSliders(Generator& generator)
 {
     generator.add(resource::picture::soundBar, writeSoundBar);
     generator.add(resource::picture::soundCursor, writeSoundCursor);
-    generator.add(resource::picture::musicTitle,
-                  [](const std::string& p) { writeSliderTitle(p, "MUSIQUE"); });
-    generator.add(resource::picture::soundTitle,
-                  [](const std::string& p) { writeSliderTitle(p, "EFFETS SONORES"); });
+    generator.addWorded(resource::picture::musicTitle, [](const std::string& p, const Words& words)
+                        { writeSliderTitle(p, words(text::pictures::music)); });
+    generator.addWorded(resource::picture::soundTitle, [](const std::string& p, const Words& words)
+                        { writeSliderTitle(p, words(text::pictures::soundEffects)); });
 }

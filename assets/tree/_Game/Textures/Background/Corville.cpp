@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "tree/_Game/Textures/Items/ItemPictures.h"
 
 #include "kit/Paint.h"
@@ -69,7 +71,7 @@ void barWalls(const Canvas& c)
     }
 }
 
-void stage(const Canvas& c)
+void stage(const Canvas& c, const Words& words)
 {
     const double left = cabaret::stage.x;
     const double top = cabaret::stage.y;
@@ -99,7 +101,8 @@ void stage(const Canvas& c)
     rect(c, left - 90, top - 90, w + 180, 56, hex(0x8c1427), 4);
     for (double x = left - 84; x < left + w + 90; x += 18)
         line(c, x, top - 34, x, top - 22, 4, brass);
-    c.text("Les Trois Ours", left + w / 2, top - 62, 34, lampGold, true, "EB Garamond", true);
+    c.text(words(text::pictures::threeBears), left + w / 2, top - 62, 34, lampGold, true, "EB Garamond",
+           true);
     // The boards and the footlights.
     rect(c, left - 80, floorY, w + 160, 70, hex(0x5c3320), 4);
     rect(c, left - 80, floorY, w + 160, 12, hex(0x7a4a2c), 3);
@@ -112,7 +115,7 @@ void stage(const Canvas& c)
 
 // The right wall: shelves with empty places where the sleeping pill, the poison, the glue and
 // the screwdriver lie.
-void shelves(const Canvas& c)
+void shelves(const Canvas& c, const Words& words)
 {
     rect(c, 1772, 300, 160, 600, hex(0x2a140c), 4);
     // Each shelf's top is where the thing on it rests.
@@ -143,7 +146,8 @@ void shelves(const Canvas& c)
     cairo_new_path(c.cr());
     c.roundedRect(e.left, e.top, e.width, e.height, 8);
     c.fillAndOutline(hex(0x139a4a), 4);
-    c.text("SORTIE", e.left + e.width / 2, e.top + 24, 28, hex(0xf2fff4), true, "EB Garamond", true);
+    c.text(words(text::pictures::exit), e.left + e.width / 2, e.top + 24, 28, hex(0xf2fff4), true,
+           "EB Garamond", true);
     polygon(c.cr(), {{e.left + 40, e.top + 48},
                      {e.left + 86, e.top + 48},
                      {e.left + 86, e.top + 40},
@@ -180,11 +184,11 @@ void motorbikeKey(const Canvas& c, double x, double y)
     c.fillAndOutline(motorbikeRed, 3);
 }
 
-void drawBar(const Canvas& c, bool bearsOut, bool keyOnFloor, bool grethelCaged)
+void drawBar(const Canvas& c, bool bearsOut, bool keyOnFloor, bool grethelCaged, const Words& words)
 {
     barWalls(c);
-    stage(c);
-    shelves(c);
+    stage(c, words);
+    shelves(c, words);
     paintFirstBear(c, bearsOut);
     paintSecondBear(c, bearsOut);
     paintThirdBear(c, bearsOut);
@@ -199,7 +203,9 @@ void drawBar(const Canvas& c, bool bearsOut, bool keyOnFloor, bool grethelCaged)
 void writeGrethelCaged(const std::string& path)
 {
     const Canvas bar(layout::viewWidth, layout::viewHeight);
-    drawBar(bar, true, true, true);
+    // Her zone holds none of the bar's words: the French ones do.
+    const MessageCatalogue french;
+    drawBar(bar, true, true, true, Words(french));
     const cabaret::Zone z = cabaret::grethel;
     const Canvas piece(static_cast<int>(z.width), static_cast<int>(z.height));
     cairo_set_source_surface(piece.cr(), bar.surface(), -z.left, -z.top);
@@ -221,12 +227,13 @@ void addBar(Generator& generator)
         {resource::file::barAfterBearsNoKey, true, false},
     };
     for (const auto& bar : bars)
-        generator.add(bar.file,
-                      [bar](const std::string& p)
-                      {
-                          writePicture(p, layout::viewWidth, layout::viewHeight,
-                                       [bar](const Canvas& c)
-                                       { drawBar(c, bar.bearsOut, bar.keyOnFloor, !bar.bearsOut); });
-                      });
+        generator.addWorded(bar.file,
+                            [bar](const std::string& p, const Words& words)
+                            {
+                                writePicture(
+                                    p, layout::viewWidth, layout::viewHeight,
+                                    [bar, &words](const Canvas& c)
+                                    { drawBar(c, bar.bearsOut, bar.keyOnFloor, !bar.bearsOut, words); });
+                            });
     generator.add(resource::file::grethelCaged, writeGrethelCaged);
 }

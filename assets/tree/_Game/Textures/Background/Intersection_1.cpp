@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "painters/NightSky.h"
 #include "tree/_Game/Textures/Background/Street.h"
@@ -61,7 +63,7 @@ void brickWall(const Canvas& canvas, double x, double y, double w, double h, Rgb
     cairo_restore(cr);
 }
 
-void firstCrossingHouses(const Canvas& canvas)
+void firstCrossingHouses(const Canvas& canvas, const Words& words)
 {
     cairo_t* cr = canvas.cr();
     // The street that leads away in the middle: far fronts, small and blue.
@@ -95,7 +97,7 @@ void firstCrossingHouses(const Canvas& canvas)
     canvas.colour(hex(0x5a5e80));
     cairo_set_line_width(cr, 16);
     cairo_stroke(cr);
-    streetPlate(canvas, "CARREFOUR DES CONTES", 960, 520, 330);
+    streetPlate(canvas, words(text::pictures::firstCrossing), 960, 520, 330);
 }
 
 void pumpkinCarriage(const Canvas& canvas)
@@ -158,11 +160,11 @@ void pumpkinCarriage(const Canvas& canvas)
     wheel(1290, 858, 70);
 }
 
-void paintFirstCrossing(const Canvas& canvas)
+void paintFirstCrossing(const Canvas& canvas, const Words& words)
 {
     Rng stars(1);
     paintNightSky(canvas, streetNight(820, {230, 130}), stars);
-    firstCrossingHouses(canvas);
+    firstCrossingHouses(canvas, words);
     streetLamp(canvas, 130, 840, 420);
     pavement(canvas, 0, canvas.width(), 830, 876, pavingStone);
     cobbles(canvas, 888, canvas.height(), cobbleStone, 2);
@@ -176,6 +178,10 @@ void paintFirstCrossing(const Canvas& canvas)
 
 void addFirstCrossing(Generator& generator)
 {
-    generator.add(resource::file::firstCrossing, [](const std::string& p)
-                  { writePicture(p, layout::viewWidth, layout::viewHeight, paintFirstCrossing); });
+    generator.addWorded(resource::file::firstCrossing,
+                        [](const std::string& p, const Words& words)
+                        {
+                            writePicture(p, layout::viewWidth, layout::viewHeight,
+                                         [&words](const Canvas& c) { paintFirstCrossing(c, words); });
+                        });
 }

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "painters/NightSky.h"
 #include "tree/_Game/Textures/Background/Street.h"
@@ -53,7 +55,7 @@ void plasterWall(const Canvas& canvas, double x, double y, double w, double h, R
     }
 }
 
-void thirdCrossingBuildings(const Canvas& canvas)
+void thirdCrossingBuildings(const Canvas& canvas, const Words& words)
 {
     cairo_t* cr = canvas.cr();
     // A dark lane between the wall and the shop, a far lamp at its end.
@@ -85,7 +87,7 @@ void thirdCrossingBuildings(const Canvas& canvas)
     cairo_rectangle(cr, px - 8, py - 8, streets::posterFrameWidth + 16, streets::posterFrameHeight + 16);
     canvas.colour(black, 0.25);
     cairo_fill(cr);
-    streetPlate(canvas, "RUE DES TROIS RATS", 850, 230, 300);
+    streetPlate(canvas, words(text::pictures::thirdCrossing), 850, 230, 300);
     // A drainpipe.
     cairo_rectangle(cr, 1130, 160, 22, 680);
     fillShaded(canvas, {1130, 0}, hex(0x5a5e70), {1152, 0}, hex(0x1a1c26), 3);
@@ -105,7 +107,7 @@ void thirdCrossingBuildings(const Canvas& canvas)
         polygon(cr, {{1280 + i * 60.0, 520}, {1310 + i * 60.0, 520}, {1310 + i * 60.0, 540}});
         fillFlat(canvas, hex(0xe8e0d0), 0);
     }
-    canvas.text("ÉPICERIE", 1790, 496, 34, signPaint, true, "EB Garamond", true);
+    canvas.text(words(text::pictures::grocer), 1790, 496, 34, signPaint, true, "EB Garamond", true);
 }
 
 void crossingGround(const Canvas& canvas)
@@ -135,11 +137,11 @@ void crossingGround(const Canvas& canvas)
     cairo_fill(cr);
 }
 
-void paintThirdCrossing(const Canvas& canvas)
+void paintThirdCrossing(const Canvas& canvas, const Words& words)
 {
     Rng stars(7);
     paintNightSky(canvas, streetNight(820, {200, 110}), stars);
-    thirdCrossingBuildings(canvas);
+    thirdCrossingBuildings(canvas, words);
     crossingGround(canvas);
     streetLamp(canvas, 460, 980, 520);
     shadowUnder(canvas, streets::cat, streets::catTalk.frameWidth, streets::catTalk.frameHeight);
@@ -152,6 +154,10 @@ void paintThirdCrossing(const Canvas& canvas)
 
 void addThirdCrossing(Generator& generator)
 {
-    generator.add(resource::file::thirdCrossing, [](const std::string& p)
-                  { writePicture(p, layout::viewWidth, layout::viewHeight, paintThirdCrossing); });
+    generator.addWorded(resource::file::thirdCrossing,
+                        [](const std::string& p, const Words& words)
+                        {
+                            writePicture(p, layout::viewWidth, layout::viewHeight,
+                                         [&words](const Canvas& c) { paintThirdCrossing(c, words); });
+                        });
 }

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "painters/NightSky.h"
 #include "tree/_Game/Textures/Background/Street.h"
@@ -90,12 +92,12 @@ void forestEdge(const Canvas& canvas)
     fillShaded(canvas, {0, 770}, soot, {0, 840}, hex(0x3a3240), 0);
 }
 
-void signpost(const Canvas& canvas, double x, double ground)
+void signpost(const Canvas& canvas, double x, double ground, const Words& words)
 {
     cairo_t* cr = canvas.cr();
     cairo_rectangle(cr, x - 8, ground - 260, 16, 260);
     fillShaded(canvas, {x - 8, 0}, hex(0x6a4a2a), {x + 8, 0}, hex(0x2a1a10), 3.5);
-    auto board = [&](double y, double dir, const char* label)
+    auto board = [&](double y, double dir, const std::string& label)
     {
         const double tip = x + dir * 170;
         polygon(cr, {{x - dir * 16, y},
@@ -106,8 +108,8 @@ void signpost(const Canvas& canvas, double x, double ground)
         fillShaded(canvas, {x, y}, hex(0x8a6a42), {x, y + 44}, hex(0x4a3420), 3.5);
         canvas.text(label, x + dir * 76, y + 22, 26, signPaint, true, "EB Garamond", true);
     };
-    board(ground - 250, 1, "FORÊT");
-    board(ground - 196, -1, "VILLE");
+    board(ground - 250, 1, words(text::pictures::forest));
+    board(ground - 196, -1, words(text::pictures::town));
 }
 
 // Little Red Riding Hood's cape, left hanging on a fence post.
@@ -146,7 +148,7 @@ void fenceWithCape(const Canvas& canvas)
     smoothStroke(canvas, {{1642, 724}, {1650, 752}, {1644, 772}}, hex(0xf0e0d0), 3);
 }
 
-void paintGrandmothersStreet(const Canvas& canvas)
+void paintGrandmothersStreet(const Canvas& canvas, const Words& words)
 {
     Rng stars(4);
     paintNightSky(canvas, streetNight(820, {260, 150}), stars);
@@ -155,7 +157,7 @@ void paintGrandmothersStreet(const Canvas& canvas)
     houseFront(canvas, 1240, 820, 240, 380, hex(0x30355a), 32);
     cobbles(canvas, 830, canvas.height(), hex(0x4a4658), 5);
     fenceWithCape(canvas);
-    signpost(canvas, 700, 900);
+    signpost(canvas, 700, 900, words);
     streetLamp(canvas, 1150, 880, 470);
     for (streets::Spot spot : {streets::grandmotherEyes, streets::grandmotherEars, streets::grandmotherNormal,
                                streets::grandmotherTeeth})
@@ -167,6 +169,10 @@ void paintGrandmothersStreet(const Canvas& canvas)
 
 void addGrandmothersStreet(Generator& generator)
 {
-    generator.add(resource::file::grandmothersStreet, [](const std::string& p)
-                  { writePicture(p, layout::viewWidth, layout::viewHeight, paintGrandmothersStreet); });
+    generator.addWorded(resource::file::grandmothersStreet,
+                        [](const std::string& p, const Words& words)
+                        {
+                            writePicture(p, layout::viewWidth, layout::viewHeight,
+                                         [&words](const Canvas& c) { paintGrandmothersStreet(c, words); });
+                        });
 }

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 #include "kit/Sheet.h"
 
@@ -53,7 +55,7 @@ void tapes(const Canvas& canvas, bool torn)
     }
 }
 
-void paintPoster(const Canvas& canvas, bool withFlute)
+void paintPoster(const Canvas& canvas, bool withFlute, const Words& words)
 {
     cairo_t* cr = canvas.cr();
     const double w = streets::posterFrameWidth, h = streets::posterFrameHeight;
@@ -62,8 +64,8 @@ void paintPoster(const Canvas& canvas, bool withFlute)
     fillShaded(canvas, {0, 0}, hex(0xe8dcc0), {w, h}, hex(0xa8987a), 3);
     cairo_rectangle(cr, 12, 12, w - 24, 44);
     fillFlat(canvas, hex(0x7a1a2a), 0);
-    canvas.text("CONCERT", w / 2, 30, 24, hex(0xf8eed8), true, "EB Garamond", true);
-    canvas.text("de flûte", w / 2, 48, 16, hex(0xf8eed8), true, "EB Garamond", false);
+    canvas.text(words(text::pictures::concert), w / 2, 30, 24, hex(0xf8eed8), true, "EB Garamond", true);
+    canvas.text(words(text::pictures::ofFlute), w / 2, 48, 16, hex(0xf8eed8), true, "EB Garamond", false);
     // A printed piper with rats dancing behind him.
     canvas.ellipse(w / 2, 104, 34, 34);
     fillFlat(canvas, hex(0x2a2a3a), 0);
@@ -74,7 +76,7 @@ void paintPoster(const Canvas& canvas, bool withFlute)
         canvas.ellipse(30 + i * 45, 160, 10, 5);
         fillFlat(canvas, slateGrey, 0);
     }
-    canvas.text("Ce soir — Place des Contes", w / 2, h - 14, 11, hex(0x3a2a2a), true);
+    canvas.text(words(text::pictures::concertPlace), w / 2, h - 14, 11, hex(0x3a2a2a), true);
     if (withFlute)
     {
         flute(canvas);
@@ -98,11 +100,11 @@ void paintPoster(const Canvas& canvas, bool withFlute)
 
 void addFlutePoster(Generator& generator)
 {
-    generator.add(resource::file::flutePoster,
-                  [](const std::string& p)
-                  {
-                      writeSheet(p, {streets::posterStrip},
-                                 [](const Canvas& c, std::size_t, int f)
-                                 { paintPoster(c, f == streets::posterWithFlute); });
-                  });
+    generator.addWorded(resource::file::flutePoster,
+                        [](const std::string& p, const Words& words)
+                        {
+                            writeSheet(p, {streets::posterStrip},
+                                       [&words](const Canvas& c, std::size_t, int f)
+                                       { paintPoster(c, f == streets::posterWithFlute, words); });
+                        });
 }

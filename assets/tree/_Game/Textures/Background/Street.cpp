@@ -127,7 +127,7 @@ void houseFront(const Canvas& canvas, double x, double ground, double width, dou
     fillShaded(canvas, {doorX, ground - 160}, hex(0x3b2418), {doorX + 72, ground}, hex(0x1a0f0a), 3);
 }
 
-void streetPlate(const Canvas& canvas, const char* utf8, double cx, double cy, double width)
+void streetPlate(const Canvas& canvas, const std::string& utf8, double cx, double cy, double width)
 {
     canvas.roundedRect(cx - width / 2, cy - 22, width, 44, 8);
     fillShaded(canvas, {cx, cy - 22}, hex(0x2c4a8e), {cx, cy + 22}, hex(0x18295a), 3);

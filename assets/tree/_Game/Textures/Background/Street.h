@@ -16,7 +16,7 @@ void litWindow(const Canvas& canvas, double x, double y, double width, double he
 void houseFront(const Canvas& canvas, double x, double ground, double width, double height, Rgb wall,
                 unsigned seed);
 // An enamel street-name plate with white writing.
-void streetPlate(const Canvas& canvas, const char* utf8, double cx, double cy, double width);
+void streetPlate(const Canvas& canvas, const std::string& utf8, double cx, double cy, double width);
 // The contact shadow of a character whose frame stands at spot in the scene, pushed a little to the
 // right, away from the moon.
 void shadowUnder(const Canvas& canvas, layout::streets::Spot spot, int width, int height,

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "tree/_Game/Textures/Background/Street.h"
 
 #include "kit/Paint.h"
@@ -166,7 +168,7 @@ void cabaretDoor(const Canvas& c)
     rect(c, d.left - 24, d.top + d.height, d.width + 48, 18, hex(0x4a4450), 3);
 }
 
-void cabaretFacade(const Canvas& c)
+void cabaretFacade(const Canvas& c, const Words& words)
 {
     // The building, plum brick, up to its cornice.
     rect(c, -10, 110, 1090, 732, hex(0x3d1d33), 5);
@@ -184,7 +186,7 @@ void cabaretFacade(const Canvas& c)
     cairo_rectangle(c.cr(), 300, 330, 660, 90);
     c.colour(hex(0x14090f), 0.85);
     cairo_fill(c.cr());
-    neonText(c, "CABARET", 630, 376, 96, neonRed);
+    neonText(c, words(text::pictures::cabaret), 630, 376, 96, neonRed);
     for (const double x : {350.0, 700.0})
     {
         cabaretWindow(c, x, 490, 230, 220, true);
@@ -336,7 +338,7 @@ void motorbike(const Canvas& c)
     cairo_restore(cr);
 }
 
-void drawStreet(const Canvas& c)
+void drawStreet(const Canvas& c, const Words& words)
 {
     constexpr double curb = 840;
     Rng stars(7);
@@ -368,16 +370,16 @@ void drawStreet(const Canvas& c)
     rect(c, 1040, 470, 900, curb - 470, hex(0x3b3946), 5);
     drawBricks(c, 1040, 470, 900, curb - 470, hex(0x23222c), 0.6, 17);
     rect(c, 1040, 458, 900, 22, hex(0x2b2a34), 4);
-    // A torn poster on the wall, in French.
+    // A torn poster on the wall.
     cairo_save(c.cr());
     cairo_translate(c.cr(), 1700, 560);
     cairo_rotate(c.cr(), 0.05);
     rect(c, -70, -60, 140, 170, hex(0xe9dcc0), 3);
-    c.text("CE SOIR", 0, -30, 26, cabaretRed, true, "EB Garamond", true);
-    c.text("Boucle d'Or", 0, 10, 22, darkLeather);
-    c.text("et ses plumes", 0, 40, 18, darkLeather);
+    c.text(words(text::pictures::tonight), 0, -30, 26, cabaretRed, true, "EB Garamond", true);
+    c.text(words(text::pictures::goldilocks), 0, 10, 22, darkLeather);
+    c.text(words(text::pictures::andHerFeathers), 0, 40, 18, darkLeather);
     cairo_restore(c.cr());
-    cabaretFacade(c);
+    cabaretFacade(c, words);
     // Pavement and street.
     c.verticalGradient(0, curb, c.width(), 60, hex(0x55525e), hex(0x3e3c48));
     rect(c, -10, curb + 56, 1940, 14, hex(0x6b6875), 3);
@@ -402,6 +404,10 @@ void drawStreet(const Canvas& c)
 
 void addCabaretStreet(Generator& generator)
 {
-    generator.add(resource::file::cabaretStreet, [](const std::string& p)
-                  { writePicture(p, layout::viewWidth, layout::viewHeight, drawStreet); });
+    generator.addWorded(resource::file::cabaretStreet,
+                        [](const std::string& p, const Words& words)
+                        {
+                            writePicture(p, layout::viewWidth, layout::viewHeight,
+                                         [&words](const Canvas& c) { drawStreet(c, words); });
+                        });
 }

@@ -1,5 +1,7 @@
 #include "tree/Tree.h"
 
+#include "data/Texts.h"
+
 #include "kit/Paint.h"
 
 #include "data/Layout.h"
@@ -146,12 +148,13 @@ void writeArrow(const std::string& path, bool up)
     c.writePng(path);
 }
 
-void writeChestButton(const std::string& path)
+void writeChestButton(const std::string& path, const Words& words)
 {
     Canvas c(buttonWidth, buttonHeight);
     c.roundedRect(3, 3, buttonWidth - 6, buttonHeight - 6, 10);
     fillShaded(c, {0, 0}, hex(0xa8d080), {0, buttonHeight}, hex(0x4a7a30), 3.5);
-    c.text("OUVRIR", buttonWidth / 2.0, buttonHeight / 2.0, 20, hex(0x10200a), true, "EB Garamond", true);
+    c.text(words(text::pictures::open), buttonWidth / 2.0, buttonHeight / 2.0, 20, hex(0x10200a), true,
+           "EB Garamond", true);
     c.writePng(path);
 }
 } // namespace
@@ -161,5 +164,5 @@ void addChest(Generator& generator)
     generator.add(resource::picture::chest, writeChest);
     generator.add(resource::picture::arrowUp, [](const std::string& p) { writeArrow(p, true); });
     generator.add(resource::picture::arrowDown, [](const std::string& p) { writeArrow(p, false); });
-    generator.add(resource::picture::chestButton, writeChestButton);
+    generator.addWorded(resource::picture::chestButton, writeChestButton);
 }
