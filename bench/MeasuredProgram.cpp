@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -64,9 +65,14 @@ MeasuredProgram::MeasuredProgram(const std::string& name, const std::vector<std:
     std::filesystem::remove(framesPath);
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable)
-        variables.emplace_back(*variable);
+        if (std::string_view(*variable).rfind("XDG_DATA_HOME=", 0) != 0)
+            variables.emplace_back(*variable);
     variables.push_back("LD_PRELOAD=" VESSANE_SWAP_STAMPS);
     variables.push_back("VESSANE_SWAP_LOG=" + framesPath);
+    // No game kept by an earlier run is continued: JOUER starts the film every time.
+    const std::filesystem::path saved = benchOutputFolder() + "/data-" + name;
+    std::filesystem::remove_all(saved);
+    variables.push_back("XDG_DATA_HOME=" + saved.string());
     variables.insert(variables.end(), environment.begin(), environment.end());
 
     std::vector<char*> argv;

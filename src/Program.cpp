@@ -12,6 +12,7 @@
 #include "game/MouseManager.h"
 #include "resources/LoadingScreen.h"
 #include "resources/SoundManager.h"
+#include "rooms/Continuation.h"
 #include "rooms/EmptyRoom.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Expo_trap.h"
@@ -122,6 +123,13 @@ void setUpProgram()
         {screen::menu, makeScreen<Menu>},
         {screen::game,
          [rooms = storyRooms()]() -> std::unique_ptr<Scene> { return std::make_unique<Game>(rooms); }},
+        // A game whose saved place has gone meanwhile starts afresh.
+        {screen::continuedGame,
+         [rooms = storyRooms()]() -> std::unique_ptr<Scene>
+         {
+             SaveFile* saved = GameManager::getInstance()->saveFile;
+             return std::make_unique<Game>(rooms, saved ? continuation::read(*saved) : std::nullopt);
+         }},
         {screen::options, makeScreen<Options>},
         {screen::victory, makeScreen<Victory>},
     };

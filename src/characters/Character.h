@@ -35,6 +35,8 @@ public:
     // Hover, clicks, the dialogue script and the idle animation; run by the room.
     virtual void update() = 0;
     virtual void reset();
+    // Whether his death scene is on its way, whatever Hansel does now.
+    virtual bool doomed() const { return deathRequested; }
 
     // Whether the pointer is over the character's picture.
     bool isPointerOver() const;

@@ -8,7 +8,11 @@
 #include "characters/GM_normal.h"
 #include "characters/GM_oreille.h"
 #include "characters/GM_yeux.h"
+#include "characters/Talker.h"
 #include "game/RoomKit.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -34,6 +38,36 @@ CharacterManager::CharacterManager()
     characters[speaker::piper] = std::make_unique<CH_JoueurDeFlute>();
 }
 
+namespace
+{
+const CharacterManager::KeptTalker* keptTalker(int characterId)
+{
+    const auto& kept = CharacterManager::keptTalkers;
+    const auto found = std::find_if(std::begin(kept), std::end(kept),
+                                    [&](const auto& talker) { return talker.characterId == characterId; });
+    return found == std::end(kept) ? nullptr : found;
+}
+} // namespace
+
+void CharacterManager::keep(SavedPlace& place, std::span<const int> characterIds)
+{
+    for (const int characterId : characterIds)
+    {
+        const Character* character = get(characterId);
+        if (character && character->doomed())
+            place.room = room::death;
+        if (const KeptTalker* kept = keptTalker(characterId))
+            place.keep(kept->key, getAs<Talker>(characterId)->standing(), Talker::keptStandings);
+    }
+}
+
+void CharacterManager::restore(const SavedPlace& place, std::span<const int> characterIds)
+{
+    for (const int characterId : characterIds)
+        if (const KeptTalker* kept = keptTalker(characterId))
+            getAs<Talker>(characterId)->standAt(place.kept(kept->key, Talker::keptStandings));
+}
+
 Character* CharacterManager::get(int characterId)
 {
     const auto found = characters.find(characterId);
@@ -57,6 +91,9 @@ void CharacterManager::resetAll()
 {
     for (const auto& [number, character] : characters)
         character->reset();
+    // Nobody is talking or waiting for an answer: a game left in a question starts none.
+    speakingId = 0;
+    answerPending = false;
 }
 
 std::optional<bool> CharacterManager::deliverAnswer()

@@ -23,6 +23,34 @@ void Talker::reset()
     animating = false;
 }
 
+bool Talker::doomed() const
+{
+    if (deathRequested)
+        return true;
+    if (standing() != Standing::accepted)
+        return false;
+    if (conversation.acceptance && conversation.acceptance->fatal)
+        return true;
+    for (const auto& [step, line] : conversation.script)
+        if (step >= conversation.stepAfterAcceptance && line.fatal)
+            return true;
+    return false;
+}
+
+// An acceptance that leads straight to a death may leave the step where the question was asked.
+Talker::Standing Talker::standing() const
+{
+    if (deathRequested ||
+        (dialogueStep >= conversation.stepAfterAcceptance && dialogueStep > conversation.askingStep))
+        return Standing::accepted;
+    return dialogueStep >= conversation.offerStep ? Standing::offered : Standing::strangers;
+}
+
+void Talker::standAt(Standing standing)
+{
+    dialogueStep = standing == Standing::offered ? conversation.offerStep : 0;
+}
+
 bool Talker::listening() const
 {
     return dialogueStep == 0 || dialogueStep == conversation.offerStep;

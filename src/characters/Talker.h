@@ -2,7 +2,9 @@
 
 #include "characters/Character.h"
 #include "data/Resources.h"
+#include "game/SavedPlace.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -40,11 +42,29 @@ class Talker : public Character
 public:
     Talker(int characterId, const Conversation& conversation);
 
+    // How far the talk has gone, as a game left here keeps it: a talk begun and not yet at its
+    // offer starts again, an offer showing or refused stands, an offer accepted leads on.
+    enum class Standing
+    {
+        strangers,
+        offered,
+        accepted,
+    };
+    // Those a game is continued in.
+    static constexpr std::array<Named<Standing>, 2> keptStandings{
+        {{Standing::strangers, "strangers"}, {Standing::offered, "offered"}}};
+
     // Hover, clicks and the script, the talking animation, then the answer to the offer.
     void update() override;
     void reset() override;
     // At the greeting and at the offer.
     bool listening() const override;
+    // Once a deadly offer is accepted: the lines that follow end in the death scene.
+    bool doomed() const override;
+
+    Standing standing() const;
+    // Takes the talk up where it stood: with the offer standing, a click on him puts it again.
+    void standAt(Standing standing);
 
     // The talking animation runs through the first row of the character's sheet.
     bool animating = false;

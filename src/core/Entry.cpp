@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/MemoryPolicy.h"
+#include "core/QuitSignals.h"
+#include "core/SaveFile.h"
 #include "core/Settings.h"
 #include "data/Ids.h"
 #include "resources/LoadingScreen.h"
@@ -51,7 +53,9 @@ int runGame(bool fullscreen)
         sf::err() << missing << std::endl;
         return 1;
     }
+    QuitSignals::install();
     Settings settings(Settings::playerFile());
+    SaveFile saveFile(SaveFile::playerFile());
     SoundManager::getInstance()->takeVolumes(settings);
     Options::takeChoices(settings);
     chooseSoundOutput();
@@ -61,14 +65,20 @@ int runGame(bool fullscreen)
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;
     manager->settings = &settings;
+    manager->saveFile = &saveFile;
     manager->scene = std::make_unique<Intro>();
     manager->scene->screenNumber = screen::intro;
     window.renderWindow.setMouseCursorVisible(false);
     LoadingScreen::getInstance()->init(&window.renderWindow);
     while (window.open)
+    {
         manager->frame();
+        if (QuitSignals::received())
+            window.open = false;
+    }
     const bool everythingEnded = manager->shutDown();
     manager->settings = nullptr;
+    manager->saveFile = nullptr;
     window.renderWindow.close();
     if (!everythingEnded)
     {

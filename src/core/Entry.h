@@ -1,7 +1,8 @@
 #pragma once
 
-// Opens the window, fullscreen or not, shows the intro and runs frames until the player leaves;
-// the player's settings are read before and kept in between. Returns 1 without a window when the
+// Opens the window, fullscreen or not, shows the intro and runs frames until the player leaves
+// (or SIGTERM or SIGINT asks the game to); the player's settings are read before and kept in
+// between, and the player's game is kept in its file as it goes. Returns 1 without a window when the
 // resource folder, the display or its OpenGL is missing, after one line saying which.
 int runGame(bool fullscreen = true);
 

@@ -165,8 +165,10 @@ void GameManager::quit()
 void GameManager::switchScene()
 {
     const int number = scene->screenNumber;
-    if (number == currentScreenNumber)
+    if (number == currentScreenNumber || !screenBuilders.contains(number))
         return;
+    // Left before the next one is built, which may read what this one keeps.
+    scene->leave();
     std::unique_ptr<Scene> next = buildScreen(number);
     if (!next)
         return;
@@ -197,6 +199,8 @@ void GameManager::drawFrame(sf::RenderTarget& target)
 
 bool GameManager::shutDown()
 {
+    if (scene)
+        scene->leave();
     if (!services->waitForLoaders(loaderPatience))
         return false;
     if (paused())

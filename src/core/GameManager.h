@@ -16,6 +16,7 @@
 #include <vector>
 
 class GameWindow;
+class SaveFile;
 class Settings;
 
 // Owns the current screen, runs the frame and switches screens by number.
@@ -36,9 +37,10 @@ public:
     // screen gets it.
     void handleWindowEvent(const sf::Event& event);
     void update();
+    // Builds the screen asked for; the one shown is left first (Scene::leave()).
     void switchScene();
-    // The end of the program: the loaders finish, the screen goes, and nothing plays any more,
-    // so that no loader or sound thread runs while the process ends. A loader that does not
+    // The end of the program: the screen shown is left, the loaders finish, the screen goes, and nothing
+    // plays any more, so that no loader or sound thread runs while the process ends. A loader that does not
     // finish in a moment is given up with its screen (it may still write into it): false then,
     // and the process has to end without tearing down what the loader may be using.
     bool shutDown();
@@ -63,6 +65,9 @@ public:
     // The player's settings, kept from one run to the next; set by the entry point, none in a run
     // that keeps nothing.
     Settings* settings = nullptr;
+    // Where the player's game is kept when it is left; set by the entry point, none in a run that
+    // keeps nothing.
+    SaveFile* saveFile = nullptr;
     // What can be clicked, shown on demand and clicked from the keyboard.
     HotspotGuide hotspotGuide;
     // How the pause screen is built; the program sets it before the first frame.

@@ -33,6 +33,9 @@ public:
     // The game stands still or goes on: the game's clock and the catalogues' sounds stop and start
     // by themselves; a screen pauses here what plays by its own (a film).
     virtual void setPaused(bool paused) { (void)paused; }
+    // The screen is left, for another one or because the player quits: what it keeps of the
+    // player's game for the next run, it keeps now.
+    virtual void leave() {}
 
     // Writing another screen's number here asks the game manager to switch to it.
     int screenNumber = screen::intro;

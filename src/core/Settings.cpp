@@ -1,18 +1,16 @@
 #include "core/Settings.h"
 
+#include "core/AtomicFile.h"
+#include "core/UserFolders.h"
+
 #include <SFML/System/Err.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -60,32 +58,6 @@ std::string shortest(float value)
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
-}
-
-// Writes the whole text to an open file; false when the disk takes less.
-bool writeAll(int descriptor, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t written = ::write(descriptor, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Puts the folder's entries on the disk: the renamed file's new name among them.
-void syncFolder(const fs::path& folder)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
 }
 } // namespace
 
@@ -145,12 +117,8 @@ bool Settings::readLines(const std::string& contents)
 
 fs::path Settings::playerFile()
 {
-    fs::path folder;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute())
-        folder = config;
-    else if (const char* home = std::getenv("HOME"))
-        folder = fs::path(home) / ".config";
-    return folder / "vessane" / "settings.ini";
+    const fs::path folder = userFolders::config();
+    return folder.empty() ? folder : folder / "settings.ini";
 }
 
 void Settings::refuse(const std::string& key, const std::string& what, const std::string& used) const
@@ -227,27 +195,11 @@ bool Settings::save() const
     for (const auto& [key, value] : values)
         contents += key + "=" + value + "\n";
 
-    const fs::path folder = file.parent_path();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    bool saved = descriptor >= 0;
-    if (saved)
+    if (const int why = writeAtomically(file, contents); why != 0)
     {
-        saved = writeAll(descriptor, contents) && ::fsync(descriptor) == 0;
-        saved = ::close(descriptor) == 0 && saved;
-        saved = saved && ::rename(temporary.c_str(), file.c_str()) == 0;
-    }
-    const int why = errno;
-    if (!saved)
-    {
-        if (descriptor >= 0)
-            ::unlink(temporary.c_str());
         sf::err() << "The settings cannot be kept in " << file.string() << " ("
                   << std::generic_category().message(why) << ")" << std::endl;
         return false;
     }
-    syncFolder(folder);
     return true;
 }

@@ -14,7 +14,7 @@ public:
     explicit Settings(std::filesystem::path file);
 
     // Where the player's settings are kept: $XDG_CONFIG_HOME/vessane/settings.ini, in ~/.config
-    // when XDG_CONFIG_HOME is unset or not an absolute path.
+    // when XDG_CONFIG_HOME is unset or not an absolute path (core/UserFolders.h).
     static std::filesystem::path playerFile();
 
     // The number kept under the key; the fallback when there is none, or when what is kept is no

@@ -69,6 +69,8 @@ constexpr int menu = 1;
 constexpr int game = 2;
 constexpr int options = 3;
 constexpr int victory = 4;
+// The game screen again, continued from the player's saved place instead of started afresh.
+constexpr int continuedGame = 5;
 } // namespace screen
 
 // The bad endings the death scene tells.

@@ -71,6 +71,9 @@ constexpr int buttonHeight = 95;
 constexpr Point markOffset{422, -100};
 // The main menu's buttons, top-left corners: play, options, leave.
 constexpr Point buttonPlaces[3] = {{200, 123.5f}, {200, 440}, {200, 756.5f}};
+// With a game to continue, CONTINUER comes first and the four share the same height: continue,
+// play, options, leave.
+constexpr Point buttonPlacesWithContinue[4] = {{200, 123.5f}, {200, 334.5f}, {200, 545.5f}, {200, 756.5f}};
 // The back button is drawn at half this size, its mark too.
 constexpr int backButtonWidth = 400;
 constexpr int backButtonHeight = 180;

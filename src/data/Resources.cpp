@@ -42,6 +42,7 @@ std::vector<Resource> frontEndAndFrame()
         of(picture::playButton, "../resources/_Menu/Textures/PlayButton.png"),
         of(picture::optionsButton, "../resources/_Menu/Textures/OptionsButton.png"),
         of(picture::leaveButton, "../resources/_Menu/Textures/LeaveButton.png"),
+        of(picture::continueButton, "../resources/_Menu/Textures/ContinueButton.png"),
         of(picture::buttonMark, "../resources/_Menu/Textures/Validate clic.png", sheet({&lm::markStrip, 1})),
         of(picture::menuBackground, "../resources/_Menu/Textures/Background.png", view),
         of(picture::soundBar, "../resources/_Menu/Textures/SoundBar.png"),
@@ -158,7 +159,7 @@ std::vector<Resource> desktopIcons()
 
 // The pictures and films that hold words, by their key or, for those loaded by path, their path.
 constexpr std::string_view wordedKeys[] = {
-    "Loading Screen.png", "LogoVerk.png", "PlayButton", "OptionsButton", "LeaveButton",
+    "Loading Screen.png", "LogoVerk.png", "PlayButton", "OptionsButton", "LeaveButton",  "ContinueButton",
     "BackButton",         "SoundTitle",   "MusicTitle", "Inventory",     "Bouton coffre"};
 constexpr std::string_view wordedFiles[] = {
     file::openingFilm,   file::creditsFilm,       file::firstCrossing, file::grandmothersStreet,

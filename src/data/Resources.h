@@ -52,6 +52,7 @@ constexpr Key playButton{Catalogue::menuTextures, "PlayButton"};
 constexpr Key optionsButton{Catalogue::menuTextures, "OptionsButton"};
 constexpr Key leaveButton{Catalogue::menuTextures, "LeaveButton"};
 constexpr Key backButton{Catalogue::menuTextures, "BackButton"};
+constexpr Key continueButton{Catalogue::menuTextures, "ContinueButton"};
 // The mark beside a menu button: lit, then pressed.
 constexpr Key buttonMark{Catalogue::menuTextures, "Validate"};
 constexpr Key soundBar{Catalogue::menuTextures, "SoundBar"};

@@ -99,6 +99,7 @@ inline constexpr const char* studioMotto = N_("jeux et contes");
 inline constexpr const char* play = N_("JOUER");
 inline constexpr const char* options = N_("OPTIONS");
 inline constexpr const char* leave = N_("QUITTER");
+inline constexpr const char* continueGame = N_("CONTINUER");
 inline constexpr const char* back = frame::back;
 inline constexpr const char* music = N_("MUSIQUE");
 inline constexpr const char* soundEffects = N_("EFFETS SONORES");

@@ -18,6 +18,8 @@ public:
     void update() override;
     void handleInput() override {}
     void handleEvent(sf::Event) override {}
+    // A game left during a death is continued where the death leads, with the bag it gave.
+    void keep(SavedPlace& place) const override { place.room = returnRoom; }
 
     std::unique_ptr<TextManager> narration;
     sf::Text finalText;

@@ -5,6 +5,7 @@
 #include "core/InputDevice.h"
 #include "core/Language.h"
 #include "core/MgnController.h"
+#include "core/SaveFile.h"
 #include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
@@ -12,6 +13,7 @@
 #include "dialogue/MessageBox.h"
 #include "dialogue/Narrator.h"
 #include "game/HUD.h"
+#include "game/RoomKit.h"
 #include "items/A_InventoryObject.h"
 #include "items/Inventory.h"
 #include "resources/ResourceFile.h"
@@ -30,23 +32,57 @@ const std::map<int, int> fixedEndings = {
     {room::grandmothersStreet, ending::grandmothers},
     {room::thirdCrossing, ending::cat},
 };
+
+SaveFile* saveFile()
+{
+    return GameManager::getInstance()->saveFile;
+}
 } // namespace
 
-Game::Game(RoomTable table)
+Game::Game(RoomTable table, std::optional<SavedPlace> continued)
     : roomTable(std::move(table))
 {
     std::cout << "[Game]" << std::endl;
     // Opened first, the video decodes its first picture on its own threads while the pictures and
     // sounds load.
-    ResourceFile::open(video, resource::file::openingFilm);
+    if (!continued)
+        ResourceFile::open(video, resource::file::openingFilm);
     // Pictures and sounds load here on the main thread: the game's only threads are the menus'
     // loaders and the video's own.
     TextureManager::loadGameTextures();
     SoundManager::loadGameSounds();
+    // Every game starts in room 0, where the characters start afresh, and with nothing said: a game
+    // left with a line or a question showing does not show it again.
+    RoomKit::closeLine();
+    RoomKit::closeQuestion();
     room = buildRoom(room::gameIntro);
     room->roomNumber = room::gameIntro;
     Inventory::getInstance()->clear();
+    if (continued)
+    {
+        videoPlaying = false;
+        enterSavedRoom(*continued);
+        return;
+    }
+    if (SaveFile* file = saveFile())
+        file->clear();
     video.play();
+}
+
+// The saved room is built as the room before would build it, the bag filled first, and then
+// takes back its states.
+void Game::enterSavedRoom(const SavedPlace& saved)
+{
+    Inventory::getInstance()->refill(saved.bag, saved.armTaken);
+    std::unique_ptr<GameScene> next = buildRoom(saved.room);
+    if (!next)
+        return;
+    next->roomNumber = saved.room;
+    next->restore(saved);
+    std::unique_ptr<GameScene> old = std::move(room);
+    room = std::move(next);
+    currentRoomNumber = saved.room;
+    old.reset();
 }
 
 // The current room goes with the game, so that whatever it stops on leaving is stopped.
@@ -158,6 +194,9 @@ void Game::switchRoom()
     if (number == room::victory)
     {
         screenNumber = screen::victory;
+        // There is nothing to continue after the good ending.
+        if (SaveFile* file = saveFile())
+            file->clear();
         return;
     }
     std::unique_ptr<GameScene> next = buildRoom(number);
@@ -170,6 +209,32 @@ void Game::switchRoom()
     old.reset();
     if (const char* arrival = guide::arrival(number))
         Narrator::getInstance()->announce(translated(arrival));
+    keepPlace();
+}
+
+void Game::leave()
+{
+    if (screenNumber != screen::victory)
+        keepPlace();
+}
+
+void Game::keepPlace() const
+{
+    if (SaveFile* file = saveFile())
+        file->write(place().records());
+}
+
+SavedPlace Game::place() const
+{
+    SavedPlace place;
+    if (videoPlaying || currentRoomNumber == room::gameIntro)
+        return place;
+    const Inventory* inventory = Inventory::getInstance();
+    place.room = currentRoomNumber;
+    place.bag = inventory->itemIds();
+    place.armTaken = inventory->armTaken;
+    room->keep(place);
+    return place.room == room::death ? SavedPlace::afterDeath(place.armTaken) : place;
 }
 
 // The ending told by the death scene depends on the room that sent Hansel there.

@@ -3,13 +3,17 @@
 #include "core/Scene.h"
 #include "data/Ids.h"
 #include "game/GameScene.h"
+#include "game/SavedPlace.h"
 #include "platform/sfe/Movie.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 // Screen 2: plays the opening video, then hosts one room at a time and switches rooms by number.
+// It keeps the player's place in the save file as it goes: on entering each room and when it is
+// left; a new game forgets the place kept, and so does the good ending.
 class Game : public Scene
 {
 public:
@@ -21,7 +25,8 @@ public:
         std::function<std::unique_ptr<GameScene>(int ending)> deathScene;
     };
 
-    explicit Game(RoomTable table);
+    // A new game, or, given a saved place, the game continued there without the video.
+    explicit Game(RoomTable table, std::optional<SavedPlace> continued = std::nullopt);
     ~Game() override;
 
     void update() override;
@@ -38,7 +43,11 @@ public:
     bool pausable() const override { return true; }
     // The opening film holds where it is.
     void setPaused(bool paused) override;
+    // Keeps the player's place, unless the good ending was reached.
+    void leave() override;
     void switchRoom();
+    // Where the game stands now, as it would be continued: during the video, the first room.
+    SavedPlace place() const;
 
     std::unique_ptr<GameScene> room;
     int currentRoomNumber = room::gameIntro;
@@ -52,6 +61,8 @@ private:
     std::unique_ptr<GameScene> buildRoom(int number) const;
     std::unique_ptr<GameScene> deathSceneFromCurrentRoom() const;
     void toggleInventory();
+    void enterSavedRoom(const SavedPlace& saved);
+    void keepPlace() const;
 
     const RoomTable roomTable;
 };

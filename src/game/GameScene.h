@@ -2,6 +2,7 @@
 
 #include "core/Hotspot.h"
 #include "data/Ids.h"
+#include "game/SavedPlace.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Window/Event.hpp>
@@ -22,6 +23,14 @@ public:
     virtual std::optional<int> deathEnding() const { return std::nullopt; }
     // What takes a click in the room now, with no box showing and the bag closed.
     virtual Hotspots hotspots() const { return {}; }
+    // What the room keeps of the game, the player leaving it now: its states and its characters',
+    // under their names (SavedPlace::keep), and an item on its way to the bag in the bag. A room
+    // whose next step is settled whatever the player does names the room it leads to instead
+    // (room::death for a death nothing can stop any more).
+    virtual void keep(SavedPlace& place) const { (void)place; }
+    // The room is entered from a saved place instead of from the room before: it takes back what
+    // it kept there.
+    virtual void restore(const SavedPlace& place) { (void)place; }
 
     int roomNumber = room::gameIntro;
 };

@@ -23,6 +23,17 @@ void LyingItems::take(int item)
         }
 }
 
+void LyingItems::inBag(int item)
+{
+    for (Lying& lying : items)
+        if (lying.object->itemId == item)
+        {
+            lying.shown = true;
+            lying.object->active = false;
+            return;
+        }
+}
+
 const LyingItems::Lying* LyingItems::entry(int item) const
 {
     const auto found = std::find_if(items.begin(), items.end(),
@@ -66,6 +77,13 @@ void LyingItems::addHotspots(Hotspots& hotspots) const
     for (const Lying& lying : items)
         if (lying.lies == Lies::inSight && lying.object->active && !lying.object->flying)
             hotspots.push_back(lying.object->hotspot());
+}
+
+void LyingItems::keepFlying(SavedPlace& place) const
+{
+    for (const Lying& lying : items)
+        if (lying.object->active && lying.object->flying)
+            place.bag.push_back(lying.object->itemId);
 }
 
 void LyingItems::draw(sf::RenderTarget& target, sf::RenderStates states) const

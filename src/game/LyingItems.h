@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "game/SavedPlace.h"
 #include "items/Object.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -31,6 +32,8 @@ public:
     Object& put(int item, Lies lies = Lies::inSight);
     // The room takes the item for Hansel: it shows, and flies to the bag unless it already does.
     void take(int item);
+    // The item put is in the bag already, as in a game continued: nothing draws or takes it.
+    void inBag(int item);
 
     // The item put, or null.
     const Object* find(int item) const;
@@ -46,6 +49,8 @@ public:
     void update();
     // Those in sight that still lie where they were put.
     void addHotspots(Hotspots& hotspots) const;
+    // A game left now finds those on their way to the bag in it.
+    void keepFlying(SavedPlace& place) const;
 
 protected:
     // The room's states reach them: in the living room they carry the flashlight's light.

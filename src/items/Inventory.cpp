@@ -178,13 +178,36 @@ void Inventory::layoutItems()
         items[slot]->sprite.setPosition(viewPoint(lf::slotCentre(static_cast<int>(slot))));
 }
 
+std::vector<int> Inventory::deathBag(bool armTaken)
+{
+    std::vector<int> bag;
+    if (armTaken)
+        bag.push_back(item::arm);
+    bag.push_back(item::flashlight);
+    bag.push_back(item::receipt);
+    return bag;
+}
+
 void Inventory::restoreAfterDeath()
 {
+    refill(deathBag(armTaken), armTaken);
+}
+
+std::vector<int> Inventory::itemIds() const
+{
+    std::vector<int> ids;
+    for (const auto& item : items)
+        ids.push_back(item->itemId);
+    return ids;
+}
+
+void Inventory::refill(const std::vector<int>& ids, bool wasArmTaken)
+{
     clearItems();
-    if (armTaken)
-        addItem(std::make_unique<A_InventoryObject>(item::arm));
-    addItem(std::make_unique<A_InventoryObject>(item::flashlight));
-    addItem(std::make_unique<A_InventoryObject>(item::receipt));
+    open = false;
+    armTaken = wasArmTaken;
+    for (const int id : ids)
+        addItem(std::make_unique<A_InventoryObject>(id));
     deselectAll();
 }
 
@@ -192,6 +215,7 @@ void Inventory::clear()
 {
     clearItems();
     deselectAll();
+    open = false;
     // A new game starts with Hansel's arm still on: a death must not give back an arm that
     // only an earlier game tore off.
     armTaken = false;

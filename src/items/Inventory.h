@@ -31,8 +31,16 @@ public:
     std::string contents() const;
     void deselectAll();
     void layoutItems();
+    // The items a death leaves in the bag: the arm if it was ever torn off, the flashlight and the
+    // receipt.
+    static std::vector<int> deathBag(bool armTaken);
     void restoreAfterDeath();
-    // Destroys every item and leaves nothing in hand, as a new game does.
+    // The items carried, in the bag's order.
+    std::vector<int> itemIds() const;
+    // Carries these items, in this order, the bag closed and nothing in hand, as a game continued
+    // does.
+    void refill(const std::vector<int>& ids, bool wasArmTaken);
+    // Destroys every item, closes the bag and leaves nothing in hand, as a new game does.
     void clear();
 
     bool initialised = false;

@@ -32,6 +32,8 @@ struct BearAtTable
     // What the spoken guide calls his zone.
     const char* name;
     CabaretBar::Bear CabaretBar::*state;
+    // The key a game left keeps him under.
+    const char* keptAs;
     int item;
     std::optional<resource::Key> useSound; // none for the chair
     resource::Key remarkSound;
@@ -40,11 +42,12 @@ struct BearAtTable
 };
 
 const std::array<BearAtTable, 3> bears = {{
-    {&CabaretBar::whiskyZone, guide::cabaret::whisky, &CabaretBar::whiskyBear, item::sleepingPill,
-     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear, text::cabaret::whisky},
-    {&CabaretBar::chairZone, guide::cabaret::chair, &CabaretBar::chairBear, item::screwdriver, std::nullopt,
-     resource::sound::secondBear, speaker::secondBear, text::cabaret::chair},
-    {&CabaretBar::soupZone, guide::cabaret::soup, &CabaretBar::soupBear, item::poison,
+    {&CabaretBar::whiskyZone, guide::cabaret::whisky, &CabaretBar::whiskyBear, CabaretBar::whiskyKey,
+     item::sleepingPill, resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear,
+     text::cabaret::whisky},
+    {&CabaretBar::chairZone, guide::cabaret::chair, &CabaretBar::chairBear, CabaretBar::chairKey,
+     item::screwdriver, std::nullopt, resource::sound::secondBear, speaker::secondBear, text::cabaret::chair},
+    {&CabaretBar::soupZone, guide::cabaret::soup, &CabaretBar::soupBear, CabaretBar::soupKey, item::poison,
      resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear, text::cabaret::soup},
 }};
 
@@ -83,6 +86,41 @@ CabaretBar::CabaretBar()
     dancer = std::make_unique<Animation>(dancerTexture, cabaret::dancerFrameWidth, cabaret::dancerFrameHeight,
                                          0.1f, cabaret::dancerFrameCount, viewPoint(cabaret::stage),
                                          sf::Vector2f(0, 0));
+}
+
+std::vector<KeptState> CabaretBar::statesKept()
+{
+    std::vector<KeptState> kept = {keptState(entranceKey, keptEntrances), keptState(rescueKey, keptRescues),
+                                   keptState(glueKey, keptGlues)};
+    for (const BearAtTable& bear : bears)
+        kept.push_back(keptState(bear.keptAs, keptBears));
+    return kept;
+}
+
+void CabaretBar::keep(SavedPlace& place) const
+{
+    place.keep(entranceKey, entrance, keptEntrances);
+    place.keep(rescueKey, rescueStep, keptRescues);
+    place.keep(glueKey, glue(), keptGlues);
+    for (const BearAtTable& bear : bears)
+        place.keep(bear.keptAs, this->*bear.state, keptBears);
+    lying.keepFlying(place);
+}
+
+void CabaretBar::restore(const SavedPlace& place)
+{
+    entrance = place.kept(entranceKey, keptEntrances);
+    rescueStep = place.kept(rescueKey, keptRescues);
+    for (const BearAtTable& bear : bears)
+    {
+        this->*bear.state = place.kept(bear.keptAs, keptBears);
+        if (this->*bear.state == Bear::out || place.carries(bear.item))
+            lying.inBag(bear.item);
+    }
+    if (place.kept(glueKey, keptGlues) == Glue::taken)
+        lying.inBag(item::glue);
+    if (place.carries(item::motorbikeKey))
+        lying.inBag(item::motorbikeKey);
 }
 
 void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const

@@ -3,8 +3,10 @@
 #include "characters/Animation.h"
 #include "core/Hotspot.h"
 #include "core/PictureOutlines.h"
+#include "data/Ids.h"
 #include "dialogue/TextManager.h"
 #include "game/LyingItems.h"
+#include "game/SavedPlace.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -12,7 +14,9 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 // The bar inside the cabaret: three bears at their whisky, their chair and their soup keep
 // Grethel, a dancer dances, and a few items lie about.
@@ -61,7 +65,37 @@ public:
         caught,
     };
 
+    // Whether the glue is still on its shelf.
+    enum class Glue
+    {
+        onShelf,
+        taken,
+    };
+
+    // The states a game left here is continued in, by name. A rescue begun and not finished is
+    // forgotten, as behind the door.
+    static constexpr std::array<Named<Entrance>, 2> keptEntrances{
+        {{Entrance::narrating, "narrating"}, {Entrance::over, "over"}}};
+    static constexpr std::array<Named<Bear>, 2> keptBears{{{Bear::busy, "busy"}, {Bear::out, "out"}}};
+    static constexpr std::array<Named<RescueStep>, 2> keptRescues{
+        {{RescueStep::none, "none"}, {RescueStep::freed, "freed"}}};
+    static constexpr std::array<Named<Glue>, 2> keptGlues{
+        {{Glue::onShelf, "onShelf"}, {Glue::taken, "taken"}}};
+
     CabaretBar();
+
+    static constexpr const char* entranceKey = "cabaret.bar.entrance";
+    static constexpr const char* whiskyKey = "cabaret.bar.whisky";
+    static constexpr const char* chairKey = "cabaret.bar.chair";
+    static constexpr const char* soupKey = "cabaret.bar.soup";
+    static constexpr const char* rescueKey = "cabaret.bar.rescue";
+    static constexpr const char* glueKey = "cabaret.bar.glue";
+    // Its keys and their names.
+    static std::vector<KeptState> statesKept();
+    void keep(SavedPlace& place) const;
+    // What was taken or used lies no more: an item in the bag, or used on its bear.
+    void restore(const SavedPlace& place);
+    Glue glue() const { return lying.shown(item::glue) ? Glue::taken : Glue::onShelf; }
 
     // The entrance narration, typed on the first entry only.
     void welcome();

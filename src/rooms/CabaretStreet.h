@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "game/SavedPlace.h"
 #include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -8,6 +9,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <array>
 #include <string>
 
 // The street before the cabaret: its door, and the motorbike of seven leagues by the wall, where
@@ -55,6 +57,14 @@ public:
         empty,
         grethel,
     };
+
+    // A game left with a question about the motorbike open is continued with none.
+    static constexpr std::array<Named<Pillion>, 2> keptPillions{
+        {{Pillion::empty, "empty"}, {Pillion::grethel, "grethel"}}};
+
+    static constexpr const char* pillionKey = "cabaret.street.pillion";
+    void keep(SavedPlace& place) const { place.keep(pillionKey, pillion, keptPillions); }
+    void restore(const SavedPlace& place) { pillion = place.kept(pillionKey, keptPillions); }
 
     Pillion pillion = Pillion::empty;
     MotorbikeState motorbikeState = MotorbikeState::idle;

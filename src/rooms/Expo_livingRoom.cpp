@@ -30,6 +30,11 @@ namespace
 // The light's height above the picture, in window pixels.
 constexpr float lightHeight = 10.f;
 
+const char* const lightKey = "living_room.light";
+const char* const receiptKey = "living_room.receipt";
+const char* const chestKey = "living_room.chest";
+const char* const departureKey = "living_room.departure";
+
 // A sprite of a catalogue picture, its origin at the picture's centre.
 void centredSprite(sf::Sprite& sprite, const resource::Key& key, float x, float y)
 {
@@ -69,10 +74,45 @@ Expo_livingRoom::Expo_livingRoom()
     if (const sf::Texture* dark = TextureManager::getTexture(resource::picture::darkLivingRoom))
         darkBackground.setTexture(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
+    // The house's music has played since the trap room, unless the game was continued here.
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::house);
     RoomKit::say(speaker::hansel, text::livingRoom::opening);
 }
 
-// The house's music has played since the trap room; it ends when Hansel steps outside.
+std::vector<KeptState> Expo_livingRoom::statesKept()
+{
+    return {keptState(lightKey, keptLights), keptState(receiptKey, keptReceipts),
+            keptState(chestKey, keptChests), keptState(departureKey, keptDepartures)};
+}
+
+void Expo_livingRoom::keep(SavedPlace& place) const
+{
+    place.keep(lightKey, light, keptLights);
+    place.keep(receiptKey, receipt, keptReceipts);
+    place.keep(chestKey, chest, keptChests);
+    place.keep(departureKey, departure, keptDepartures);
+    lying.keepFlying(place);
+}
+
+void Expo_livingRoom::restore(const SavedPlace& place)
+{
+    light = place.kept(lightKey, keptLights);
+    receipt = place.kept(receiptKey, keptReceipts);
+    chest = place.kept(chestKey, keptChests);
+    departure = place.kept(departureKey, keptDepartures);
+    if (light == Light::lit)
+        RoomKit::closeLine();
+    if (receipt == Receipt::found)
+    {
+        showBareFloor();
+        if (!place.carries(item::receipt))
+            lying.put(item::receipt);
+    }
+    if (chest == Chest::opened && !place.carries(item::key))
+        lying.put(item::key);
+}
+
+// The house's music ends when Hansel steps outside.
 Expo_livingRoom::~Expo_livingRoom()
 {
     SoundManager::stopMusic(resource::music::house);
@@ -155,11 +195,16 @@ void Expo_livingRoom::takeFlashlight()
 void Expo_livingRoom::findReceipt()
 {
     SoundManager::getInstance()->playSound(resource::sound::receipt);
-    if (const sf::Texture* bare = TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt))
-        background.setTexture(*bare);
+    showBareFloor();
     lying.put(item::receipt);
     receipt = Receipt::found;
     RoomKit::say(speaker::hansel, text::livingRoom::receipt);
+}
+
+void Expo_livingRoom::showBareFloor()
+{
+    if (const sf::Texture* bare = TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt))
+        background.setTexture(*bare);
 }
 
 void Expo_livingRoom::openChest()

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Room 2, the dark living room: the flashlight, the receipt, the chest with its code lock and
 // the front door, while the parents sleep on the sofa.
@@ -49,6 +50,18 @@ public:
         announced,
     };
 
+    // The states a game left here is continued in, by name; the chest's close-up closes.
+    static constexpr std::array<Named<Light>, 2> keptLights{{{Light::dark, "dark"}, {Light::lit, "lit"}}};
+    static constexpr std::array<Named<Receipt>, 2> keptReceipts{
+        {{Receipt::hidden, "hidden"}, {Receipt::found, "found"}}};
+    static constexpr std::array<Named<Chest>, 2> keptChests{
+        {{Chest::locked, "locked"}, {Chest::opened, "opened"}}};
+    static constexpr std::array<Named<Departure>, 2> keptDepartures{
+        {{Departure::notReady, "notReady"}, {Departure::announced, "announced"}}};
+
+    // Their keys and their names.
+    static std::vector<KeptState> statesKept();
+
     Expo_livingRoom();
     ~Expo_livingRoom() override;
 
@@ -57,6 +70,11 @@ public:
     // The line, the objects, the zones of the mask, the chest view's closing and its wheels.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    // Its states, and what flies to the bag in the bag.
+    void keep(SavedPlace& place) const override;
+    // Lit, the room does not say again how dark it is; what was found and is not in the bag lies
+    // where it was found.
+    void restore(const SavedPlace& place) override;
 
     void buildChestView();
     void turnWheels();
@@ -114,6 +132,9 @@ private:
     bool chestLocked() const { return chest == Chest::locked; }
     void takeFlashlight();
     void findReceipt();
+    // The lit picture without the receipt on the floor: it lies there as the bag shows it, or
+    // is in the bag.
+    void showBareFloor();
     void openChest();
     void readArm();
     void lookAtParents();

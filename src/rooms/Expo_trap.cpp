@@ -114,6 +114,27 @@ void Expo_trap::armComesOff()
     state = State::armTornOff;
 }
 
+std::vector<KeptState> Expo_trap::statesKept()
+{
+    return {keptState(stateKey, keptStates)};
+}
+
+void Expo_trap::keep(SavedPlace& place) const
+{
+    place.keep(stateKey, state, keptStates);
+    lying.keepFlying(place);
+}
+
+void Expo_trap::restore(const SavedPlace& place)
+{
+    state = place.kept(stateKey, keptStates);
+    if (state == State::tiedUp)
+        return;
+    RoomKit::closeLine();
+    if (state == State::armTornOff && !place.carries(item::rope))
+        lying.put(item::rope);
+}
+
 void Expo_trap::armTornOff()
 {
     showCell(pose::armTornOff);

@@ -5,10 +5,14 @@
 #include "data/Layout.h"
 #include "game/GameScene.h"
 #include "game/LyingItems.h"
+#include "game/SavedPlace.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+
+#include <array>
+#include <vector>
 
 // Room 1, where Hansel wakes up tied to a chair: he gnaws the rope or tears his arm off.
 class Expo_trap : public GameScene
@@ -25,6 +29,17 @@ public:
         boundUp,
     };
 
+    // The states a game left here is continued in, by name. Gnawing and tearing, which have not
+    // freed Hansel yet, are kept as tied up.
+    static constexpr std::array<Named<State>, 4> keptStates{{{State::tiedUp, "tiedUp"},
+                                                             {State::freed, "freed"},
+                                                             {State::armTornOff, "armTornOff"},
+                                                             {State::boundUp, "boundUp"}}};
+
+    static constexpr const char* stateKey = "trap.hansel";
+    // Its key and its names.
+    static std::vector<KeptState> statesKept();
+
     Expo_trap();
 
     // The click on a showing line.
@@ -32,6 +47,11 @@ public:
     // The room's state machine; nothing moves while a line is showing.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    // The state, and the rope on its way to the bag in the bag.
+    void keep(SavedPlace& place) const override;
+    // Past being tied up, Hansel does not ask again how to get free; with his arm torn off, the
+    // rope lies where it fell unless it is in the bag.
+    void restore(const SavedPlace& place) override;
 
     // The rope, once the arm is out of it.
     LyingItems lying;

@@ -29,6 +29,16 @@ Intersection_1::Intersection_1()
     CharacterManager::getInstance()->speakingId = 0;
 }
 
+void Intersection_1::keep(SavedPlace& place) const
+{
+    CharacterManager::getInstance()->keep(place, crossingCharacters);
+}
+
+void Intersection_1::restore(const SavedPlace& place)
+{
+    CharacterManager::getInstance()->restore(place, crossingCharacters);
+}
+
 void Intersection_1::handleInput()
 {
     if (CharacterManager::getInstance()->speakingId == 0)

@@ -9,6 +9,7 @@
 #include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
+#include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -21,6 +22,9 @@ CH_JoueurDeFlute& thePiper()
     return *CharacterManager::getInstance()->getAs<CH_JoueurDeFlute>(speaker::piper);
 }
 
+// Those who stand at the crossing.
+constexpr int crossingCharacters[] = {speaker::cat, speaker::piper};
+
 sf::IntRect posterFrame(int n)
 {
     const layout::SheetRow& strip = streets::posterStrip;
@@ -31,11 +35,39 @@ sf::IntRect posterFrame(int n)
 Intersection_3::Intersection_3()
 {
     RoomKit::loadBackdrop(background, resource::file::thirdCrossing);
+    // The street's music plays on from the first crossing, unless the game was continued here.
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
     CharacterManager::getInstance()->speakingId = 0;
     RoomKit::loadPicture(posterTexture, posterPicture, resource::file::flutePoster,
                          viewPoint(streets::at(streets::poster)));
     posterPicture.setTextureRect(posterFrame(streets::posterWithFlute));
     lying.put(item::flute, LyingItems::Lies::unseen);
+}
+
+std::vector<KeptState> Intersection_3::statesKept()
+{
+    return {keptState(posterKey, keptPosters)};
+}
+
+void Intersection_3::keep(SavedPlace& place) const
+{
+    if (thePiper().fluteReceived)
+    {
+        place.room = room::cabaret;
+        return;
+    }
+    place.keep(posterKey, poster, keptPosters);
+    lying.keepFlying(place);
+    CharacterManager::getInstance()->keep(place, crossingCharacters);
+}
+
+void Intersection_3::restore(const SavedPlace& place)
+{
+    CharacterManager::getInstance()->restore(place, crossingCharacters);
+    if (place.kept(posterKey, keptPosters) == Poster::whole)
+        return;
+    showTornPoster();
+    lying.inBag(item::flute);
 }
 
 void Intersection_3::handleInput()
@@ -126,9 +158,14 @@ void Intersection_3::tearPoster()
                          RoomKit::pointerInside(posterPicture.getGlobalBounds());
     if (poster == Poster::torn || !(clicked || !lying.lying(item::flute)))
         return;
+    showTornPoster();
+    lying.take(item::flute);
+}
+
+void Intersection_3::showTornPoster()
+{
     posterPicture.setTextureRect(posterFrame(streets::posterTorn));
     poster = Poster::torn;
-    lying.take(item::flute);
 }
 
 void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const

@@ -3,7 +3,11 @@
 #include "core/PictureOutlines.h"
 #include "game/GameScene.h"
 #include "game/LyingItems.h"
+#include "game/SavedPlace.h"
 #include "platform/sfe/PictureTexture.h"
+
+#include <array>
+#include <vector>
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -27,6 +31,18 @@ public:
         torn,
     };
 
+    static constexpr std::array<Named<Poster>, 2> keptPosters{
+        {{Poster::whole, "whole"}, {Poster::torn, "torn"}}};
+
+    static constexpr const char* posterKey = "third_crossing.poster";
+    // Its key and its names; the cat keeps his own.
+    static std::vector<KeptState> statesKept();
+    // The poster and the cat's talk; once the piper has his flute, the cabaret he leads to; or
+    // the death the cat leads to.
+    void keep(SavedPlace& place) const override;
+    // The poster torn, the flute is in the bag.
+    void restore(const SavedPlace& place) override;
+
     sf::Sprite posterPicture;
     PictureOutlines posterOutlines;
     // The flute, behind the poster until it is torn.
@@ -42,6 +58,7 @@ private:
     void giveFlute();
     void playPiper();
     void tearPoster();
+    void showTornPoster();
 
     sf::Texture posterTexture;
 

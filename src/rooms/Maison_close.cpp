@@ -10,6 +10,41 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+Maison_close::Maison_close()
+{
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
+}
+
+namespace
+{
+const char* const viewKey = "cabaret.view";
+} // namespace
+
+std::vector<KeptState> Maison_close::statesKept()
+{
+    std::vector<KeptState> kept = CabaretBar::statesKept();
+    kept.push_back(keptState(viewKey, keptViews));
+    kept.push_back(keptState(CabaretStreet::pillionKey, CabaretStreet::keptPillions));
+    return kept;
+}
+
+void Maison_close::keep(SavedPlace& place) const
+{
+    place.keep(viewKey, view, keptViews);
+    street.keep(place);
+    bar.keep(place);
+    if (bar.watch == CabaretBar::Watch::spotted)
+        place.room = room::death;
+}
+
+void Maison_close::restore(const SavedPlace& place)
+{
+    street.restore(place);
+    bar.restore(place);
+    if (place.kept(viewKey, keptViews) == View::bar)
+        enter();
+}
+
 // The bar's music must not go on under the death scene or back in the streets.
 Maison_close::~Maison_close()
 {

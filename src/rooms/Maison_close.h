@@ -4,12 +4,16 @@
 #include "rooms/CabaretBar.h"
 #include "rooms/CabaretStreet.h"
 
+#include <array>
+#include <vector>
+
 // Room 10, the cabaret: one room with two views, the street with its door and the motorbike, and
-// the bar where three bears keep Grethel. The door between them is the room's. Building it starts
-// no music: the street's plays on from the third crossing.
+// the bar where three bears keep Grethel. The door between them is the room's. The street's music
+// plays on from the third crossing; building the room starts it only for a game continued here.
 class Maison_close : public GameScene
 {
 public:
+    Maison_close();
     ~Maison_close() override;
 
     void update() override;
@@ -25,6 +29,15 @@ public:
         street,
         bar,
     };
+
+    static constexpr std::array<Named<View>, 2> keptViews{{{View::street, "street"}, {View::bar, "bar"}}};
+    // Its keys and their names, its parts' among them.
+    static std::vector<KeptState> statesKept();
+    // The view shown and its parts' states, or the death the first bear's shout leads to.
+    void keep(SavedPlace& place) const override;
+    // In the bar, the street's music gives way to the bar's, and its entrance narration, if it was
+    // not over, types again.
+    void restore(const SavedPlace& place) override;
 
     CabaretStreet street;
     CabaretBar bar;

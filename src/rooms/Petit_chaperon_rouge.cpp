@@ -6,6 +6,7 @@
 #include "data/Lines.h"
 #include "data/Resources.h"
 #include "game/RoomKit.h"
+#include "resources/SoundManager.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -17,6 +18,7 @@ namespace
 // The grandmothers in the order they are run and drawn.
 constexpr int grandmothers[] = {speaker::grandmotherTeeth, speaker::grandmotherNormal,
                                 speaker::grandmotherEars, speaker::grandmotherEyes};
+const char* const openingKey = "grandmothers_street.opening";
 
 // A line of the opening dialogue: said by Hansel, or by the grandmothers in chorus.
 struct OpeningLine
@@ -48,8 +50,28 @@ Petit_chaperon_rouge::Petit_chaperon_rouge()
 {
     std::cout << "petit chaperon rouge constructor" << std::endl;
     RoomKit::loadBackdrop(background, resource::file::grandmothersStreet);
+    // The street's music plays on from the first crossing, unless the game was continued here.
+    SoundManager::getInstance()->playMusicIfStopped(resource::music::street);
     CharacterManager::getInstance()->speakingId = 0;
     RoomKit::say(speaker::hansel, openingLines.front().text);
+}
+
+std::vector<KeptState> Petit_chaperon_rouge::statesKept()
+{
+    return {keptState(openingKey, keptOpenings)};
+}
+
+void Petit_chaperon_rouge::keep(SavedPlace& place) const
+{
+    place.keep(openingKey, opening, keptOpenings);
+    CharacterManager::getInstance()->keep(place, grandmothers);
+}
+
+void Petit_chaperon_rouge::restore(const SavedPlace& place)
+{
+    opening = place.kept(openingKey, keptOpenings);
+    if (opening == Opening::over)
+        RoomKit::closeLine();
 }
 
 void Petit_chaperon_rouge::update()

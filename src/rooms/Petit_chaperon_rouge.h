@@ -1,7 +1,11 @@
 #pragma once
 
 #include "game/GameScene.h"
+#include "game/SavedPlace.h"
 #include "platform/sfe/PictureTexture.h"
+
+#include <array>
+#include <vector>
 
 // Room 6, the grandmothers' street: a chorus of four, and only one knows the way.
 class Petit_chaperon_rouge : public GameScene
@@ -23,6 +27,17 @@ public:
         hanselWonders,
         over,
     };
+
+    // A game left during the opening dialogue hears it again from its start.
+    static constexpr std::array<Named<Opening>, 2> keptOpenings{
+        {{Opening::hanselGreets, "hanselGreets"}, {Opening::over, "over"}}};
+
+    // Its key and its names.
+    static std::vector<KeptState> statesKept();
+    // The opening dialogue, or the death a grandmother leads to.
+    void keep(SavedPlace& place) const override;
+    // Once the opening dialogue is over, the grandmothers take over at once.
+    void restore(const SavedPlace& place) override;
 
     sfe::PictureTexture background;
     Opening opening = Opening::hanselGreets;

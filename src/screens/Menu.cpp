@@ -1,5 +1,6 @@
 #include "screens/Menu.h"
 
+#include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/Language.h"
@@ -11,6 +12,7 @@
 #include "data/Resources.h"
 #include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
+#include "rooms/Continuation.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
@@ -31,11 +33,18 @@ void Menu::load()
     TextureManager::loadMenuTextures();
     SoundManager::getInstance();
     SoundManager::loadMenuSounds();
-    for (int slot = 0; slot < 3; ++slot)
+    namespace lm = layout::menu;
+    SaveFile* saved = GameManager::getInstance()->saveFile;
+    const bool continuable = saved && continuation::read(*saved);
+    const auto publish = [&](int slot, int kind, layout::Point place)
     {
-        ownedButtons[slot] = std::make_unique<MenuButton>(slot, viewPoint(layout::menu::buttonPlaces[slot]));
+        ownedButtons[slot] = std::make_unique<MenuButton>(kind, viewPoint(place));
         buttons[slot].store(ownedButtons[slot].get(), std::memory_order_release);
-    }
+    };
+    if (continuable)
+        publish(continueSlot, MenuButton::Continue, lm::buttonPlacesWithContinue[0]);
+    for (int slot = 0; slot < 3; ++slot)
+        publish(slot, slot, continuable ? lm::buttonPlacesWithContinue[slot + 1] : lm::buttonPlaces[slot]);
     if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::menuBackground))
         background.setTexture(*texture);
     SoundManager::getInstance()->playMusicIfStopped(resource::music::menu);
@@ -77,12 +86,13 @@ void Menu::handleInput()
     {
         switch (chosen)
         {
-        case 0:
-            screenNumber = screen::game;
+        case MenuButton::Play:
+        case continueSlot:
+            screenNumber = chosen == continueSlot ? screen::continuedGame : screen::game;
             SoundManager::stopMusic(resource::music::menu);
             break;
-        case 1: screenNumber = screen::options; break;
-        case 2: window->open = false; break;
+        case MenuButton::Options: screenNumber = screen::options; break;
+        case MenuButton::Leave: window->open = false; break;
         default: break;
         }
     }

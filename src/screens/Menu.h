@@ -11,7 +11,9 @@
 #include <atomic>
 #include <memory>
 
-// Screen 1: the main menu, whose pictures, sounds and buttons load on a thread of its own.
+// Screen 1: the main menu, whose pictures, sounds and buttons load on a thread of its own. When
+// the player's game is kept, CONTINUER stands above the others and continues it; JOUER starts a
+// new night all the same.
 class Menu : public Scene, public ALoader
 {
 public:
@@ -20,11 +22,15 @@ public:
 
     void update() override;
     void handleInput() override;
-    // The loading task, run on the menu's own thread.
+    // The loading task, run on the menu's own thread. It reads the player's saved game, if any.
     void load();
 
+    // The slot of CONTINUER; the others are those of their MenuButton::Kind.
+    static constexpr int continueSlot = 3;
+
     sf::Sprite background;
-    // Each button is published complete by the loading task; slot 3 is never filled.
+    // Each button is published complete by the loading task; CONTINUER's slot is filled only when
+    // there is a game to continue.
     std::array<std::atomic<MenuButton*>, 4> buttons{};
     int chosen = 0;
     Clock clickClock;

@@ -17,7 +17,8 @@ sf::IntRect markFrame(int frame)
 }
 
 const resource::Key pictureKeys[] = {resource::picture::playButton, resource::picture::optionsButton,
-                                     resource::picture::leaveButton, resource::picture::backButton};
+                                     resource::picture::leaveButton, resource::picture::backButton,
+                                     resource::picture::continueButton};
 
 void giveTexture(sf::Sprite& sprite, const resource::Key& key)
 {

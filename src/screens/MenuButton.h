@@ -12,7 +12,8 @@ public:
         Play = 0,
         Options = 1,
         Leave = 2,
-        Back = 3
+        Back = 3,
+        Continue = 4
     };
 
     MenuButton(int kind, sf::Vector2f position);

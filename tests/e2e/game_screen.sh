@@ -96,7 +96,9 @@ leave
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
-# The video cannot be skipped, but Escape still leaves the game, cleanly.
+# The video cannot be skipped, but Escape still leaves the game, cleanly. A new night: the place
+# the first run kept is forgotten, and the menu shows JOUER where it was.
+rm -rf "$XDG_DATA_HOME"
 start_game "$game" "$out/console-video-escape.txt" /tmp
 wait_for_line "Remove a loader" 2 60
 sleep 0.5

@@ -9,11 +9,13 @@ fi
 
 set -u
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
-# The game keeps the player's settings in a folder of the test's own (beside its output, the second
-# argument of every test script), never in ~/.config; each run starts without one.
+# The game keeps the player's settings and saved game in folders of the test's own (beside its
+# output, the second argument of every test script), never in ~/.config or ~/.local/share; each
+# script starts without them.
 XDG_CONFIG_HOME="$(realpath -m "${2:-/tmp}")/config-$(basename "$0" .sh)"
-rm -rf "$XDG_CONFIG_HOME"
-export XDG_CONFIG_HOME
+XDG_DATA_HOME="$(realpath -m "${2:-/tmp}")/data-$(basename "$0" .sh)"
+rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+export XDG_CONFIG_HOME XDG_DATA_HOME
 game_pid=""
 console=""
 

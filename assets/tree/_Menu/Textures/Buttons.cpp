@@ -31,7 +31,8 @@ void addMenuButtons(Generator& generator)
         const char* word;
     } buttons[] = {{resource::picture::playButton, text::pictures::play},
                    {resource::picture::optionsButton, text::pictures::options},
-                   {resource::picture::leaveButton, text::pictures::leave}};
+                   {resource::picture::leaveButton, text::pictures::leave},
+                   {resource::picture::continueButton, text::pictures::continueGame}};
     for (const auto& button : buttons)
         generator.addWorded(button.key, [word = button.word](const std::string& p, const Words& words)
                             { writeButton(p, words(word), lm::buttonWidth, lm::buttonHeight, 52); });
