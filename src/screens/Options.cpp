@@ -315,16 +315,18 @@ void Options::follow(Slider slider, float x)
     const float barX = slide.bar.getPosition().x;
     const float barWidth = slide.bar.getGlobalBounds().width;
     x = std::clamp(x, barX, barX + barWidth);
-    if (x == slide.knob.getPosition().x)
-        return;
-    slide.knob.setPosition(x, slide.knob.getPosition().y);
-    // The bar's width less a hundredth of its x: the volume reaches 100 before the bar's end.
-    float volume = (x - barX) / (barWidth - barX / 100.f) * 100.f;
-    if (volume <= 0.5f)
-        volume = 0.f;
-    if (volume >= 99.5f)
-        volume = 100.f;
-    slide.volume = volume;
+    // A knob held where it stands keeps its volume, and the music its two lines a frame.
+    if (x != slide.knob.getPosition().x)
+    {
+        slide.knob.setPosition(x, slide.knob.getPosition().y);
+        // The bar's width less a hundredth of its x: the volume reaches 100 before the bar's end.
+        float volume = (x - barX) / (barWidth - barX / 100.f) * 100.f;
+        if (volume <= 0.5f)
+            volume = 0.f;
+        if (volume >= 99.5f)
+            volume = 100.f;
+        slide.volume = volume;
+    }
     volumeChanged(slider);
 }
 

@@ -86,7 +86,8 @@ private:
     SliderParts parts(Slider slider);
     // The slider whose track holds the point, if any.
     Slider sliderAt(sf::Vector2f point) const;
-    // Moves a slider's knob to the pointer's x, kept on the bar, and sets its volume from there.
+    // Moves a slider's knob to the pointer's x, kept on the bar, and sets its volume from there;
+    // once a frame while the knob is held.
     void follow(Slider slider, float x);
     // Moves a slider's volume by a step, and its knob to it.
     void step(Slider slider, float by);
