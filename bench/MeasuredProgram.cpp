@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,6 +137,15 @@ std::vector<MeasuredProgram::Frame> MeasuredProgram::frames() const
     while (log >> at >> cpu >> texels)
         frames.push_back({static_cast<double>(at) * 1e-9, static_cast<double>(cpu) * 1e-9, texels});
     return frames;
+}
+
+double MeasuredProgram::cpuSeconds() const
+{
+    clockid_t clock{};
+    timespec cpu{};
+    if (!running() || clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &cpu) != 0)
+        return 0.0;
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
 }
 
 void MeasuredProgram::pause()

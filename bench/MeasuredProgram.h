@@ -36,6 +36,9 @@ public:
     // Waits until the program has shown a first frame; false as above.
     bool waitForFirstFrame(double seconds) const;
     std::vector<Frame> frames() const;
+    // The CPU time of every thread of the program so far, in seconds, read from outside: it counts
+    // the frames that show nothing as well as those that do. Zero once it has ended.
+    double cpuSeconds() const;
     void pause();
     void resume();
     void end();

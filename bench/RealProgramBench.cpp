@@ -9,6 +9,7 @@
 #include "Harness.h"
 #include "MeasuredProgram.h"
 #include "Median.h"
+#include "MovingPointer.h"
 #include "Probe.h"
 #include "RoomStates.h"
 
@@ -27,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,14 +39,16 @@ namespace
 constexpr double settle = 1.0;
 constexpr double span = 4.0;
 
-// The frames a program showed in a span of time.
+// What a program did in a span of time: the frames it showed, and the CPU time it took a second,
+// in the frames it showed and in those that showed nothing alike.
 struct Figures
 {
     int frames = 0;
     double fps = 0.0;
-    double cpuMs = 0.0;
+    double cpuMsPerSecond = 0.0;
 };
 
+// The frames stamped in a span, the CPU time read at its first and last frame.
 Figures figuresOf(const std::vector<MeasuredProgram::Frame>& frames, double from, double to)
 {
     std::vector<MeasuredProgram::Frame> inSpan;
@@ -57,18 +61,29 @@ Figures figuresOf(const std::vector<MeasuredProgram::Frame>& frames, double from
     figures.frames = static_cast<int>(inSpan.size());
     if (inSpan.size() < 2)
         return figures;
-    const double intervals = static_cast<double>(inSpan.size() - 1);
-    figures.fps = intervals / (inSpan.back().at - inSpan.front().at);
-    figures.cpuMs = 1000.0 * (inSpan.back().cpu - inSpan.front().cpu) / intervals;
+    const double seconds = inSpan.back().at - inSpan.front().at;
+    figures.fps = static_cast<double>(inSpan.size() - 1) / seconds;
+    figures.cpuMsPerSecond = 1000.0 * (inSpan.back().cpu - inSpan.front().cpu) / seconds;
     return figures;
 }
 
+// A program that may show no frame at all while nothing moves: the frames stamped in the span,
+// the CPU time read from outside at its two ends.
 Figures measure(const MeasuredProgram& program)
 {
     sleepFor(settle);
     const double from = steadySeconds();
+    const double cpuFrom = program.cpuSeconds();
     sleepFor(span);
-    return figuresOf(program.frames(), from, steadySeconds());
+    const double to = steadySeconds();
+    const double cpuTo = program.cpuSeconds();
+    Figures figures;
+    for (const MeasuredProgram::Frame& frame : program.frames())
+        figures.frames += frame.at >= from && frame.at <= to;
+    figures.fps = figures.frames / (to - from);
+    figures.cpuMsPerSecond =
+        cpuFrom > 0.0 && cpuTo > cpuFrom ? 1000.0 * (cpuTo - cpuFrom) / (to - from) : 0.0;
+    return figures;
 }
 
 void xdotool(const std::string& arguments)
@@ -114,12 +129,15 @@ std::string screenshot(const std::string& name)
     return path;
 }
 
-Figures measureBare(const std::string& picture, const std::string& name)
+Figures measureBare(const std::string& picture, const std::string& name, bool pointerMoves = false)
 {
     MeasuredProgram bare(fileName(name) + ".bare",
                          {VESSANE_BARE_PROGRAM, "still", picture, std::to_string(settle + span + 1.0)});
     if (!bare.waitForFirstFrame(30.0))
         return {};
+    std::optional<MovingPointer> hand;
+    if (pointerMoves)
+        hand.emplace();
     return measure(bare);
 }
 
@@ -149,18 +167,24 @@ void report(benchmark::State& state, const Comparison& comparison)
 {
     const Figures& ours = comparison.ours;
     const Figures& bare = comparison.bare;
-    if (ours.fps <= 0.0 || bare.fps <= 0.0)
+    if (bare.fps <= 0.0 || bare.cpuMsPerSecond <= 0.0)
     {
-        state.SkipWithError("a program showed no frames");
+        state.SkipWithError("the bare program showed no frames");
         return;
     }
-    state.SetIterationTime(1.0 / ours.fps);
+    if (ours.cpuMsPerSecond <= 0.0)
+    {
+        state.SkipWithError("the program's CPU time could not be read");
+        return;
+    }
+    // The benchmark's time is the CPU time a second.
+    state.SetIterationTime(ours.cpuMsPerSecond / 1000.0);
     state.counters["fps"] = ours.fps;
     state.counters["bare_fps"] = bare.fps;
     state.counters["ratio"] = ours.fps / bare.fps;
-    state.counters["cpu_ms"] = ours.cpuMs;
-    state.counters["bare_cpu_ms"] = bare.cpuMs;
-    state.counters["cpu_ratio"] = ours.cpuMs / bare.cpuMs;
+    state.counters["cpu_ms_per_s"] = ours.cpuMsPerSecond;
+    state.counters["bare_cpu_ms_per_s"] = bare.cpuMsPerSecond;
+    state.counters["cpu_ratio"] = ours.cpuMsPerSecond / bare.cpuMsPerSecond;
 }
 
 // The opening film as the game showed it: the frames that brought a new picture (a picture's
@@ -310,12 +334,11 @@ void RealFilm(benchmark::State& state)
             static_cast<double>(film.shown) / static_cast<double>(film.pictures);
         state.counters["pictures_per_s"] = film.picturesPerSecond;
         state.counters["fps"] = film.frames.fps;
-        state.counters["cpu_ms"] = film.frames.cpuMs;
+        state.counters["cpu_ms"] = film.frames.cpuMsPerSecond / film.frames.fps;
         state.counters["bare_fps"] = route().menu.bare.fps;
-        state.counters["bare_cpu_ms"] = route().menu.bare.cpuMs;
         state.counters["ffmpeg_cpu_ms"] = 1000.0 * film.ffmpegCpuPerPicture;
         // The game's CPU time over a second of the film against FFmpeg's for the same pictures.
-        const double cpuPerSecond = film.frames.cpuMs / 1000.0 * film.frames.fps;
+        const double cpuPerSecond = film.frames.cpuMsPerSecond / 1000.0;
         state.counters["cpu_ratio"] = cpuPerSecond / (film.ffmpegCpuPerPicture * film.picturesPerSecond);
         state.counters["cpu_ratio_at_once"] =
             cpuPerSecond / (film.ffmpegAtOnceCpuPerPicture * film.picturesPerSecond);
@@ -325,7 +348,8 @@ void RealFilm(benchmark::State& state)
 // A room's typical state in a probe that runs the game's real frame, measured as the route's are.
 void liveRoom(benchmark::State& state, int index)
 {
-    const std::string name = roomStates()[static_cast<std::size_t>(index)].name;
+    const RoomState& room = roomStates()[static_cast<std::size_t>(index)];
+    const std::string name = room.name;
     for (auto _ : state)
     {
         // The pointer where the frame benchmarks leave it; the probe's window reads it when made.
@@ -339,10 +363,15 @@ void liveRoom(benchmark::State& state, int index)
             return;
         }
         Comparison comparison;
-        comparison.ours = measure(probe);
+        {
+            std::optional<MovingPointer> hand;
+            if (room.pointerMoves)
+                hand.emplace();
+            comparison.ours = measure(probe);
+        }
         const std::string picture = screenshot(name);
         probe.end();
-        comparison.bare = measureBare(picture, name);
+        comparison.bare = measureBare(picture, name, room.pointerMoves);
         report(state, comparison);
     }
 }
@@ -438,6 +467,7 @@ void probeLiveRoom(int index)
     GameWindow& window = h.window();
     window.create();
     window.paced = true; // as the game's own window is
+    window.listensForExposure = true;
     std::printf("live\n");
     std::fflush(stdout);
     GameManager* manager = GameManager::getInstance();

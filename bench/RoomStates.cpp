@@ -6,6 +6,7 @@
 #include "data/Ids.h"
 #include "dialogue/MessageBox.h"
 #include "game/Game.h"
+#include "items/Inventory.h"
 #include "rooms/Expo_livingRoom.h"
 #include "rooms/Maison_close.h"
 
@@ -33,6 +34,15 @@ const std::vector<RoomState>& roomStates()
 {
     static const std::vector<RoomState> states = {
         {"trap room tied up", [](Harness& h) { enterRoom(h, room::trap); }},
+        {"trap room, bag open, pointer moving",
+         [](Harness& h)
+         {
+             enterRoom(h, room::trap);
+             Inventory::getInstance()->open = true;
+         },
+         true},
+        {"living room dark", [](Harness& h) { enterRoom(h, room::livingRoom); }},
+        {"living room dark, pointer moving", [](Harness& h) { enterRoom(h, room::livingRoom); }, true},
         {"living room lit",
          [](Harness& h)
          {
@@ -54,6 +64,14 @@ const std::vector<RoomState>& roomStates()
              enterRoom(h, room::firstCrossing);
              talkTo(h, speaker::coachwoman);
          }},
+        {"first crossing, a line read, pointer moving",
+         [](Harness& h)
+         {
+             enterRoom(h, room::firstCrossing);
+             talkTo(h, speaker::coachwoman);
+             MessageBox::getInstance()->completeLine();
+         },
+         true},
         {"grandmothers' street idle",
          [](Harness& h)
          {

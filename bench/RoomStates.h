@@ -10,6 +10,8 @@ struct RoomState
 {
     const char* name;
     std::function<void(Harness&)> setup;
+    // Whether the pointer moves all the while it is measured, as a hand on the mouse moves it.
+    bool pointerMoves = false;
 };
 
 // Each room's typical states, and the two endings' screens.

@@ -49,11 +49,7 @@ public:
     {
         target.draw(*MouseManager::getInstance(), sf::RenderStates::Default);
     }
-    CursorLook cursorLook() const override
-    {
-        const sf::Sprite& cursor = MouseManager::getInstance()->sprite;
-        return {cursor.getTexture(), cursor.getPosition()};
-    }
+    void lookOfCursor(Look& look) const override { look.add(MouseManager::getInstance()->sprite); }
     bool waitForLoaders(sf::Time patience) override
     {
         return LoadingScreen::getInstance()->waitForLoaders(patience);

@@ -14,8 +14,13 @@ mkdir -p bench-output
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ./bin/vessane_bench "$@" | tee bench-output/results.txt
 
 # The targets, each "names;counter;<= or >=;bound" (names an extended regular expression). The
-# still states are those where nothing on the screen moves.
-still='^Real/(menu|trap room tied up|living room lit|living room chest view|first crossing idle|cabaret outside)$'
+# still states are those where nothing on the screen moves: the game shows them once and then
+# draws nothing. Where the pointer moves every frame changes, and the game must keep the bare
+# program's pace; the other states show a frame at each step of what moves (a letter, an
+# animation, the rats) and have their figures for the record.
+still='^Real/(menu|trap room tied up|living room dark|living room lit|living room chest view|first crossing idle|cabaret outside)$'
+moving='^Real/living room dark, pointer moving$'
+everyFrame='^Real/.*pointer moving$'
 targets=(
   '^Frame/;ratio;<=;1.25'
   '^GameConstruction$;ratio;<=;1.3'
@@ -23,8 +28,9 @@ targets=(
   '^StartToFirstFrame$;ratio;<=;1.2'
   '^Real/film$;every_picture;>=;1'
   '^Real/film$;cpu_ratio;<=;1.5'
-  '^Real/;ratio;>=;0.9'
-  "$still;cpu_ratio;<=;1.2"
+  "$everyFrame;ratio;>=;0.9"
+  "$still;cpu_ratio;<=;0.1"
+  "$moving;cpu_ratio;<=;0.6"
 )
 # FFmpeg's rate is a fair mark with cores to share; on one core the film must keep three times
 # real time.

@@ -28,6 +28,12 @@ void Animation::update()
     clock.restart();
 }
 
+void Animation::look(Look& look) const
+{
+    look.add(sprite);
+    look.add(getTransform());
+}
+
 void Animation::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     target.draw(sprite, sf::RenderStates(getTransform()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Look.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -15,6 +16,8 @@ public:
               int frameCount, sf::Vector2f position, sf::Vector2f origin);
 
     void update();
+    // The frame shown, where it stands.
+    void look(Look& look) const;
 
     sf::Sprite sprite;
     sf::IntRect frameRect;

@@ -68,9 +68,16 @@ void CH_JoueurDeFlute::reset()
     playing = false;
 }
 
-void CH_JoueurDeFlute::draw(sf::RenderTarget& target, sf::RenderStates) const
+void CH_JoueurDeFlute::look(Look& look) const
 {
-    target.draw(sprite, sf::RenderStates::Default);
+    Character::look(look);
+    for (const sf::Sprite& rat : rats)
+        look.add(rat);
+}
+
+void CH_JoueurDeFlute::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    Character::draw(target, states);
     for (const sf::Sprite& rat : rats)
         target.draw(rat, sf::RenderStates::Default);
 }

@@ -14,6 +14,8 @@ public:
 
     void update() override;
     void reset() override;
+    // Him and his rats.
+    void look(Look& look) const override;
 
     static constexpr int thankedStep = 1;
 

@@ -51,7 +51,7 @@ void Character::standAtSpot()
 
 void Character::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
-    target.draw(sprite, sf::RenderStates::Default);
+    target.draw(sprite, TextureManager::pictureStates());
 }
 
 void Character::handleConversationClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Look.h"
 #include "core/PictureOutlines.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
@@ -46,6 +47,8 @@ public:
     void showFrame(const layout::SheetRow& row, int n);
     // Shows the first frame of the character's sheet, standing at the character's spot.
     void standAtSpot();
+    // What the character draws: the frame of the sheet shown, where it stands.
+    virtual void look(Look& look) const { look.add(sprite); }
 
     static constexpr int unnamed = -1;
 

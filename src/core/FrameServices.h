@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Look.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -22,15 +24,8 @@ public:
     virtual void settleCursor() = 0;
     // Over the screen, last.
     virtual void drawCursor(sf::RenderTarget& target) const = 0;
-    // What the drawn cursor shows, and where: a frame whose cursor looks as it did in the frame
-    // shown last need not draw it again.
-    struct CursorLook
-    {
-        const sf::Texture* picture = nullptr;
-        sf::Vector2f place;
-        bool operator==(const CursorLook&) const = default;
-    };
-    virtual CursorLook cursorLook() const = 0;
+    // What the drawn cursor shows, and where, as drawCursor draws it.
+    virtual void lookOfCursor(Look& look) const = 0;
     // The end of the program: whether every loader finished within the patience.
     virtual bool waitForLoaders(sf::Time patience) = 0;
     virtual void stopSounds() = 0;

@@ -3,6 +3,7 @@
 #include "core/FrameTimeManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MemoryPolicy.h"
 #include "core/MgnController.h"
 
@@ -24,9 +25,9 @@ bool GameManager::frame(sf::RenderTarget& target)
 {
     FrameTimeManager::beginFrame();
     screenSwitched = false;
-    pauseChanged = false;
     pollEvents();
     update();
+    writeFrameLook();
     const bool onScreen = &target == &window->renderWindow;
     const bool drawn = !onScreen || somethingNewToShow();
     if (drawn)
@@ -40,7 +41,7 @@ bool GameManager::frame(sf::RenderTarget& target)
         if (drawn)
         {
             window->renderWindow.display();
-            shownCursor = services->cursorLook();
+            shownLook = frameLook;
         }
         window->pace();
     }
@@ -48,13 +49,31 @@ bool GameManager::frame(sf::RenderTarget& target)
     return drawn;
 }
 
-// A frame on the window that has nothing new to show leaves the picture shown last on the screen,
-// and costs next to nothing: a still film picture is not drawn again 35 times a second. Any window
-// event (focus, size, a key, the pointer) draws the frame anyway, as does a new screen.
-bool GameManager::somethingNewToShow() const
+void GameManager::writeFrameLook()
 {
-    return screenSwitched || pauseChanged || !events.empty() || !active().showsNothingNew() ||
-           shownCursor != services->cursorLook();
+    frameLook.clear();
+    // The pictures with words in them are loaded again in place when the language changes: the
+    // same textures, other pixels.
+    frameLook.add(Language::current());
+    scene->look(frameLook);
+    // A paused game draws the pause screen over it.
+    frameLook.add(paused());
+    if (pauseScreen)
+        pauseScreen->look(frameLook);
+    hotspotGuide.look(frameLook, active());
+    services->lookOfCursor(frameLook);
+}
+
+// A frame on the window that has nothing new to show leaves the picture shown last on the screen,
+// and costs next to nothing: a still screen is not drawn again 60 times a second, nor a still film
+// picture 35 times. Any window event (focus, size, a key, the pointer) draws the frame anyway, as
+// do a new screen and the window exposed. The exposures are read only by a frame that would
+// otherwise be left undrawn: the game's first frames, all drawn, do not wait for the display
+// connection they come on. A frame that is drawn is drawn whole: after a display, what the
+// window's back buffer holds is the driver's affair.
+bool GameManager::somethingNewToShow()
+{
+    return screenSwitched || !events.empty() || !shownLook || !(frameLook == *shownLook) || window->exposed();
 }
 
 Scene& GameManager::active() const
@@ -131,7 +150,6 @@ void GameManager::pause()
     FrameTimeManager::pause();
     services->pauseSounds(true);
     scene->setPaused(true);
-    pauseChanged = true;
 }
 
 void GameManager::resume()
@@ -142,7 +160,6 @@ void GameManager::resume()
     FrameTimeManager::resume();
     services->pauseSounds(false);
     scene->setPaused(false);
-    pauseChanged = true;
     std::cout << "[Resume]" << std::endl;
 }
 

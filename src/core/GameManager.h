@@ -24,8 +24,10 @@ class GameManager : public Singleton<GameManager>
 {
 public:
     // One whole frame: clock, events, input, update, switch, drawing, display, and the wait under
-    // the frame limit. A frame with nothing new to show (no event, no new screen, the cursor as it
-    // was, the screen showing nothing new) is neither drawn nor displayed. Returns whether it was.
+    // the frame limit. A frame with nothing new to show (no event, no new screen, the window not
+    // exposed, and the look of the screen, the outlines and the cursor that of the frame shown
+    // last) is neither drawn nor displayed, and leaves that frame on the screen. Returns whether it
+    // was drawn.
     bool frame();
     // The same frame drawn into another target (an off-screen picture in tests): always drawn,
     // never displayed.
@@ -46,6 +48,11 @@ public:
     bool shutDown();
     // Draws the current screen and the cursor into a target through the world view.
     void drawFrame(sf::RenderTarget& target);
+    // What the last frame drew or would have drawn: the screen's look, the outlines' and the
+    // cursor's, as drawFrame draws them.
+    const Look& lookOfLastFrame() const { return frameLook; }
+    // The window's events that the last frame handled, each of which draws it.
+    const std::vector<sf::Event>& eventsOfLastFrame() const { return events; }
 
     // Pauses the screen shown, when it is one that pauses: the game's clock stops, its sounds
     // pause, and the pause screen shows over it and takes the input until the pause ends.
@@ -82,7 +89,8 @@ private:
     friend class Singleton<GameManager>;
     GameManager() = default;
     std::unique_ptr<Scene> buildScreen(int number) const;
-    bool somethingNewToShow() const;
+    void writeFrameLook();
+    bool somethingNewToShow();
     // The screen that takes the input and the update: the pause screen over a paused game.
     Scene& active() const;
     // Ends the pause when the pause screen asked to, and leaves for the screen it wrote.
@@ -91,9 +99,9 @@ private:
     // The events polled in this frame, kept from one frame to the next to reuse their room.
     std::vector<sf::Event> events;
     bool screenSwitched = false;
-    bool pauseChanged = false;
     // Whether the window has the focus, as its events last said.
     bool windowFocused = false;
-    // The cursor of the last frame shown on the window; none before the first.
-    std::optional<FrameServices::CursorLook> shownCursor;
+    Look frameLook;
+    // The look of the last frame shown on the window; none before the first.
+    std::optional<Look> shownLook;
 };

@@ -43,6 +43,7 @@ void GameWindow::create()
     // ignores it (a virtual screen, Mesa's software renderer), where the loop would take a whole
     // core to redraw a still picture.
     InputDevice::current().windowMade(renderWindow);
+    exposure.watch(renderWindow.getSystemHandle());
 }
 
 // The window's own frame limit waits only after a display; the game's frames that show nothing new

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WindowExposure.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Clock.hpp>
@@ -27,6 +29,12 @@ public:
     void pace();
     // Whether frames wait for the frame limit: a manual clock sets the pace of its own.
     bool paced = true;
+    // Whether the window system asked for the window to be drawn again since the last call (the
+    // window uncovered or mapped again): what it showed may be gone.
+    bool exposed() { return listensForExposure && exposure.exposed(); }
+    // Whether it listens at all: tests sharing one display uncover each other's windows at any
+    // moment, and count the frames shown.
+    bool listensForExposure = true;
 
     // The most frames the game shows a second.
     static constexpr unsigned frameLimit = 60;
@@ -41,4 +49,5 @@ public:
 
 private:
     sf::Clock frameClock;
+    WindowExposure exposure;
 };

@@ -223,6 +223,22 @@ std::optional<Hotspot> HotspotGuide::chosen(const Scene& scene) const
     return hotspots[*chosenOne];
 }
 
+void HotspotGuide::look(Look& look, const Scene& scene) const
+{
+    look.add(shown);
+    if (!shown)
+        return;
+    const Hotspots hotspots = scene.hotspots();
+    look.add(nearestToChoice(hotspots).value_or(hotspots.size()));
+    for (const Hotspot& hotspot : hotspots)
+    {
+        look.add(hotspot.bounds);
+        look.add(hotspot.zone);
+        // A picture's outline stands where its sprite does.
+        look.add(hotspot.placed);
+    }
+}
+
 void HotspotGuide::draw(sf::RenderTarget& target, const Scene& scene) const
 {
     if (!shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "core/Look.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -23,6 +24,8 @@ public:
     void handleKeys(const Scene& scene, const GameWindow& window, FrameServices& services);
     // The outlines of what can be clicked now, over the screen, the chosen one brighter.
     void draw(sf::RenderTarget& target, const Scene& scene) const;
+    // What draw draws: the outlines, and which one is chosen.
+    void look(Look& look, const Scene& scene) const;
 
     bool showing() const { return shown; }
     // The one the arrows chose, as the player sees it lit; none while the outlines are hidden.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "core/Look.h"
 #include "data/Ids.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -18,11 +19,10 @@ public:
     virtual void update() = 0;
     virtual void handleInput() {}
     virtual void handleEvent(sf::Event event) { (void)event; }
-    // Whether this frame's update left nothing new to show: the screen would draw the very picture
-    // it drew in the frame before, and a frame on the window may leave that picture on the screen.
-    // Screens that animate, type text or play the light always draw, as every screen does unless
-    // it says otherwise.
-    virtual bool showsNothingNew() const { return false; }
+    // Writes down what the screen draws now, as its drawing draws it: a frame on the window whose
+    // look is that of the frame shown last leaves that picture on the screen. A screen that does
+    // not say is drawn in every frame.
+    virtual void look(Look& look) const { look.unknown(); }
     // Whether what the screen draws covers the whole view with opaque pixels: the frame then does
     // not clear the window first, which on a software renderer costs as much as drawing a picture.
     virtual bool coversTheView() const { return false; }

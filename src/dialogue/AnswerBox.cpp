@@ -74,6 +74,17 @@ bool AnswerBox::isFirstAnswer(float x, float y) const
     return firstAnswer.getGlobalBounds().contains(x, y);
 }
 
+void AnswerBox::look(Look& look) const
+{
+    look.add(visible);
+    if (!visible)
+        return;
+    look.add(box);
+    look.add(question);
+    look.add(secondAnswer);
+    look.add(firstAnswer);
+}
+
 bool AnswerBox::covers(sf::Vector2f point) const
 {
     return visible && box.getGlobalBounds().contains(point);
@@ -83,7 +94,7 @@ void AnswerBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)
         return;
-    target.draw(box, sf::RenderStates::Default);
+    target.draw(box, TextureManager::pictureStates());
     target.draw(question, sf::RenderStates::Default);
     target.draw(secondAnswer, sf::RenderStates::Default);
     target.draw(firstAnswer, sf::RenderStates::Default);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Look.h"
 #include "core/Singleton.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -19,6 +20,8 @@ public:
     bool isOverAnswer(float x, float y) const;
     // The second answer wins where the two overlap.
     bool isFirstAnswer(float x, float y) const;
+    // What it draws: nothing while hidden, else the frame, the question and its answers.
+    void look(Look& look) const;
     // Whether a point of the view lies on the box's frame while it shows.
     bool covers(sf::Vector2f point) const;
 

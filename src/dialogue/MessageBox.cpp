@@ -75,6 +75,19 @@ void MessageBox::update()
     lineText->update();
 }
 
+void MessageBox::look(Look& look) const
+{
+    look.add(visible);
+    if (!visible)
+        return;
+    look.add(box);
+    lineText->look(look);
+    if (!nameLabel.getString().isEmpty())
+        look.add(nameLabel);
+    else
+        look.add(icon);
+}
+
 bool MessageBox::covers(sf::Vector2f point) const
 {
     if (!visible)
@@ -87,7 +100,7 @@ void MessageBox::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (!visible)
         return;
-    target.draw(box, sf::RenderStates::Default);
+    target.draw(box, TextureManager::pictureStates());
     target.draw(*lineText, sf::RenderStates::Default);
     if (!nameLabel.getString().isEmpty())
         target.draw(nameLabel, sf::RenderStates::Default);

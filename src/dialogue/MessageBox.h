@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Look.h"
 #include "core/Singleton.h"
 #include "data/Ids.h"
 #include "dialogue/TextManager.h"
@@ -23,6 +24,9 @@ public:
     void completeLine();
     // The typewriter step of the line being shown; the game screen calls it once a frame.
     void update();
+    // What it draws: nothing while hidden, else the frame, the line typed so far and the name or
+    // the icon.
+    void look(Look& look) const;
     // Whether a point of the view lies on the box while it shows: its frame, or the icon above it.
     bool covers(sf::Vector2f point) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Look.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Drawable.hpp>
@@ -39,6 +40,8 @@ public:
     void complete();
     // The characters of a UTF-8 text.
     static std::size_t characterCount(const std::string& text);
+    // The letters shown so far, where they stand.
+    void look(Look& look) const { look.add(text); }
 
     int shownCount = 0;
     std::string fullText;

@@ -103,6 +103,18 @@ void DeathScene::update()
         roomNumber = returnRoom;
 }
 
+void DeathScene::look(Look& look) const
+{
+    look.add(typing);
+    if (typing)
+    {
+        narration->look(look);
+        return;
+    }
+    look.add(finalText);
+    look.add(endLabel);
+}
+
 void DeathScene::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (typing)

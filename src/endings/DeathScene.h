@@ -18,6 +18,8 @@ public:
     void update() override;
     void handleInput() override {}
     void handleEvent(sf::Event) override {}
+    // The narration while it types, then the told ending and "FIN" as they fade.
+    void look(Look& look) const override;
     // A game left during a death is continued where the death leads, with the bag it gave.
     void keep(SavedPlace& place) const override { place.room = returnRoom; }
 

@@ -100,6 +100,17 @@ void Victory::fade()
     fadeClock.restart();
 }
 
+void Victory::look(Look& look) const
+{
+    look.add(phase);
+    switch (phase)
+    {
+    case 0: narration->look(look); break;
+    case 1: look.add(finalText); break;
+    default: credits.look(look); break;
+    }
+}
+
 void Victory::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     switch (phase)

@@ -20,6 +20,8 @@ public:
     bool pausable() const override { return true; }
     // The credits hold where they are.
     void setPaused(bool paused) override;
+    // The ending typed, then fading, then the credits' picture.
+    void look(Look& look) const override;
 
     // Where the crew cuts the narrator short, in the language spoken now.
     const std::string interruption;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Look.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -9,6 +11,7 @@ class Button : public sf::Drawable
 public:
     // Whether the button and the rectangle overlap; edges that only touch do not count.
     bool intersects(const sf::FloatRect& rectangle) const;
+    void look(Look& look) const { look.add(sprite); }
 
     sf::Sprite sprite;
     int frameWidth = 0;

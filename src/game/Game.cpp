@@ -110,9 +110,21 @@ void Game::update()
         inventory->deselectAll();
 }
 
-bool Game::showsNothingNew() const
+void Game::look(Look& look) const
 {
-    return videoPlaying && !video.pictureChanged();
+    look.add(videoPlaying);
+    if (videoPlaying)
+    {
+        video.look(look);
+        return;
+    }
+    look.add(roomsBuilt);
+    room->look(look);
+    Inventory::getInstance()->look(look);
+    MessageBox::getInstance()->look(look);
+    AnswerBox::getInstance()->look(look);
+    HUD::getInstance()->inventoryButton->look(look);
+    HUD::getInstance()->pauseButton->look(look);
 }
 
 bool Game::coversTheView() const
@@ -245,8 +257,9 @@ std::unique_ptr<GameScene> Game::deathSceneFromCurrentRoom() const
     return ending ? roomTable.deathScene(*ending) : nullptr;
 }
 
-std::unique_ptr<GameScene> Game::buildRoom(int number) const
+std::unique_ptr<GameScene> Game::buildRoom(int number)
 {
+    ++roomsBuilt;
     if (number == room::death)
         return deathSceneFromCurrentRoom();
     const auto builder = roomTable.rooms.find(number);

@@ -32,8 +32,8 @@ public:
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event event) override;
-    // During the video, until it brings a new picture.
-    bool showsNothingNew() const override;
+    // The video's picture while it plays; then the room, the bag, the boxes and the bag's button.
+    void look(Look& look) const override;
     // During the video, once it shows its first picture.
     bool coversTheView() const override;
     // The bag's items and buttons while it is open; else the answers or the line while a box
@@ -51,6 +51,8 @@ public:
 
     std::unique_ptr<GameScene> room;
     int currentRoomNumber = room::gameIntro;
+    // How many rooms were built, each a look of its own.
+    int roomsBuilt = 0;
     sfe::Movie video;
     bool videoPlaying = true;
 
@@ -58,7 +60,7 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    std::unique_ptr<GameScene> buildRoom(int number) const;
+    std::unique_ptr<GameScene> buildRoom(int number);
     std::unique_ptr<GameScene> deathSceneFromCurrentRoom() const;
     void toggleInventory();
     void enterSavedRoom(const SavedPlace& saved);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "core/Look.h"
 #include "data/Ids.h"
 #include "game/SavedPlace.h"
 
@@ -23,6 +24,9 @@ public:
     virtual std::optional<int> deathEnding() const { return std::nullopt; }
     // What takes a click in the room now, with no box showing and the bag closed.
     virtual Hotspots hotspots() const { return {}; }
+    // Writes down what the room draws now, as its drawing draws it; a room that does not say is
+    // drawn in every frame.
+    virtual void look(Look& look) const { look.unknown(); }
     // What the room keeps of the game, the player leaving it now: its states and its characters',
     // under their names (SavedPlace::keep), and an item on its way to the bag in the bag. A room
     // whose next step is settled whatever the player does names the room it leads to instead

@@ -79,6 +79,17 @@ void LyingItems::addHotspots(Hotspots& hotspots) const
             hotspots.push_back(lying.object->hotspot());
 }
 
+void LyingItems::look(Look& look) const
+{
+    look.add(items.size());
+    for (const Lying& lying : items)
+    {
+        look.add(lying.shown);
+        if (lying.shown)
+            lying.object->look(look);
+    }
+}
+
 void LyingItems::keepFlying(SavedPlace& place) const
 {
     for (const Lying& lying : items)

@@ -49,6 +49,8 @@ public:
     void update();
     // Those in sight that still lie where they were put.
     void addHotspots(Hotspots& hotspots) const;
+    // What they draw: each one shown, where it is.
+    void look(Look& look) const;
     // A game left now finds those on their way to the bag in it.
     void keepFlying(SavedPlace& place) const;
 

@@ -228,12 +228,32 @@ void Inventory::clearItems()
         items.erase(items.begin());
 }
 
+void Inventory::look(Look& look) const
+{
+    look.add(open);
+    if (open)
+    {
+        look.add(panel);
+        look.add(descriptionPanel);
+        look.add(returnLabel);
+        look.add(items.size());
+        for (const auto& item : items)
+            look.add(item->sprite);
+        look.add(hoveredDescription);
+        if (hoveredDescription)
+            look.add(*hoveredDescription);
+    }
+    look.add(holding);
+    if (holding)
+        look.add(heldPicture);
+}
+
 void Inventory::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     if (open)
     {
-        target.draw(panel, sf::RenderStates::Default);
-        target.draw(descriptionPanel, sf::RenderStates::Default);
+        target.draw(panel, TextureManager::pictureStates());
+        target.draw(descriptionPanel, TextureManager::pictureStates());
         target.draw(returnLabel, sf::RenderStates::Default);
         for (const auto& item : items)
             target.draw(*item, sf::RenderStates::Default);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Look.h"
 #include "core/Singleton.h"
 #include "items/A_InventoryObject.h"
 
@@ -42,6 +43,9 @@ public:
     void refill(const std::vector<int>& ids, bool wasArmTaken);
     // Destroys every item, closes the bag and leaves nothing in hand, as a new game does.
     void clear();
+    // What it draws: the open panel with its items and the description under the pointer, and the
+    // item in hand.
+    void look(Look& look) const;
 
     bool initialised = false;
     sf::Sprite panel;

@@ -81,6 +81,13 @@ void Object::placeWhereItLies()
         sprite.setPosition(viewPoint(*lies));
 }
 
+void Object::look(Look& look) const
+{
+    look.add(active);
+    if (active)
+        look.add(sprite);
+}
+
 // The room's states reach the sprite: in the living room they carry the flashlight's light.
 void Object::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {

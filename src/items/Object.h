@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "core/Look.h"
 #include "core/PictureOutlines.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -24,6 +25,8 @@ public:
     void placeWhereItLies();
     // What takes a click on it, outlined around its picture and named as the item.
     Hotspot hotspot() const;
+    // What it draws: its picture while it lies or flies, nothing once it is in the bag.
+    void look(Look& look) const;
 
     sf::Sprite sprite;
     PictureOutlines outlines;

@@ -3,6 +3,7 @@
 #include "core/MemoryPolicy.h"
 #include "data/Characters.h"
 #include "data/Resources.h"
+#include "platform/sfe/PictureTexture.h"
 #include "resources/CatalogueMaps.h"
 #include "resources/ResourceFile.h"
 #include "resources/ResourcePath.h"
@@ -15,34 +16,48 @@ namespace
 {
 using resource::Catalogue;
 
-// The pictures of a table decode one after the other into the same image, whose memory keeps the
-// size of the largest so far: the next picture reuses it instead of new pages. A file that does not
-// load leaves an empty texture.
-std::unique_ptr<sf::Texture> loadPicture(const char* path, sf::Image& decoded)
+// What a table's pictures decode into, one after the other: the memory keeps the size of the
+// largest so far, and the next picture reuses it instead of new pages.
+struct Decoding
+{
+    // The game's pictures are kept blue first, so that the frame's large ones drawn with
+    // pictureStates take the renderer's fast path. The front end's load as the window library
+    // loads them, which is quicker: the intro's load before the game's first frame.
+    bool blueFirst = false;
+    sf::Image decoded;
+    std::vector<std::uint8_t> blueFirstPixels;
+};
+
+// A file that does not load leaves an empty texture.
+std::unique_ptr<sf::Texture> loadPicture(const char* path, Decoding& decoding)
 {
     auto texture = std::make_unique<sf::Texture>();
-    if (ResourceFile::load(decoded, path))
-        texture->loadFromImage(decoded);
+    if (!ResourceFile::load(decoding.decoded, path))
+        return texture;
+    if (decoding.blueFirst)
+        sfe::PictureTexture::loadBlueFirst(*texture, decoding.decoded, decoding.blueFirstPixels);
+    else
+        texture->loadFromImage(decoding.decoded);
     return texture;
 }
 
 // Pictures are loaded once per process: a later call finds the entry and keeps it, so sprites
 // built by an earlier menu or game keep showing valid textures and memory does not grow.
-void loadTable(Catalogue catalogue, sf::Image& decoded)
+void loadTable(Catalogue catalogue, Decoding& decoding)
 {
     TextureManager::TextureMap& map = *TextureManager::textures(catalogue);
     for (const resource::Resource& row : resource::rowsOf(catalogue))
     {
         std::unique_ptr<sf::Texture>& entry = map[std::string(row.key)];
         if (!entry)
-            entry = loadPicture(row.path, decoded);
+            entry = loadPicture(row.path, decoding);
     }
 }
 
 void loadTable(Catalogue catalogue)
 {
-    sf::Image decoded;
-    loadTable(catalogue, decoded);
+    Decoding decoding;
+    loadTable(catalogue, decoding);
 }
 
 } // namespace
@@ -59,6 +74,12 @@ std::map<int, std::unique_ptr<sf::Texture>>& TextureManager::characterTextures()
 {
     static auto& map = *new std::map<int, std::unique_ptr<sf::Texture>>();
     return map;
+}
+
+const sf::RenderStates& TextureManager::pictureStates()
+{
+    static const sf::RenderStates states(sfe::PictureTexture::copyingShader());
+    return states;
 }
 
 sf::Texture* TextureManager::characterTexture(int number)
@@ -94,13 +115,14 @@ void TextureManager::loadGameTextures()
     // freed: most of the game's pictures are 1920 x 1080, and new pages cost more than decoding.
     keepLargeBuffersInTheHeap();
     {
-        sf::Image decoded;
-        loadTable(Catalogue::gameTextures, decoded);
+        Decoding decoding;
+        decoding.blueFirst = true;
+        loadTable(Catalogue::gameTextures, decoding);
         for (int number = 0; number < speaker::count; ++number)
         {
             const char* sheet = speaker::rows[static_cast<std::size_t>(number)].sheet;
             if (sheet && !characters[number])
-                characters[number] = loadPicture(sheet, decoded);
+                characters[number] = loadPicture(sheet, decoding);
         }
     }
     returnLargeBuffersToTheSystem();

@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -43,6 +44,10 @@ public:
     static std::map<int, std::unique_ptr<sf::Texture>>& characterTextures();
     // The character sheet of a number, or null.
     static sf::Texture* characterTexture(int number);
+    // How a sprite of a catalogue's picture, left white, is drawn on the renderer's fast path: its
+    // texels alone, blended as any sprite's. The game's catalogue and the sheets keep their
+    // pictures blue first for it; the front end's pictures look the same drawn so.
+    static const sf::RenderStates& pictureStates();
 
 private:
     friend class Singleton<TextureManager>;

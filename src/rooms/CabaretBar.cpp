@@ -145,6 +145,26 @@ void CabaretBar::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(glueSprite, states);
 }
 
+void CabaretBar::look(Look& look) const
+{
+    look.add(entrance == Entrance::narrating);
+    if (entrance == Entrance::narrating)
+    {
+        narration->look(look);
+        return;
+    }
+    look.add(bearsOut());
+    look.add(RoomKit::carrying(item::motorbikeKey));
+    look.add(rescueStep == RescueStep::freed);
+    if (bearsOut() && rescueStep != RescueStep::freed)
+        look.add(grethelCaged);
+    dancer->look(look);
+    lying.look(look);
+    look.add(lying.shown(item::glue));
+    if (!lying.shown(item::glue))
+        look.add(glueSprite);
+}
+
 void CabaretBar::welcome()
 {
     if (entrance == Entrance::over)

@@ -113,6 +113,9 @@ public:
     }
     // Nothing while the narration types; then what lies about, the exit, Grethel and the bears.
     Hotspots hotspots() const;
+    // What it draws: the narration while it types, then the bar's picture, the dancer and what
+    // lies about.
+    void look(Look& look) const;
 
     sf::Texture glueTexture;
     sf::Texture dancerTexture;

@@ -36,6 +36,13 @@ void CabaretStreet::draw(sf::RenderTarget& target, sf::RenderStates states) cons
         target.draw(grethelSprite, states);
 }
 
+void CabaretStreet::look(Look& look) const
+{
+    look.add(pillion);
+    if (pillion == Pillion::grethel)
+        look.add(grethelSprite);
+}
+
 CabaretStreet::Outcome CabaretStreet::handleInput()
 {
     if (!RoomKit::freshClick())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Hotspot.h"
+#include "core/Look.h"
 #include "game/SavedPlace.h"
 #include "platform/sfe/PictureTexture.h"
 
@@ -43,6 +44,8 @@ public:
     void forgetTalk();
     // The door, and the motorbike while nothing is asked about it.
     Hotspots hotspots() const;
+    // What it draws: the street, and Grethel once she sits on the motorbike.
+    void look(Look& look) const;
 
     sf::Texture grethelTexture;
     sfe::PictureTexture outsidePicture;

@@ -10,6 +10,7 @@ public:
     void update() override {}
     void handleInput() override {}
     void handleEvent(sf::Event) override {}
+    void look(Look&) const override {}
 
 protected:
     void draw(sf::RenderTarget&, sf::RenderStates) const override {}

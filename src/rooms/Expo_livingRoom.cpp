@@ -70,9 +70,11 @@ Expo_livingRoom::Expo_livingRoom()
     traceZones();
     buildChestView();
     if (const sf::Texture* lit = TextureManager::getTexture(resource::picture::livingRoom))
-        background.setTexture(*lit);
+        background.load(*lit);
+    if (const sf::Texture* bare = TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt))
+        bareFloor.load(*bare);
     if (const sf::Texture* dark = TextureManager::getTexture(resource::picture::darkLivingRoom))
-        darkBackground.setTexture(*dark);
+        darkBackground.load(*dark);
     ResourceFile::load(lightShader, resource::file::lightShader, sf::Shader::Fragment);
     // The house's music has played since the trap room, unless the game was continued here.
     SoundManager::getInstance()->playMusicIfStopped(resource::music::house);
@@ -102,12 +104,9 @@ void Expo_livingRoom::restore(const SavedPlace& place)
     departure = place.kept(departureKey, keptDepartures);
     if (light == Light::lit)
         RoomKit::closeLine();
-    if (receipt == Receipt::found)
-    {
-        showBareFloor();
-        if (!place.carries(item::receipt))
-            lying.put(item::receipt);
-    }
+    // Found, the receipt leaves the floor bare (drawLitBackground).
+    if (receipt == Receipt::found && !place.carries(item::receipt))
+        lying.put(item::receipt);
     if (chest == Chest::opened && !place.carries(item::key))
         lying.put(item::key);
 }
@@ -195,16 +194,9 @@ void Expo_livingRoom::takeFlashlight()
 void Expo_livingRoom::findReceipt()
 {
     SoundManager::getInstance()->playSound(resource::sound::receipt);
-    showBareFloor();
     lying.put(item::receipt);
     receipt = Receipt::found;
     RoomKit::say(speaker::hansel, text::livingRoom::receipt);
-}
-
-void Expo_livingRoom::showBareFloor()
-{
-    if (const sf::Texture* bare = TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt))
-        background.setTexture(*bare);
 }
 
 void Expo_livingRoom::openChest()
@@ -317,7 +309,7 @@ void Expo_livingRoom::draw(sf::RenderTarget& target, sf::RenderStates) const
     if (light == Light::lit)
         drawLitBackground(target, lit);
     else
-        target.draw(darkBackground, sf::RenderStates::Default);
+        darkBackground.draw(target, sf::RenderStates::Default);
     if (chest == Chest::closeUp)
     {
         drawChestView(target);
@@ -338,11 +330,11 @@ float Expo_livingRoom::lightReach() const
 // in the target's pixels, which the shader's fragment coordinates count upwards from the bottom.
 void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::RenderStates& lit) const
 {
-    const sf::Texture* picture = background.getTexture();
+    const sfe::PictureTexture& picture = receipt == Receipt::found ? bareFloor : background;
     const bool ambientDark = ambientLight.x <= 0.f && ambientLight.y <= 0.f && ambientLight.z <= 0.f;
-    if (!picture || !ambientDark)
+    if (!ambientDark)
     {
-        target.draw(background, lit);
+        picture.draw(target, lit);
         return;
     }
     // A pixel more on each side for the rounding of the shader's arithmetic.
@@ -353,21 +345,14 @@ void Expo_livingRoom::drawLitBackground(sf::RenderTarget& target, const sf::Rend
                                  static_cast<int>(std::floor(fromTop - reach))});
     const sf::Vector2f farCorner = target.mapPixelToCoords(
         {static_cast<int>(std::ceil(lightPosition.x + reach)), static_cast<int>(std::ceil(fromTop + reach))});
-    // In the sprite's own coordinates, those of its part of the picture.
-    const sf::FloatRect local = background.getInverseTransform().transformRect({corner, farCorner - corner});
-    const sf::IntRect whole = background.getTextureRect();
-    const int left = std::max(0, static_cast<int>(std::floor(local.left)));
-    const int top = std::max(0, static_cast<int>(std::floor(local.top)));
-    const int right = std::min(whole.width, static_cast<int>(std::ceil(local.left + local.width)));
-    const int bottom = std::min(whole.height, static_cast<int>(std::ceil(local.top + local.height)));
-    if (right <= left || bottom <= top)
-        return;
-    sf::Sprite square(*picture, {whole.left + left, whole.top + top, right - left, bottom - top});
-    square.setPosition(static_cast<float>(left), static_cast<float>(top));
-    square.setColor(background.getColor());
-    sf::RenderStates states = lit;
-    states.transform = background.getTransform();
-    target.draw(square, states);
+    // The picture lies at the view's origin at its own size: its pixels are the view's.
+    const sf::Vector2i whole(picture.getSize());
+    const int left = std::max(0, static_cast<int>(std::floor(corner.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(corner.y)));
+    const int right = std::min(whole.x, static_cast<int>(std::ceil(farCorner.x)));
+    const int bottom = std::min(whole.y, static_cast<int>(std::ceil(farCorner.y)));
+    if (right > left && bottom > top)
+        picture.draw(target, lit, {left, top, right - left, bottom - top});
 }
 
 void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
@@ -380,6 +365,32 @@ void Expo_livingRoom::drawChestView(sf::RenderTarget& target) const
         target.draw(arrowsDown[i], sf::RenderStates::Default);
         target.draw(digitTexts[i], sf::RenderStates::Default);
     }
+}
+
+// The light's uniforms reach the picture and the lying items alike.
+void Expo_livingRoom::look(Look& look) const
+{
+    look.add(light);
+    look.add(receipt);
+    look.add(lightPosition);
+    look.add(ambientLight);
+    look.add(lightColor);
+    look.add(lightRadius);
+    look.add(lightFalloff);
+    look.add(chest);
+    if (chest == Chest::closeUp)
+    {
+        look.add(chestPicture);
+        look.add(chestButton);
+        for (std::size_t i = 0; i < digits.size(); ++i)
+        {
+            look.add(arrowsUp[i]);
+            look.add(arrowsDown[i]);
+            look.add(digitTexts[i]);
+        }
+        return;
+    }
+    lying.look(look);
 }
 
 void Expo_livingRoom::traceZones()

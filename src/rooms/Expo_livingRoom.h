@@ -4,6 +4,7 @@
 #include "data/Layout.h"
 #include "game/GameScene.h"
 #include "game/LyingItems.h"
+#include "platform/sfe/PictureTexture.h"
 
 #include <SFML/Graphics/Glsl.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -70,6 +71,7 @@ public:
     // The line, the objects, the zones of the mask, the chest view's closing and its wheels.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
     // Its states, and what flies to the bag in the bag.
     void keep(SavedPlace& place) const override;
     // Lit, the room does not say again how dark it is; what was found and is not in the bag lies
@@ -82,8 +84,10 @@ public:
     std::string wheelName(std::size_t wheel) const;
     void checkCode();
 
-    sf::Sprite background;
-    sf::Sprite darkBackground;
+    sfe::PictureTexture background;
+    // The lit room once the receipt is found: the floor is bare where it lay.
+    sfe::PictureTexture bareFloor;
+    sfe::PictureTexture darkBackground;
     // The flashlight, the receipt and the chest's key as they turn up.
     LyingItems lying;
     sf::Sprite chestPicture;
@@ -132,9 +136,6 @@ private:
     bool chestLocked() const { return chest == Chest::locked; }
     void takeFlashlight();
     void findReceipt();
-    // The lit picture without the receipt on the floor: it lies there as the bag shows it, or
-    // is in the bag.
-    void showBareFloor();
     void openChest();
     void readArm();
     void lookAtParents();

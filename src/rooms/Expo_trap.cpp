@@ -195,8 +195,14 @@ void Expo_trap::showFrame()
 
 void Expo_trap::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
-    target.draw(hanselSprite, sf::RenderStates::Default);
+    target.draw(hanselSprite, TextureManager::pictureStates());
     target.draw(lying, sf::RenderStates::Default);
+}
+
+void Expo_trap::look(Look& look) const
+{
+    look.add(hanselSprite);
+    lying.look(look);
 }
 
 void Expo_trap::traceZones()

@@ -47,6 +47,7 @@ public:
     // The room's state machine; nothing moves while a line is showing.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
     // The state, and the rope on its way to the bag in the bag.
     void keep(SavedPlace& place) const override;
     // Past being tied up, Hansel does not ask again how to get free; with his arm torn off, the

@@ -79,6 +79,13 @@ void Intersection_1::draw(sf::RenderTarget& target, sf::RenderStates) const
         target.draw(*manager->get(character), sf::RenderStates::Default);
 }
 
+void Intersection_1::look(Look& look) const
+{
+    CharacterManager* manager = CharacterManager::getInstance();
+    manager->get(speaker::coachwoman)->look(look);
+    manager->get(speaker::slayer)->look(look);
+}
+
 Hotspots Intersection_1::hotspots() const
 {
     Hotspots hotspots;

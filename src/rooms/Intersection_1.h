@@ -13,6 +13,7 @@ public:
     // Closes Hansel's opening line.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
     // How far the talks with the coachwoman and Slayer have gone, or the death her ride leads to.
     void keep(SavedPlace& place) const override;
     void restore(const SavedPlace& place) override;

@@ -178,6 +178,15 @@ void Intersection_3::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(lying, sf::RenderStates::Default);
 }
 
+void Intersection_3::look(Look& look) const
+{
+    CharacterManager* manager = CharacterManager::getInstance();
+    manager->get(speaker::cat)->look(look);
+    manager->get(speaker::piper)->look(look);
+    look.add(posterPicture);
+    lying.look(look);
+}
+
 Hotspots Intersection_3::hotspots() const
 {
     Hotspots hotspots;

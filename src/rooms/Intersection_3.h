@@ -22,6 +22,7 @@ public:
     // Lets the flute be launched by a click on it.
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     sfe::PictureTexture background;
     // The poster, whole with the flute behind it, then torn.

@@ -59,6 +59,15 @@ void Maison_close::draw(sf::RenderTarget& target, sf::RenderStates states) const
         target.draw(street, states);
 }
 
+void Maison_close::look(Look& look) const
+{
+    look.add(view);
+    if (view == View::bar)
+        bar.look(look);
+    else
+        street.look(look);
+}
+
 void Maison_close::update()
 {
     if (view == View::bar)

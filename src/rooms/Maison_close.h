@@ -19,6 +19,8 @@ public:
     void update() override;
     void handleInput() override;
     void handleEvent(sf::Event) override {}
+    // That of the part shown.
+    void look(Look& look) const override;
     std::optional<int> deathEnding() const override { return endingNumber; }
     // Those of the part shown.
     Hotspots hotspots() const override;

@@ -135,6 +135,12 @@ void Petit_chaperon_rouge::draw(sf::RenderTarget& target, sf::RenderStates) cons
         target.draw(*CharacterManager::getInstance()->get(grandmother), sf::RenderStates::Default);
 }
 
+void Petit_chaperon_rouge::look(Look& look) const
+{
+    for (const int grandmother : grandmothers)
+        CharacterManager::getInstance()->get(grandmother)->look(look);
+}
+
 // The grandmothers listen once the opening dialogue is over.
 Hotspots Petit_chaperon_rouge::hotspots() const
 {

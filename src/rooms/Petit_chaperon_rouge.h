@@ -16,6 +16,7 @@ public:
     void update() override;
     void handleInput() override {}
     void handleEvent(sf::Event) override {}
+    void look(Look& look) const override;
 
     // The line of the opening dialogue showing; once it is over the grandmothers take over.
     enum class Opening

@@ -45,9 +45,10 @@ void Menu::load()
         publish(continueSlot, MenuButton::Continue, lm::buttonPlacesWithContinue[0]);
     for (int slot = 0; slot < 3; ++slot)
         publish(slot, slot, continuable ? lm::buttonPlacesWithContinue[slot + 1] : lm::buttonPlaces[slot]);
-    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::menuBackground))
-        background.setTexture(*texture);
     SoundManager::getInstance()->playMusicIfStopped(resource::music::menu);
+    // Last, as it takes a while: the picture goes on the fast path in a menu of its own each time.
+    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::menuBackground))
+        background.load(*texture);
     finishLoading();
 }
 
@@ -102,11 +103,23 @@ void Menu::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     // The task sets the background's texture; it is read only once the task has finished.
     if (!isLoading())
-        target.draw(background, sf::RenderStates::Default);
+        background.draw(target, sf::RenderStates::Default);
     for (const auto& slot : buttons)
     {
         if (const MenuButton* button = slot.load(std::memory_order_acquire))
             target.draw(*button, sf::RenderStates::Default);
+    }
+}
+
+void Menu::look(Look& look) const
+{
+    look.add(isLoading());
+    for (const auto& slot : buttons)
+    {
+        const MenuButton* button = slot.load(std::memory_order_acquire);
+        look.add(button);
+        if (button)
+            button->look(look);
     }
 }
 

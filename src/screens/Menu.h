@@ -2,10 +2,9 @@
 
 #include "core/Clock.h"
 #include "core/Scene.h"
+#include "platform/sfe/PictureTexture.h"
 #include "resources/ALoader.h"
 #include "screens/MenuButton.h"
-
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
 #include <atomic>
@@ -22,13 +21,15 @@ public:
 
     void update() override;
     void handleInput() override;
+    // The picture once loaded, and each button published with its mark.
+    void look(Look& look) const override;
     // The loading task, run on the menu's own thread. It reads the player's saved game, if any.
     void load();
 
     // The slot of CONTINUER; the others are those of their MenuButton::Kind.
     static constexpr int continueSlot = 3;
 
-    sf::Sprite background;
+    sfe::PictureTexture background;
     // Each button is published complete by the loading task; CONTINUER's slot is filled only when
     // there is a game to continue.
     std::array<std::atomic<MenuButton*>, 4> buttons{};

@@ -62,6 +62,12 @@ bool MenuButton::contains(sf::Vector2f point) const
     return sprite.getGlobalBounds().contains(point);
 }
 
+void MenuButton::look(Look& look) const
+{
+    look.add(sprite);
+    look.add(mark);
+}
+
 void MenuButton::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     target.draw(sprite, sf::RenderStates::Default);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Look.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -22,6 +24,7 @@ public:
     // Shows the hover mark while the point is over the button, no mark otherwise.
     void showHover(sf::Vector2f point);
     bool contains(sf::Vector2f point) const;
+    void look(Look& look) const;
 
     sf::Sprite sprite;
     sf::Sprite mark;

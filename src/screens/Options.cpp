@@ -423,7 +423,7 @@ void Options::update()
 void Options::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     const sf::RenderStates states = sf::RenderStates::Default;
-    target.draw(background, states);
+    target.draw(background, TextureManager::pictureStates());
     target.draw(musicBar, states);
     target.draw(soundBar, states);
     target.draw(musicCursor, states);
@@ -441,6 +441,24 @@ void Options::draw(sf::RenderTarget& target, sf::RenderStates) const
         target.draw(row->underline, states);
     }
     target.draw(tabLine, states);
+}
+
+void Options::look(Look& look) const
+{
+    for (const sf::Sprite* sprite :
+         {&background, &musicBar, &soundBar, &musicCursor, &musicTitle, &soundCursor, &soundTitle})
+        look.add(*sprite);
+    backButton->look(look);
+    look.add(choicesPlate);
+    look.add(languagePlate);
+    for (const ChoiceRow* row : rows())
+    {
+        look.add(row->label);
+        for (const sf::Text& choice : row->choices)
+            look.add(choice);
+        look.add(row->underline);
+    }
+    look.add(tabLine);
 }
 
 Hotspots Options::hotspots() const

@@ -50,6 +50,7 @@ public:
     void handleInput() override;
     // Where a slider takes the mouse: its bar and the knob hanging from it, from end to end.
     sf::FloatRect track(Slider slider) const;
+    void look(Look& look) const override;
 
     sf::Sprite background;
     sf::Sprite soundBar;

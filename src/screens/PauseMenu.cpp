@@ -77,7 +77,6 @@ void PauseMenu::light(int choice)
     const sf::FloatRect bounds = choices[static_cast<std::size_t>(lit)].getGlobalBounds();
     underline.setPosition(bounds.left, bounds.top + bounds.height + 8.f);
     underline.setSize({bounds.width, 4.f});
-    changed = true;
 }
 
 void PauseMenu::sayLit(bool withTitle)
@@ -94,7 +93,6 @@ void PauseMenu::take(int choice)
     case options:
         shownOptions = std::make_unique<Options>();
         shownOptions->screenNumber = screen::options;
-        changed = true;
         break;
     // Leaving by the menu or by quitting goes the ways every screen leaves by.
     case menu: screenNumber = screen::menu; break;
@@ -110,8 +108,6 @@ void PauseMenu::handleEvent(sf::Event event)
 
 void PauseMenu::handleInput()
 {
-    // What changes in this frame is drawn in it.
-    changed = false;
     if (shownOptions)
     {
         shownOptions->handleInput();
@@ -167,14 +163,23 @@ void PauseMenu::update()
     if (shownOptions->screenNumber != screen::options)
     {
         shownOptions.reset();
-        changed = true;
         sayLit(true);
     }
 }
 
-bool PauseMenu::showsNothingNew() const
+void PauseMenu::look(Look& look) const
 {
-    return !changed && !shownOptions;
+    look.add(shownOptions != nullptr);
+    if (shownOptions)
+    {
+        shownOptions->look(look);
+        return;
+    }
+    look.add(veil);
+    look.add(title);
+    for (const sf::Text& choice : choices)
+        look.add(choice);
+    look.add(underline);
 }
 
 Hotspots PauseMenu::hotspots() const

@@ -29,8 +29,8 @@ public:
     void handleInput() override;
     void update() override;
     void handleEvent(sf::Event event) override;
-    // Nothing new but when the lit choice changes, or while the options show.
-    bool showsNothingNew() const override;
+    // The veil and its words, the lit one underlined; the options' own while they show.
+    void look(Look& look) const override;
     // The choices; the options' own while they show.
     Hotspots hotspots() const override;
 
@@ -54,6 +54,4 @@ private:
     void sayLit(bool withTitle);
 
     sf::Vector2f lastPointer;
-    // Whether this frame changed what the veil shows.
-    bool changed = true;
 };

@@ -264,6 +264,16 @@ void stopMusics(Harness& harness)
                 music->stop();
 }
 
+void expectEachLookDrewOnePicture(const Harness& harness)
+{
+    std::string faults;
+    for (std::size_t i = 0; i < std::min<std::size_t>(harness.lookFaults.size(), 5); ++i)
+        faults += harness.lookFaults[i] + "\n";
+    EXPECT_TRUE(harness.lookFaults.empty())
+        << harness.lookFaults.size() << " frames drew another picture under the same look, the first:\n"
+        << faults;
+}
+
 // From the logo to the credits and back to the menu with the keys alone: Space, Tab held all
 // along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all. By ear,
 // the guide is heard at every step: the name of each outline an arrow lights, where Hansel is in
@@ -275,6 +285,7 @@ class WholeGoodEnding : public ::testing::TestWithParam<bool>
 TEST_P(WholeGoodEnding, WithTheKeysAlone)
 {
     Harness harness;
+    harness.checkingLooks = true;
     KeyboardPlayer player(harness, GetParam());
     harness.showScreen(screen::intro);
     harness.frame();
@@ -464,6 +475,7 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
                              "Tournevis was delete from inventory", "Poison was delete from inventory",
                              "Grethel was delete from inventory"})
         EXPECT_TRUE(harness.printed(line)) << line;
+    expectEachLookDrewOnePicture(harness);
     stopMusics(harness);
 }
 
@@ -472,7 +484,8 @@ INSTANTIATE_TEST_SUITE_P(KeyboardPlay, WholeGoodEnding, ::testing::Bool(),
                          { return info.param ? "ByEar" : "ByEye"; });
 
 // OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's, the arrows
-// reach each slider and Left and Right move it by 5; all of it is kept for the next run.
+// reach each slider and Left and Right move it by 5; all of it is kept for the next run. Each
+// frame that looks as the one before it draws the same picture.
 TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
 {
     const std::filesystem::path file =
@@ -481,6 +494,7 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     Settings settings(file);
     Harness harness;
     GameManager::getInstance()->settings = &settings;
+    harness.checkingLooks = true;
     KeyboardPlayer player(harness);
     harness.showScreen(screen::menu);
     waitForMenu(harness);
@@ -526,6 +540,7 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     harness.frame();
     player.click(options.backButton->sprite);
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60));
+    expectEachLookDrewOnePicture(harness);
     stopMusics(harness);
     const Settings kept(file);
     EXPECT_EQ(kept.number("music_volume", -1.f, 0.f, 100.f), 40.f);

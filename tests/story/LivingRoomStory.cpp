@@ -199,7 +199,7 @@ TEST_F(LivingRoomStory, TheLitRoomLooksAsTheShaderOverTheWholePicture)
             [&]
             {
                 const sf::RenderStates lit(&room().lightShader);
-                window.draw(room().background, lit);
+                room().background.draw(window, lit);
                 window.draw(room().lying, lit);
             });
         int differing = 0;

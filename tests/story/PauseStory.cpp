@@ -194,6 +194,8 @@ TEST_P(PauseStory, NothingMovesWhilePausedAndNothingIsLost)
 {
     const Place& place = places[GetParam()];
     Harness harness;
+    // The veil over the game is drawn again whenever it changes.
+    harness.checkingLooks = true;
     place.reach(harness);
     ASSERT_TRUE(manager().paused());
     const sf::Image before = gameUnderTheVeil(harness);
@@ -224,6 +226,7 @@ void waitForMenu(Harness& harness)
 TEST(PauseVeil, ItsChoicesAreTakenFromTheKeysAndSaid)
 {
     Harness harness;
+    harness.checkingLooks = true;
     Narrator::getInstance()->setReadingAloud(true);
     // The options' pictures, which the menu loads before any game.
     TextureManager::loadMenuTextures();

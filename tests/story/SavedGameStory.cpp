@@ -8,7 +8,9 @@
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "resources/ResourcePath.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -211,10 +213,26 @@ TEST_F(SavedGame, TheLivingRoomIsContinuedAsItWasLeft)
     living = &harness.roomAs<Living>();
     EXPECT_EQ(living->receipt, Living::Receipt::found);
     EXPECT_TRUE(living->lying.lying(item::receipt));
-    EXPECT_EQ(living->background.getTexture(),
-              TextureManager::getTexture(resource::picture::livingRoomWithoutReceipt));
     clickAt(lh::receipt.x, lh::receipt.y);
     waitForItem(item::receipt);
+    // Once the paper is in the bag, the light shows the floor bare where it lay, as when it was found.
+    {
+        sf::Image bare;
+        ASSERT_TRUE(bare.loadFromFile(
+            ResourcePath::resolve(resource::find(resource::picture::livingRoomWithoutReceipt)->path)));
+        harness.moveTo(lh::receipt.x, lh::receipt.y);
+        harness.frame();
+        const sf::Image seen = harness.capture();
+        int notBare = 0;
+        // Left of the pointer, clear of the cursor drawn from its tip.
+        for (unsigned y = 625; y < 675; ++y)
+            for (unsigned x = 450; x < 496; ++x)
+            {
+                const sf::Color a = seen.getPixel(x, y), b = bare.getPixel(x, y);
+                notBare += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+            }
+        EXPECT_EQ(notBare, 0);
+    }
 
     clickMask(living->collider, maskColour(lh::chestZone));
     ASSERT_EQ(living->chest, Living::Chest::closeUp);

@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStreet, ADeathScene,
 
 TEST_F(StreetStory, TheCatsEndingCrashesTypesFadesAndEndsOnFin)
 {
+    harness.checkingLooks = true;
     enter(room::thirdCrossing);
     stopSound(resource::sound::carCrash);
     clickOn(character(speaker::cat));

@@ -15,6 +15,7 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,8 @@ Harness::Harness(float frameStep)
         std::make_unique<GameWindow>("Vessane", sf::VideoMode(layout::viewWidth, layout::viewHeight));
     // The manual clock sets the pace; the frame limit would only make the test wait.
     gameWindow->paced = false;
+    // The other tests' windows come and go on the same display.
+    gameWindow->listensForExposure = false;
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
     frameTarget->create(layout::viewWidth / 4, layout::viewHeight / 4);
@@ -115,6 +118,29 @@ void Harness::frame()
 {
     clock->advance(sf::seconds(step));
     GameManager::getInstance()->frame(*frameTarget);
+    ++framesRun;
+    if (checkingLooks)
+        checkLook();
+}
+
+void Harness::checkLook()
+{
+    frameTarget->display();
+    sf::Image picture = frameTarget->getTexture().copyToImage();
+    const Look& look = GameManager::getInstance()->lookOfLastFrame();
+    const std::size_t bytes = std::size_t{picture.getSize().x} * picture.getSize().y * 4;
+    if (previousLook && *previousLook == look &&
+        !std::equal(picture.getPixelsPtr(), picture.getPixelsPtr() + bytes, previousPicture.getPixelsPtr()))
+    {
+        std::string printed = captured.str();
+        if (!printed.empty() && printed.back() == '\n')
+            printed.pop_back();
+        const std::size_t lastLine = printed.rfind('\n');
+        lookFaults.push_back("frame " + std::to_string(framesRun) + ", after \"" +
+                             printed.substr(lastLine == std::string::npos ? 0 : lastLine + 1) + "\"");
+    }
+    previousLook = look;
+    previousPicture = std::move(picture);
 }
 
 // The steps of GameManager::frame, with the change between the input pass and the update.
@@ -129,6 +155,8 @@ void Harness::frameChangingInputAfterInputPass(const std::function<void()>& chan
     frameTarget->clear(sf::Color::Black);
     manager->drawFrame(*frameTarget);
     FrameTimeManager::endFrame();
+    // Its look was not written down.
+    previousLook.reset();
 }
 
 void Harness::frames(int count)

@@ -4,6 +4,7 @@
 #include "ScriptedInput.h"
 
 #include "core/GameWindow.h"
+#include "core/Look.h"
 #include "core/Scene.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -12,9 +13,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 class ALoader;
 class Game;
@@ -99,11 +102,17 @@ public:
     GameWindow& window() { return *gameWindow; }
     // Whether the captured console is printed when the harness ends (benchmarks keep it quiet).
     bool echoConsoleAtEnd = true;
+    // Whether each frame checks that a frame that looks as the one before it draws the same
+    // picture: the game leaves such a frame unshown. The frames that did not are listed here.
+    bool checkingLooks = false;
+    std::vector<std::string> lookFaults;
     ManualTimeSource& time() { return *clock; }
     ScriptedInput& input() { return *devices; }
     float step;
 
 private:
+    void checkLook();
+
     ManualTimeSource* clock;
     ScriptedInput* devices;
     std::unique_ptr<GameWindow> gameWindow;
@@ -113,6 +122,9 @@ private:
     std::ostringstream captured;
     std::streambuf* realConsole;
     std::size_t consoleMark = 0;
+    int framesRun = 0;
+    std::optional<Look> previousLook;
+    sf::Image previousPicture;
 };
 
 // Where screenshots and other test output go (the build's test-output folder).

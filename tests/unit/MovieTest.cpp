@@ -16,6 +16,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Context.hpp>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -492,6 +495,60 @@ TEST_F(MovieTest, APictureLoadedFromAnImageShowsItsOwnColours)
     }
 }
 
+// A catalogue's picture kept blue first, translucent pixels and all, reads back as the image it
+// came from, and drawn over another picture through the copying shader it blends exactly as the
+// image's own texture drawn the window library's way, on the screen and on a render texture.
+TEST_F(MovieTest, APictureKeptBlueFirstLooksAsTheImageItCameFrom)
+{
+    constexpr unsigned width = 40;
+    constexpr unsigned height = 30;
+    sf::Image image = shadedImage(width, height);
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+        {
+            sf::Color pixel = image.getPixel(x, y);
+            pixel.a = static_cast<sf::Uint8>((x * 37 + y * 11) % 256);
+            image.setPixel(x, y, pixel);
+        }
+    sf::Texture blueFirst;
+    std::vector<std::uint8_t> buffer;
+    ASSERT_TRUE(sfe::PictureTexture::loadBlueFirst(blueFirst, image, buffer));
+    EXPECT_EQ(blueFirst.getSize(), image.getSize());
+    const sf::Image readBack = blueFirst.copyToImage();
+    EXPECT_TRUE(std::equal(readBack.getPixelsPtr(), readBack.getPixelsPtr() + width * height * 4,
+                           image.getPixelsPtr()));
+
+    sf::Texture plain;
+    ASSERT_TRUE(plain.loadFromImage(image));
+    const sf::Image under = shadedImage(height, width);
+    sf::Texture underTexture;
+    ASSERT_TRUE(underTexture.loadFromImage(under));
+    const sf::Shader* copying = sfe::PictureTexture::copyingShader();
+    ASSERT_TRUE(copying);
+    const sf::View view(sf::FloatRect(0.f, 0.f, width + 2, height + 2));
+    auto over = [&](const sf::Texture& texture, const sf::Shader* shader)
+    {
+        return [&texture, shader, &underTexture](sf::RenderTarget& target)
+        {
+            target.draw(sf::Sprite(underTexture), sf::RenderStates::Default);
+            sf::Sprite sprite(texture);
+            sprite.setPosition(1.f, 2.f);
+            target.draw(sprite, sf::RenderStates(shader));
+        };
+    };
+    for (const bool window : {false, true})
+    {
+        SCOPED_TRACE(window ? "on a window" : "on a render texture");
+        const sf::Image ours = shownOn(over(blueFirst, copying), window, {width + 2, height + 2}, view);
+        const sf::Image theirs = shownOn(over(plain, nullptr), window, {width + 2, height + 2}, view);
+        int wrong = 0;
+        for (unsigned y = 0; y < height + 2; ++y)
+            for (unsigned x = 0; x < width + 2; ++x)
+                wrong += ours.getPixel(x, y) != theirs.getPixel(x, y);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // A game clock moved in exact picture steps shows every picture in its own update: none late, none
 // skipped. Pictures put up and never drawn are passed over: the next drawing shows the latest.
 TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
@@ -537,11 +594,15 @@ TEST_F(MovieTest, APausedFilmGoesOnFromWhereItStood)
     const int paused = shade();
     movie.pause();
     EXPECT_EQ(movie.getStatus(), sfe::Paused);
+    Look held;
+    movie.look(held);
     for (int frame = 0; frame < 120; ++frame)
     {
         clock->advance(sf::microseconds(16667));
         movie.update();
-        EXPECT_FALSE(movie.pictureChanged());
+        Look now;
+        movie.look(now);
+        EXPECT_EQ(now, held);
     }
     EXPECT_EQ(shade(), paused);
     movie.play();
@@ -553,39 +614,50 @@ TEST_F(MovieTest, APausedFilmGoesOnFromWhereItStood)
 }
 
 // A game drawing 60 frames a second over a film of 25 pictures a second redraws the film only when
-// it says its picture changed: it says so in the updates that show a new picture, and in no other.
-TEST_F(MovieTest, SaysInWhichUpdatesItsPictureChanged)
+// its look changes: it does in the updates that show a new picture, and in no other.
+TEST_F(MovieTest, LooksNewInTheUpdatesThatShowANewPicture)
 {
     sfe::Movie movie;
+    auto lookNow = [&movie]
+    {
+        Look look;
+        movie.look(look);
+        return look;
+    };
     EXPECT_FALSE(movie.covers({1.f, 1.f})) << "nothing opened, nothing drawn";
     ASSERT_TRUE(
         movie.openFromFile(clips.make("shades.mp4", "-f lavfi -i color=c=black:size=64x48:rate=25:duration=1",
                                       "-vf geq=lum='16+N*8':cb=128:cr=128")));
     EXPECT_FALSE(movie.covers({64.f, 48.f})) << "no picture up before play";
+    const Look opened = lookNow();
     movie.play();
-    EXPECT_TRUE(movie.pictureChanged()) << "play puts up the first picture";
+    EXPECT_FALSE(lookNow() == opened) << "play puts up the first picture";
     EXPECT_TRUE(movie.covers({64.f, 48.f}));
     EXPECT_FALSE(movie.covers({65.f, 48.f}));
     EXPECT_FALSE(movie.covers({64.f, 49.f}));
+    const Look playing = lookNow();
     movie.update();
-    EXPECT_FALSE(movie.pictureChanged()) << "the clock did not move";
+    EXPECT_TRUE(lookNow() == playing) << "the clock did not move";
     auto shade = [&] { return static_cast<int>(drawn(movie, 64, 48).getPixel(32, 24).g); };
     int previous = shade();
     int changes = 0;
     for (int frame = 0; frame < 54; ++frame)
     {
         SCOPED_TRACE("frame " + std::to_string(frame));
+        const Look before = lookNow();
         clock->advance(sf::microseconds(16667));
         movie.update();
         const int now = shade();
-        EXPECT_EQ(movie.pictureChanged(), now != previous);
-        changes += movie.pictureChanged();
+        const bool changed = !(lookNow() == before);
+        EXPECT_EQ(changed, now != previous);
+        changes += changed;
         previous = now;
     }
     EXPECT_EQ(changes, 22) << "the pictures due from 40 ms to 0.88 s";
     playToEnd(movie, 1.f);
+    const Look ended = lookNow();
     movie.update();
-    EXPECT_FALSE(movie.pictureChanged()) << "an ended film shows nothing new";
+    EXPECT_TRUE(lookNow() == ended) << "an ended film shows nothing new";
 }
 
 // A clock that jumped ahead is caught up over later frames, a picture or two per update, not all at once.

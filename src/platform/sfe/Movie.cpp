@@ -31,13 +31,11 @@ void Movie::play()
 {
     if (!player || player->status() == Playing)
         return;
-    const std::uint64_t before = player->picturesShown();
     if (player->status() == Stopped)
         playedBefore = sf::Time::Zero;
     player->play();
     if (player->status() == Playing)
         clock.restart();
-    changed = player->picturesShown() != before;
 }
 
 void Movie::pause()
@@ -50,12 +48,15 @@ void Movie::pause()
 
 void Movie::update()
 {
-    changed = false;
     if (!player || player->status() != Playing)
         return;
-    const std::uint64_t before = player->picturesShown();
     player->update(static_cast<double>((playedBefore + clock.getElapsedTime()).asMicroseconds()) / 1e6);
-    changed = player->picturesShown() != before;
+}
+
+void Movie::look(Look& look) const
+{
+    look.add(player.get());
+    look.add(player ? player->picturesShown() : std::uint64_t{0});
 }
 
 bool Movie::covers(sf::Vector2f viewSize) const

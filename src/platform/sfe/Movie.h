@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Look.h"
 #include "platform/sfe/MoviePlayer.h"
 
 #include <SFML/Graphics/Drawable.hpp>
@@ -31,9 +32,9 @@ public:
     // Advances the picture to the time played so far; called once a frame.
     void update();
     Status getStatus() const;
-    // Whether the last update (or play) put up a new picture: until one does, the movie draws the
-    // picture it drew before.
-    bool pictureChanged() const { return changed; }
+    // The picture it draws: each picture the film puts up, at play or in an update, looks new, and
+    // until the next one comes the movie draws the picture it drew before.
+    void look(Look& look) const;
     // Whether it draws over the whole of a view of this size at the origin: a picture is up, as
     // large as the view or larger, and opaque.
     bool covers(sf::Vector2f viewSize) const;
@@ -47,6 +48,5 @@ private:
     sf::Time playedBefore;
     Clock clock;
     float volume = 100.f;
-    bool changed = false;
 };
 } // namespace sfe

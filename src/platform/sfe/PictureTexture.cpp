@@ -41,6 +41,30 @@ private:
     GLint previous = 0;
 };
 
+// The image's pixels blue first, into a buffer kept from picture to picture.
+void blueFirst(const sf::Image& image, std::vector<std::uint8_t>& bgra)
+{
+    const std::size_t bytes = std::size_t{image.getSize().x} * image.getSize().y * 4;
+    bgra.resize(bytes);
+    const std::uint8_t* from = image.getPixelsPtr();
+    std::uint8_t* to = bgra.data();
+    for (std::size_t pixel = 0; pixel < bytes; pixel += 4)
+    {
+        to[pixel] = from[pixel + 2];
+        to[pixel + 1] = from[pixel + 1];
+        to[pixel + 2] = from[pixel];
+        to[pixel + 3] = from[pixel + 3];
+    }
+}
+
+// Given blue-first bytes, an unsized RGBA texture is stored blue first: each band is copied in as
+// it is, and the renderer's fast paths take the texture.
+void storeBlueFirst(const sf::Texture& texture, const std::uint8_t* bgra)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texture.getSize().x),
+                 static_cast<GLsizei>(texture.getSize().y), 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra);
+}
+
 template <typename Function> Function glFunction(const char* name)
 {
     return reinterpret_cast<Function>(sf::Context::getFunction(name));
@@ -92,14 +116,16 @@ public:
 
     bool complete() const { return gl.status(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 
-    // Copies rows [firstRow, firstRow + rows) of the picture on.
-    void copyRows(unsigned firstRow, unsigned rows) const
+    // Copies a rectangle of the picture's pixels on.
+    void copy(const sf::IntRect& part) const
     {
         // OpenGL counts the target's rows from its bottom, and the picture's first row is its top.
-        const auto first = static_cast<GLint>(firstRow);
-        const auto last = first + static_cast<GLint>(rows);
+        const GLint first = part.top;
+        const GLint last = part.top + part.height;
+        const GLint left = part.left;
+        const GLint right = part.left + part.width;
         const GLint top = targetHeight - place.top;
-        gl.blit(0, first, place.width, last, place.left, top - first, place.left + place.width, top - last,
+        gl.blit(left, first, right, last, place.left + left, top - first, place.left + right, top - last,
                 GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
@@ -125,10 +151,7 @@ bool PictureTexture::create(unsigned width, unsigned height)
     {
         const TransientContextLock lock;
         const BoundTexture bound(texture);
-        // Given blue-first bytes, an unsized RGBA texture is stored blue first: each band is
-        // copied in as it is, and the renderer's fast paths take the texture.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
-                     GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        storeBlueFirst(texture, nullptr);
         if (way == Way::Best && sf::Context::isExtensionAvailable("GL_ARB_framebuffer_object"))
         {
             auto functions = std::make_unique<const Framebuffers>();
@@ -136,7 +159,6 @@ bool PictureTexture::create(unsigned width, unsigned height)
                 framebuffers = std::move(functions);
         }
     }
-    sprite.setTexture(texture, true);
     return true;
 }
 
@@ -145,13 +167,16 @@ bool PictureTexture::load(const sf::Image& image)
     const sf::Vector2u size = image.getSize();
     if (!create(size.x, size.y))
         return false;
-    std::vector<std::uint8_t> bgra(image.getPixelsPtr(),
-                                   image.getPixelsPtr() + std::size_t{size.x} * size.y * 4);
-    for (std::size_t pixel = 0; pixel < bgra.size(); pixel += 4)
-        std::swap(bgra[pixel], bgra[pixel + 2]);
+    std::vector<std::uint8_t> bgra;
+    blueFirst(image, bgra);
     update(bgra.data(), 0, size.y);
     finishPicture();
     return true;
+}
+
+bool PictureTexture::load(const sf::Texture& picture)
+{
+    return load(picture.copyToImage());
 }
 
 void PictureTexture::update(const std::uint8_t* bgra, unsigned firstRow, unsigned rows)
@@ -171,32 +196,51 @@ void PictureTexture::finishPicture()
 
 void PictureTexture::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
-    if (const std::unique_ptr<Copy> copy = copyOnto(target, states))
-    {
-        copy->copyRows(0, texture.getSize().y);
-        return;
-    }
-    // The film is opaque: without blending, the renderer need not read what lies under it.
-    states.blendMode = sf::BlendNone;
-    if (states.shader == nullptr)
-        states.shader = copyingShader();
-    target.draw(sprite, states);
+    const sf::Vector2i size(texture.getSize());
+    draw(target, states, {0, 0, size.x, size.y});
 }
 
-const sf::Shader* PictureTexture::copyingShader() const
+void PictureTexture::draw(sf::RenderTarget& target, sf::RenderStates states, const sf::IntRect& part) const
 {
-    if (!shaderTried)
+    if (const std::unique_ptr<Copy> copy = copyOnto(target, states))
     {
-        shaderTried = true;
-        auto shader = std::make_unique<sf::Shader>();
-        if (way != Way::Plain && sf::Shader::isAvailable() &&
-            shader->loadFromMemory(copyingSource, sf::Shader::Fragment))
-        {
-            shader->setUniform("picture", sf::Shader::CurrentTexture);
-            copyShader = std::move(shader);
-        }
+        copy->copy(part);
+        return;
     }
-    return copyShader.get();
+    // The picture is opaque: without blending, the renderer need not read what lies under it.
+    states.blendMode = sf::BlendNone;
+    if (states.shader == nullptr && way != Way::Plain)
+        states.shader = copyingShader();
+    sf::Sprite piece(texture, part);
+    piece.setPosition(static_cast<float>(part.left), static_cast<float>(part.top));
+    target.draw(piece, states);
+}
+
+const sf::Shader* PictureTexture::copyingShader()
+{
+    static const sf::Shader* const shader = []() -> const sf::Shader*
+    {
+        auto made = std::make_unique<sf::Shader>();
+        if (!sf::Shader::isAvailable() || !made->loadFromMemory(copyingSource, sf::Shader::Fragment))
+            return nullptr;
+        made->setUniform("picture", sf::Shader::CurrentTexture);
+        return made.release();
+    }();
+    return shader;
+}
+
+bool PictureTexture::loadBlueFirst(sf::Texture& texture, const sf::Image& image,
+                                   std::vector<std::uint8_t>& bgra)
+{
+    if (!texture.create(image.getSize().x, image.getSize().y))
+        return false;
+    blueFirst(image, bgra);
+    const TransientContextLock lock;
+    const BoundTexture bound(texture);
+    storeBlueFirst(texture, bgra.data());
+    // Seen at once by every context, as the window library's own loading makes it.
+    glFlush();
+    return true;
 }
 
 // Where the target's pixels would show the picture, if its view shows it pixel for pixel: at whole
@@ -255,7 +299,7 @@ void PictureTexture::writeAndDraw(sf::RenderTarget& target, sf::RenderStates sta
                 break;
             update(band.data(), row, bandRows);
             if (copy)
-                copy->copyRows(row, bandRows);
+                copy->copy({0, static_cast<int>(row), static_cast<int>(size.x), static_cast<int>(bandRows)});
         }
         finishPicture();
         if (copy && whole)

@@ -45,12 +45,28 @@ public:
     bool create(unsigned width, unsigned height);
     // Makes the picture the size of the image and fills it with the image's pixels.
     bool load(const sf::Image& image);
+    // The same from a texture's pixels: a catalogue's picture put on the fast path.
+    bool load(const sf::Texture& picture);
+    sf::Vector2u getSize() const { return texture.getSize(); }
     // Writes rows [firstRow, firstRow + rows) of the picture from B, G, R, A pixels, a whole row of
     // the picture each.
     void update(const std::uint8_t* bgra, unsigned firstRow, unsigned rows);
     // Makes the picture written so far visible to every context that draws it.
     void finishPicture();
     void draw(sf::RenderTarget& target, sf::RenderStates states) const;
+    // Draws the part of the picture inside a rectangle of its pixels, where the whole picture
+    // shows it, in the same way.
+    void draw(sf::RenderTarget& target, sf::RenderStates states, const sf::IntRect& part) const;
+
+    // Stores a picture in a texture blue first, as this class keeps its own, translucent pixels and
+    // all: drawn as any texture it looks the same, and drawn through the copying shader the renderer
+    // takes its fast path. bgra is a buffer the caller keeps from picture to picture.
+    static bool loadBlueFirst(sf::Texture& texture, const sf::Image& image, std::vector<std::uint8_t>& bgra);
+    // The shader that reads the texel and nothing else, for sprites left white; none where the
+    // driver has no shaders. One for the process, made the first time a drawing asks for it (a
+    // film copied onto the screen never does, and a shader takes a while to compile) and never
+    // destroyed, as the catalogues' pictures are not.
+    static const sf::Shader* copyingShader();
 
     // Writes a band of B, G, R, A rows starting at firstRow, a whole row of the picture each; false
     // if it has none to give.
@@ -69,16 +85,10 @@ private:
     std::optional<sf::IntRect> pixelPlace(const sf::RenderTarget& target) const;
     // The copy onto the target, or none where the picture is drawn instead.
     std::unique_ptr<Copy> copyOnto(sf::RenderTarget& target, const sf::RenderStates& states) const;
-    const sf::Shader* copyingShader() const;
 
     sf::Texture texture;
-    sf::Sprite sprite;
     Way way;
     std::unique_ptr<const Framebuffers> framebuffers;
     std::vector<std::uint8_t> band;
-    // Made on the first drawing that needs it: a film copied onto the screen never does, and the
-    // first shader of a process takes a while to compile.
-    mutable std::unique_ptr<sf::Shader> copyShader;
-    mutable bool shaderTried = false;
 };
 } // namespace sfe
