@@ -3,6 +3,7 @@
 #include "core/FrameServices.h"
 #include "core/GameManager.h"
 #include "data/Ids.h"
+#include "dialogue/Narrator.h"
 #include "endings/DeathScene.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
@@ -23,6 +24,7 @@
 #include "screens/Intro.h"
 #include "screens/Menu.h"
 #include "screens/Options.h"
+#include "screens/PauseMenu.h"
 
 namespace
 {
@@ -53,7 +55,29 @@ public:
         return LoadingScreen::getInstance()->waitForLoaders(patience);
     }
     void stopSounds() override { SoundManager::stopAll(); }
+    void updateSound() override
+    {
+        Narrator* narrator = Narrator::getInstance();
+        narrator->update();
+        SoundManager::getInstance()->duckMusics(narrator->busy());
+    }
+    void pauseSounds(bool paused) override
+    {
+        SoundManager* sounds = SoundManager::getInstance();
+        Narrator* narrator = Narrator::getInstance();
+        if (paused)
+        {
+            sounds->pauseAll();
+            narrator->pause();
+        }
+        else
+        {
+            narrator->resume();
+            sounds->resumeAll();
+        }
+    }
     bool tabToggles() const override { return HUD::hotspotsKey == HUD::HotspotsKey::toggles; }
+    void guide(const std::string& sentence) override { Narrator::getInstance()->guide(sentence); }
 };
 
 template <class Room> std::unique_ptr<GameScene> makeRoom()
@@ -105,5 +129,7 @@ void setUpProgram()
         {screen::options, makeScreen<Options>},
         {screen::victory, makeScreen<Victory>},
     };
+    manager->pauseScreenBuilder = []() -> std::unique_ptr<PauseScreen>
+    { return std::make_unique<PauseMenu>(); };
     manager->services = std::make_unique<ProgramServices>();
 }

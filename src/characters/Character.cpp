@@ -1,6 +1,7 @@
 #include "characters/Character.h"
 
 #include "characters/CharacterManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
 #include "game/RoomKit.h"
@@ -126,4 +127,9 @@ bool Character::takeAnswer()
     CharacterManager::getInstance()->answerPending = false;
     answered = false;
     return true;
+}
+
+Hotspot Character::hotspot() const
+{
+    return outlines.of(sprite).named(translated(speaker::rows[static_cast<std::size_t>(id)].spoken));
 }

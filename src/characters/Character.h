@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Look.h"
+#include "core/PictureOutlines.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -56,6 +57,10 @@ public:
     bool answered = false;
     bool deathRequested = false;
     sf::Sprite sprite;
+    // What is outlined around him when the player asks to see what can be clicked, named as his
+    // row of the characters says.
+    Hotspot hotspot() const;
+    PictureOutlines outlines;
     int frame = 0;
     Clock frameClock;
     int id = 0;

@@ -117,5 +117,5 @@ void CharacterManager::addListening(Hotspots& hotspots, std::span<const int> cha
     for (const int characterId : characterIds)
         if (const Character* character = get(characterId);
             character && mayTalk(characterId) && character->listening())
-            hotspots.push_back(Hotspot::of(character->sprite.getGlobalBounds()));
+            hotspots.push_back(character->hotspot());
 }

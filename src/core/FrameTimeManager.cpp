@@ -14,10 +14,29 @@ float FrameTimeManager::getDeltaTime()
 
 void FrameTimeManager::beginFrame()
 {
-    currentTime = static_cast<float>(TimeSource::current().now().asMilliseconds() / 1000.0);
+    currentTime = static_cast<float>(gameTime().asMilliseconds() / 1000.0);
 }
 
 void FrameTimeManager::endFrame()
 {
     previousTime = currentTime;
+}
+
+sf::Time FrameTimeManager::gameTime()
+{
+    return pausedAt.value_or(TimeSource::current().now()) - pausedFor;
+}
+
+void FrameTimeManager::pause()
+{
+    if (!pausedAt)
+        pausedAt = TimeSource::current().now();
+}
+
+void FrameTimeManager::resume()
+{
+    if (!pausedAt)
+        return;
+    pausedFor += TimeSource::current().now() - *pausedAt;
+    pausedAt.reset();
 }

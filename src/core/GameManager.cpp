@@ -7,6 +7,8 @@
 #include "core/MemoryPolicy.h"
 #include "core/MgnController.h"
 
+#include <iostream>
+
 namespace
 {
 // How long the end of the program waits for a loading task: quitting takes at most half a second
@@ -54,7 +56,11 @@ void GameManager::writeFrameLook()
     // same textures, other pixels.
     frameLook.add(Language::current());
     scene->look(frameLook);
-    hotspotGuide.look(frameLook, *scene);
+    // A paused game draws the pause screen over it.
+    frameLook.add(paused());
+    if (pauseScreen)
+        pauseScreen->look(frameLook);
+    hotspotGuide.look(frameLook, active());
     services->lookOfCursor(frameLook);
 }
 
@@ -68,6 +74,11 @@ void GameManager::writeFrameLook()
 bool GameManager::somethingNewToShow()
 {
     return screenSwitched || !events.empty() || !shownLook || !(frameLook == *shownLook) || window->exposed();
+}
+
+Scene& GameManager::active() const
+{
+    return pauseScreen ? *pauseScreen : *scene;
 }
 
 void GameManager::pollEvents()
@@ -84,31 +95,88 @@ void GameManager::pollEvents()
     services->placeCursor(window->pointer());
     for (const sf::Event& event : events)
         handleWindowEvent(event);
-    hotspotGuide.handleKeys(*scene, *window, services->tabToggles());
-    scene->handleInput();
+    MgnController* latches = MgnController::getInstance();
+    if (latches->isFresh(sf::Keyboard::P))
+    {
+        latches->latch(sf::Keyboard::P);
+        if (paused())
+            resume();
+        else
+            pause();
+    }
+    hotspotGuide.handleKeys(active(), *window, *services);
+    active().handleInput();
 }
 
 void GameManager::handleWindowEvent(const sf::Event& event)
 {
     const bool keyPress = event.type == sf::Event::KeyPressed;
     if (event.type == sf::Event::Closed || (keyPress && event.key.code == sf::Keyboard::Escape))
-        window->open = false;
+        quit();
+    // A player called away finds the game where he left it. A window that never had the focus
+    // loses none: a new window may be told it lost the focus before it is given it.
+    if (event.type == sf::Event::LostFocus && windowFocused && pausesWhenFocusLost)
+        pause();
+    if (event.type == sf::Event::LostFocus || event.type == sf::Event::GainedFocus)
+        windowFocused = event.type == sf::Event::GainedFocus;
     if (keyPress && event.key.code == sf::Keyboard::F5)
     {
         window->fullscreen = !window->fullscreen;
         window->renderWindow.close();
         window->create();
+        windowFocused = false;
     }
-    scene->handleEvent(event);
+    active().handleEvent(event);
 }
 
 void GameManager::update()
 {
     services->dropFinishedLoader();
-    scene->update();
+    active().update();
+    services->updateSound();
+    followPauseScreen();
     switchScene();
     services->settleCursor();
     MgnController::getInstance()->update();
+}
+
+void GameManager::pause()
+{
+    if (paused() || !scene->pausable() || !pauseScreenBuilder)
+        return;
+    std::cout << "[Pause]" << std::endl;
+    pauseScreen = pauseScreenBuilder();
+    pauseScreen->screenNumber = currentScreenNumber;
+    FrameTimeManager::pause();
+    services->pauseSounds(true);
+    scene->setPaused(true);
+}
+
+void GameManager::resume()
+{
+    if (!paused())
+        return;
+    pauseScreen.reset();
+    FrameTimeManager::resume();
+    services->pauseSounds(false);
+    scene->setPaused(false);
+    std::cout << "[Resume]" << std::endl;
+}
+
+void GameManager::followPauseScreen()
+{
+    if (!pauseScreen)
+        return;
+    const int next = pauseScreen->screenNumber;
+    if (pauseScreen->resumeAsked || next != currentScreenNumber)
+        resume();
+    if (next != currentScreenNumber)
+        scene->screenNumber = next;
+}
+
+void GameManager::quit()
+{
+    window->open = false;
 }
 
 void GameManager::switchScene()
@@ -140,7 +208,9 @@ void GameManager::drawFrame(sf::RenderTarget& target)
 {
     target.setView(window->view);
     target.draw(*scene, sf::RenderStates::Default);
-    hotspotGuide.draw(target, *scene);
+    if (pauseScreen)
+        target.draw(*pauseScreen, sf::RenderStates::Default);
+    hotspotGuide.draw(target, active());
     services->drawCursor(target);
 }
 
@@ -150,6 +220,11 @@ bool GameManager::shutDown()
         scene->leave();
     if (!services->waitForLoaders(loaderPatience))
         return false;
+    if (paused())
+    {
+        pauseScreen.reset();
+        FrameTimeManager::resume();
+    }
     scene.reset();
     services->stopSounds();
     return true;

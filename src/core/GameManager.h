@@ -2,6 +2,7 @@
 
 #include "core/FrameServices.h"
 #include "core/HotspotGuide.h"
+#include "core/PauseScreen.h"
 #include "core/Scene.h"
 #include "core/Singleton.h"
 #include "data/Ids.h"
@@ -53,6 +54,15 @@ public:
     // The window's events that the last frame handled, each of which draws it.
     const std::vector<sf::Event>& eventsOfLastFrame() const { return events; }
 
+    // Pauses the screen shown, when it is one that pauses: the game's clock stops, its sounds
+    // pause, and the pause screen shows over it and takes the input until the pause ends.
+    void pause();
+    // Ends the pause at once: the game goes on where it stood.
+    void resume();
+    bool paused() const { return pauseScreen != nullptr; }
+    // Leaves the game: the window closes and the program ends, as with Escape or the window's close.
+    void quit();
+
     GameWindow* window = nullptr;
     std::unique_ptr<Scene> scene;
     int currentScreenNumber = screen::intro;
@@ -67,6 +77,13 @@ public:
     SaveFile* saveFile = nullptr;
     // What can be clicked, shown on demand and clicked from the keyboard.
     HotspotGuide hotspotGuide;
+    // How the pause screen is built; the program sets it before the first frame.
+    std::function<std::unique_ptr<PauseScreen>()> pauseScreenBuilder;
+    // Over the screen while the game stands paused; none while it runs.
+    std::unique_ptr<PauseScreen> pauseScreen;
+    // Whether the window losing the focus pauses the game; tests that share one display, whose
+    // windows take the focus from one another, turn it off.
+    bool pausesWhenFocusLost = true;
 
 private:
     friend class Singleton<GameManager>;
@@ -74,10 +91,16 @@ private:
     std::unique_ptr<Scene> buildScreen(int number) const;
     void writeFrameLook();
     bool somethingNewToShow();
+    // The screen that takes the input and the update: the pause screen over a paused game.
+    Scene& active() const;
+    // Ends the pause when the pause screen asked to, and leaves for the screen it wrote.
+    void followPauseScreen();
 
     // The events polled in this frame, kept from one frame to the next to reuse their room.
     std::vector<sf::Event> events;
     bool screenSwitched = false;
+    // Whether the window has the focus, as its events last said.
+    bool windowFocused = false;
     Look frameLook;
     // The look of the last frame shown on the window; none before the first.
     std::optional<Look> shownLook;

@@ -1,33 +1,35 @@
 #include "core/HotspotGuide.h"
 
+#include "core/FrameServices.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
 #include "core/MgnController.h"
 #include "core/Scene.h"
 #include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
+#include "data/Layout.h"
 
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace
 {
-// The dialogue frame's gold, soft around everything and bright around the chosen one.
-const sf::Color gold = viewColour(layout::frame::brass);
-const sf::Color brightGold(246, 214, 140);
-
+// Every outline is a line on a dark halo, so that it reads on any picture: the halo sets it apart
+// from a light one, the line from a dark one. The dialogue frame's gold around everything, and
+// a thicker pale line around the chosen one.
 struct Stroke
 {
-    sf::Color colour;
+    sf::Color line;
     float thickness;
+    // The halo's width on each side of the line.
+    float halo;
 };
-// A wide faint glow under a thin line.
-constexpr float glowAlpha = 0.3f;
-constexpr float glowWidth = 2.5f;
-const Stroke softLine{gold, 3.f};
-const Stroke chosenLine{brightGold, 4.5f};
+const sf::Color haloColour(10, 8, 18, 235);
+const Stroke softStroke{viewColour(layout::frame::brass), 3.f, 2.5f};
+const Stroke chosenStroke{sf::Color(255, 246, 222), 5.f, 3.f};
 
 const struct
 {
@@ -59,12 +61,17 @@ void addBand(sf::VertexArray& quads, sf::Vector2f from, sf::Vector2f to, float t
         quads.append(sf::Vertex(corner, colour));
 }
 
-void addOutline(sf::VertexArray& quads, const Hotspot& hotspot, Stroke stroke)
+// The edges of what a hotspot outlines, two ends each, in the view, kept far enough inside it that
+// no stroke is cut by the screen's edge.
+std::vector<sf::Vector2f> edgesOf(const Hotspot& hotspot)
 {
-    std::vector<sf::Vector2f> rectangle;
-    const std::vector<sf::Vector2f>* edges = &rectangle;
+    std::vector<sf::Vector2f> edges;
     if (hotspot.zone)
-        edges = &hotspot.zone->edges;
+    {
+        edges.reserve(hotspot.zone->edges.size());
+        for (const sf::Vector2f end : hotspot.zone->edges)
+            edges.push_back(hotspot.placed.transformPoint(end));
+    }
     else
     {
         const sf::FloatRect& r = hotspot.bounds;
@@ -74,21 +81,35 @@ void addOutline(sf::VertexArray& quads, const Hotspot& hotspot, Stroke stroke)
                                         {r.left, r.top + r.height}};
         for (std::size_t i = 0; i < 4; ++i)
         {
-            rectangle.push_back(corners[i]);
-            rectangle.push_back(corners[(i + 1) % 4]);
+            edges.push_back(corners[i]);
+            edges.push_back(corners[(i + 1) % 4]);
         }
     }
-    sf::Color glow = stroke.colour;
-    glow.a = static_cast<sf::Uint8>(255.f * glowAlpha);
-    for (std::size_t i = 0; i + 1 < edges->size(); i += 2)
-        addBand(quads, (*edges)[i], (*edges)[i + 1], stroke.thickness * glowWidth, glow);
-    for (std::size_t i = 0; i + 1 < edges->size(); i += 2)
-        addBand(quads, (*edges)[i], (*edges)[i + 1], stroke.thickness, stroke.colour);
+    const float inset = chosenStroke.thickness / 2.f + chosenStroke.halo;
+    for (sf::Vector2f& end : edges)
+    {
+        end.x = std::clamp(end.x, inset, static_cast<float>(layout::viewWidth) - inset);
+        end.y = std::clamp(end.y, inset, static_cast<float>(layout::viewHeight) - inset);
+    }
+    return edges;
+}
+
+void addHalo(sf::VertexArray& quads, const std::vector<sf::Vector2f>& edges, const Stroke& stroke)
+{
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2)
+        addBand(quads, edges[i], edges[i + 1], stroke.thickness + 2.f * stroke.halo, haloColour);
+}
+
+void addLine(sf::VertexArray& quads, const std::vector<sf::Vector2f>& edges, const Stroke& stroke)
+{
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2)
+        addBand(quads, edges[i], edges[i + 1], stroke.thickness, stroke.line);
 }
 } // namespace
 
-void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool tabToggles)
+void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, FrameServices& services)
 {
+    const bool wasShown = shown;
     MgnController* latches = MgnController::getInstance();
     InputDevice& input = InputDevice::current();
     if (latches->isFresh(rightClickKey))
@@ -96,7 +117,7 @@ void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool
         latches->latch(rightClickKey);
         input.clickAt(input.getPosition(window.renderWindow), sf::Mouse::Right);
     }
-    if (!tabToggles)
+    if (!services.tabToggles())
         shown = input.isKeyPressed(sf::Keyboard::Tab);
     else if (latches->isFresh(sf::Keyboard::Tab))
         shown = !shown;
@@ -109,14 +130,26 @@ void HotspotGuide::handleKeys(const Scene& scene, const GameWindow& window, bool
         choice = window.pointer();
     const auto pixelOf = [&](sf::Vector2f point)
     { return window.renderWindow.mapCoordsToPixel(point, window.view); };
+    const std::optional<std::size_t> before = nearestToChoice(hotspots);
+    const bool onSlider = before && hotspots[*before].slider;
+    // The choice goes along with the slider's knob.
+    if (onSlider)
+        choice = hotspots[*before].point;
+    bool moved = false;
     for (const auto& arrow : arrows)
     {
-        if (!latches->isFresh(arrow.key))
+        // Left and Right are the slider's own.
+        if (!latches->isFresh(arrow.key) || (onSlider && arrow.direction.y == 0.f))
             continue;
         latches->latch(arrow.key);
         move(hotspots, arrow.direction);
         input.movePointer(pixelOf(*choice));
+        moved = true;
     }
+    if (moved || !wasShown)
+        if (const std::optional<std::size_t> now = nearestToChoice(hotspots);
+            now && !hotspots[*now].name.empty())
+            services.guide(hotspots[*now].name);
     if (latches->isFresh(sf::Keyboard::Enter))
     {
         latches->latch(sf::Keyboard::Enter);
@@ -201,6 +234,8 @@ void HotspotGuide::look(Look& look, const Scene& scene) const
     {
         look.add(hotspot.bounds);
         look.add(hotspot.zone);
+        // A picture's outline stands where its sprite does.
+        look.add(hotspot.placed);
     }
 }
 
@@ -210,12 +245,21 @@ void HotspotGuide::draw(sf::RenderTarget& target, const Scene& scene) const
         return;
     const Hotspots hotspots = scene.hotspots();
     const std::optional<std::size_t> chosenOne = nearestToChoice(hotspots);
-    sf::VertexArray quads(sf::Quads);
+    std::vector<std::vector<sf::Vector2f>> others;
     for (std::size_t i = 0; i < hotspots.size(); ++i)
         if (i != chosenOne)
-            addOutline(quads, hotspots[i], softLine);
-    // Drawn last, over its neighbours.
+            others.push_back(edgesOf(hotspots[i]));
+    // Every halo under every line, and the chosen one over its neighbours.
+    sf::VertexArray quads(sf::Quads);
+    for (const auto& edges : others)
+        addHalo(quads, edges, softStroke);
+    for (const auto& edges : others)
+        addLine(quads, edges, softStroke);
     if (chosenOne)
-        addOutline(quads, hotspots[*chosenOne], chosenLine);
+    {
+        const std::vector<sf::Vector2f> edges = edgesOf(hotspots[*chosenOne]);
+        addHalo(quads, edges, chosenStroke);
+        addLine(quads, edges, chosenStroke);
+    }
     target.draw(quads, sf::RenderStates::Default);
 }

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class FrameServices;
 class GameWindow;
 class Scene;
 
@@ -17,9 +18,10 @@ class Scene;
 class HotspotGuide
 {
 public:
-    // Tab, the arrows, Enter and Backspace, before the screen reads its input. tabToggles: each
-    // press of Tab shows or hides the outlines, instead of showing them while it is held.
-    void handleKeys(const Scene& scene, const GameWindow& window, bool tabToggles);
+    // Tab, the arrows, Enter and Backspace, before the screen reads its input; the services say
+    // how Tab works and speak the name of what the player chooses: the first one the outlines
+    // light, and each one an arrow lights.
+    void handleKeys(const Scene& scene, const GameWindow& window, FrameServices& services);
     // The outlines of what can be clicked now, over the screen, the chosen one brighter.
     void draw(sf::RenderTarget& target, const Scene& scene) const;
     // What draw draws: the outlines, and which one is chosen.

@@ -28,6 +28,11 @@ public:
     virtual bool coversTheView() const { return false; }
     // What takes a click on the screen now, for the player who asks to see it.
     virtual Hotspots hotspots() const { return {}; }
+    // Whether the player may pause it: the game and its ending, not the screens around them.
+    virtual bool pausable() const { return false; }
+    // The game stands still or goes on: the game's clock and the catalogues' sounds stop and start
+    // by themselves; a screen pauses here what plays by its own (a film).
+    virtual void setPaused(bool paused) { (void)paused; }
     // The screen is left, for another one or because the player quits: what it keeps of the
     // player's game for the next run, it keeps now.
     virtual void leave() {}

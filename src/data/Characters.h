@@ -22,6 +22,8 @@ struct Row
     std::optional<layout::streets::Spot> spot;
     // The rows of the sheet; the first one's first frame is the picture the character shows first.
     std::span<const layout::SheetRow> sheetRows;
+    // What the spoken guide calls the character.
+    const char* spoken;
 };
 
 extern const std::array<Row, count> rows;

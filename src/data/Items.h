@@ -21,6 +21,8 @@ struct Row
     // Where it lies in its room before it is picked up (its picture's centre); nothing for the
     // items that go straight into the bag.
     std::optional<layout::Point> lies;
+    // What the spoken guide calls it, where it lies and in the bag.
+    const char* spoken;
 };
 
 extern const std::array<Row, count> rows;

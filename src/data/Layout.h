@@ -128,6 +128,8 @@ constexpr int inventoryButtonWidth = 71;
 constexpr int inventoryButtonHeight = 58;
 // The bag's button stands in the top right corner, its right edge 4 px from the view's.
 constexpr Point inventoryButton{viewWidth - 4 - inventoryButtonWidth, 0};
+// The pause button, of the same size, beside it on its left.
+constexpr Point pauseButton{inventoryButton.x - 8 - inventoryButtonWidth, 0};
 // Where an object picked up in a room flies to.
 constexpr Point flightTarget{1855, 75};
 // The dialogue frame at the bottom of the view, shared by the answer box.

@@ -55,7 +55,10 @@ std::string Narrator::spokenText(const std::string& text)
 void Narrator::setReadingAloud(bool on)
 {
     if (!on)
+    {
         silence();
+        announcement.reset();
+    }
     readingAloud = on;
     if (on && !workerStarted)
     {
@@ -69,15 +72,69 @@ void Narrator::read(const std::string& text, const bool* shown)
 {
     if (!readingAloud)
         return;
-    silence();
+    // The guide's sentence is the answer to a key just pressed: what shows meanwhile comes after.
+    if (guiding && sayingNow())
+    {
+        following = Following{text, shown};
+        return;
+    }
+    start(text, shown, false);
+}
+
+void Narrator::guide(const std::string& sentence)
+{
+    if (!readingAloud)
+        return;
+    // What was to follow the guide's last sentence belonged to the choice this one replaces.
+    following.reset();
+    start(sentence, nullptr, true);
+    log(sentence);
+}
+
+void Narrator::start(const std::string& text, const bool* shown, bool fromGuide)
+{
+    stopVoice();
     waiting = Said{text, language::rows[static_cast<std::size_t>(Language::current())].voice};
     shownFlag = shown;
+    readText = text;
+    guiding = fromGuide;
+}
+
+void Narrator::announce(const std::string& sentence)
+{
+    if (!readingAloud)
+        return;
+    announcement = sentence;
+    log(sentence);
+}
+
+void Narrator::log(const std::string& sentence)
+{
+    std::cout << "Guide: " << sentence << std::endl;
+    guided.push_back(sentence);
+    if (guided.size() > 100)
+        guided.pop_front();
+}
+
+std::vector<std::string> Narrator::takeGuided()
+{
+    std::vector<std::string> said(guided.begin(), guided.end());
+    guided.clear();
+    return said;
 }
 
 void Narrator::silence()
 {
+    following.reset();
+    guiding = false;
+    stopVoice();
+}
+
+void Narrator::stopVoice()
+{
     waiting.reset();
     shownFlag = nullptr;
+    readText.clear();
     voicedText.clear();
     if (voice)
         voice->sound.stop();
@@ -89,12 +146,74 @@ void Narrator::silence()
     ++latestRequest;
 }
 
+void Narrator::pause()
+{
+    // What was to follow the guide's sentence is the text shown, to be read again at resume.
+    if (following)
+    {
+        interrupted = following->text;
+        interruptedShown = following->shown;
+    }
+    else if (sayingNow())
+    {
+        interrupted = readText;
+        interruptedShown = shownFlag;
+    }
+    silence();
+}
+
+void Narrator::resume()
+{
+    silence();
+    if (interrupted && (!interruptedShown || *interruptedShown))
+        read(*interrupted, interruptedShown);
+    interrupted.reset();
+    interruptedShown = nullptr;
+}
+
+bool Narrator::isSaying(const std::string& text)
+{
+    return (readText == text && sayingNow()) || (following && following->text == text);
+}
+
+bool Narrator::busy()
+{
+    return following || sayingNow();
+}
+
+bool Narrator::sayingNow()
+{
+    if (!readingAloud || readText.empty())
+        return false;
+    if (speaking() || waiting)
+        return true;
+    const std::lock_guard<std::mutex> held(lock);
+    return !failed && (request || making || finished);
+}
+
+bool Narrator::speaking() const
+{
+    return voice && voice->sound.getStatus() == sf::Sound::Playing;
+}
+
 void Narrator::update()
 {
     if (!readingAloud)
         return;
     if (shownFlag && !*shownFlag)
         silence();
+    if (following && !sayingNow())
+    {
+        const Following next = *following;
+        following.reset();
+        if (!next.shown || *next.shown)
+            start(next.text, next.shown, false);
+    }
+    if (announcement && !busy())
+    {
+        read(*announcement);
+        announcement.reset();
+    }
     std::optional<Speech> ready;
     std::string why;
     {
@@ -124,7 +243,7 @@ void Narrator::waitForWorker()
     if (!workerStarted)
         return;
     std::unique_lock<std::mutex> held(lock);
-    changed.wait(held, [this] { return failed || (!request && !busy); });
+    changed.wait(held, [this] { return failed || (!request && !making); });
 }
 
 void Narrator::play(Speech speech)
@@ -159,7 +278,7 @@ void Narrator::work(const std::string& folder)
         changed.wait(held, [this] { return request.has_value(); });
         Speech speech{latestRequest, std::move(request->text), std::move(request->voice), {}, 0};
         request.reset();
-        busy = true;
+        making = true;
         held.unlock();
         if (speech.voice != voice)
         {
@@ -170,7 +289,7 @@ void Narrator::work(const std::string& folder)
         }
         const std::string error = synthesise(speech);
         held.lock();
-        busy = false;
+        making = false;
         if (!error.empty())
         {
             held.unlock();

@@ -6,6 +6,7 @@
 #include <SFML/Config.hpp>
 
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,11 +24,36 @@ public:
     void setReadingAloud(bool on);
     bool isReadingAloud() const { return readingAloud; }
 
-    // The text shown now, read in place of whatever was read before. shown, when given, is the
-    // flag of the box that shows it: the voice stops once that box is hidden.
+    // The text shown now, read in place of whatever was read before; while the guide says a
+    // sentence, read after it instead. shown, when given, is the flag of the box that shows it: the
+    // voice stops once that box is hidden, and a text that was to follow is dropped.
     void read(const std::string& text, const bool* shown = nullptr);
-    // Stops the voice and drops the text still being made.
+    // A sentence of the spoken guide, which tells a player who does not see the screen what is
+    // chosen or shown: read in place of whatever was read, and written on the console after
+    // "Guide: ", where the player's helpers and the tests follow it. Nothing while reading is off.
+    void guide(const std::string& sentence);
+    // A sentence of the guide that tells where Hansel is: said once the voice is done with what it
+    // is saying (the room's first line, or what the player chose meanwhile). Written on the
+    // console as guide() does.
+    void announce(const std::string& sentence);
+    // The guide's sentences since the last call, oldest first; the last hundred at most.
+    std::vector<std::string> takeGuided();
+    // Stops the voice and drops the text still being made, and what was to follow it.
     void silence();
+    // The game is paused: the voice falls silent, keeping what it was saying; at resume it says it
+    // again from its start, if the box that shows it still does.
+    void pause();
+    void resume();
+    // Whether the voice is saying this text, or will once it is made: a narration that leaves the
+    // screen by itself waits for it.
+    bool isSaying(const std::string& text);
+    // Whether the voice is heard now.
+    bool speaking() const;
+    // Whether a text shown waits for the guide's sentence to be said.
+    bool textFollowing() const { return following.has_value(); }
+    // Whether it is heard now, a text handed over is being made, or one is to follow: the musics
+    // stay down between two sentences.
+    bool busy();
     // Once a frame: stops the voice of a hidden box, hands the latest text to the worker, starts
     // the voice it finished, and says once on the error console why the narrator fell silent.
     void update();
@@ -67,10 +93,18 @@ private:
     };
 
     void play(Speech speech);
+    // Hands over a text in place of whatever was read, as the guide's own sentence or not.
+    void start(const std::string& text, const bool* shown, bool fromGuide);
+    // Stops the voice and drops the text still being made.
+    void stopVoice();
+    // Whether the text read last is being made or heard.
+    bool sayingNow();
     // The worker's loop: waits for a text, makes its samples, hands them back.
     void work(const std::string& folder);
     // What stopped the worker, for the frame to say.
     void fail(const std::string& why);
+    // Writes a sentence of the guide on the console and keeps it for takeGuided.
+    void log(const std::string& sentence);
     // Makes the samples of one text, stopping early when a newer text or a silence comes; what
     // went wrong, or nothing.
     std::string synthesise(Speech& speech);
@@ -81,6 +115,22 @@ private:
     bool failureReported = false;
     std::optional<Said> waiting;
     const bool* shownFlag = nullptr;
+    std::deque<std::string> guided;
+    std::optional<std::string> announcement;
+    // The text read last, from the moment it is handed over until it is silenced, and whether it
+    // is a sentence of the guide.
+    std::string readText;
+    bool guiding = false;
+    // A text shown while the guide spoke, read once it is done.
+    struct Following
+    {
+        std::string text;
+        const bool* shown;
+    };
+    std::optional<Following> following;
+    // What the voice was saying when the game was paused, and the flag of the box that showed it.
+    std::optional<std::string> interrupted;
+    const bool* interruptedShown = nullptr;
 
     // Shared with the worker, under the lock.
     std::mutex lock;
@@ -88,7 +138,7 @@ private:
     std::optional<Said> request;
     // Counts the texts handed over and the silences: work on an older number is dropped.
     unsigned latestRequest = 0;
-    bool busy = false;
+    bool making = false;
     std::optional<Speech> finished;
     std::string failure;
     bool failed = false;

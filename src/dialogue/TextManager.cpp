@@ -1,5 +1,6 @@
 #include "dialogue/TextManager.h"
 
+#include "dialogue/Narrator.h"
 #include "resources/FontManager.h"
 #include "resources/TextureManager.h"
 
@@ -10,18 +11,6 @@ namespace
 bool isContinuationByte(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The texts are UTF-8: a letter with an accent is two bytes but one character.
-std::size_t characterCount(const std::string& text)
-{
-    std::size_t count = 0;
-    for (const char byte : text)
-    {
-        if (!isContinuationByte(byte))
-            ++count;
-    }
-    return count;
 }
 
 std::string firstCharacters(const std::string& text, std::size_t count)
@@ -35,6 +24,18 @@ std::string firstCharacters(const std::string& text, std::size_t count)
     return text.substr(0, end);
 }
 } // namespace
+
+// The texts are UTF-8: a letter with an accent is two bytes but one character.
+std::size_t TextManager::characterCount(const std::string& text)
+{
+    std::size_t count = 0;
+    for (const char byte : text)
+    {
+        if (!isContinuationByte(byte))
+            ++count;
+    }
+    return count;
+}
 
 TextManager::TextManager(sf::Color fill, unsigned size, bool centredText, float revealDelay,
                          sf::Vector2f position, const std::string& newText)
@@ -58,12 +59,12 @@ void TextManager::setText(const std::string& newText, float newDelay)
     shownFor.restart();
 }
 
-bool TextManager::finishedShowing() const
+bool TextManager::finishedShowing(std::optional<float> atNormalPace) const
 {
-    if (!isComplete())
+    if (!isComplete() || Narrator::getInstance()->isSaying(fullText))
         return false;
-    return speed != Speed::instant ||
-           shownFor.getElapsedTime().asSeconds() >= static_cast<float>(characterCount(fullText)) * delay;
+    const float normal = atNormalPace.value_or(static_cast<float>(characterCount(fullText)) * delay);
+    return speed != Speed::instant || shownFor.getElapsedTime().asSeconds() >= normal;
 }
 
 void TextManager::update()

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <optional>
 #include <string>
 
 // A text revealed letter by letter; counts are in characters, the texts are UTF-8.
@@ -31,10 +32,14 @@ public:
     // Reveals at most one character, once delay has passed since the last one (at normal speed).
     void update();
     bool isComplete() const { return shownText == fullText; }
-    // Typed out and, when it came whole at once, shown as long as typing it at the normal pace takes:
-    // a text that leaves the screen by itself is still there to be read.
-    bool finishedShowing() const;
+    // Typed out, shown as long as typing it at the normal pace takes when it came whole at once,
+    // and no longer being read aloud: a text that leaves the screen by itself is still there to be
+    // read, and heard to its end. atNormalPace: the seconds it types in at the normal pace, for a
+    // text whose pace changes on the way; by default each of its characters takes the delay.
+    bool finishedShowing(std::optional<float> atNormalPace = std::nullopt) const;
     void complete();
+    // The characters of a UTF-8 text.
+    static std::size_t characterCount(const std::string& text);
     // The letters shown so far, where they stand.
     void look(Look& look) const { look.add(text); }
 

@@ -82,7 +82,7 @@ void DeathScene::update()
     if (typing)
     {
         narration->update();
-        typing = !narration->isComplete();
+        typing = !narration->finishedShowing();
         return;
     }
     if (fadeClock.getElapsedTime().asSeconds() <= fadeStepSeconds || endLabel.getFillColor().a >= 255)

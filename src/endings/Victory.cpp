@@ -26,6 +26,7 @@ std::string goodEnding()
 
 constexpr float typingDelay = 0.1f;
 constexpr float hurriedDelay = 0.05f;
+
 constexpr float fadeStep = 0.05f;
 constexpr int alphaStep = 5;
 } // namespace
@@ -46,7 +47,6 @@ Victory::Victory()
 
 void Victory::update()
 {
-    Narrator::getInstance()->update();
     switch (phase)
     {
     case 0: type(); break;
@@ -59,12 +59,27 @@ void Victory::update()
     }
 }
 
+void Victory::setPaused(bool paused)
+{
+    if (phase < 2)
+        return;
+    if (paused)
+        credits.pause();
+    else
+        credits.play();
+}
+
 void Victory::type()
 {
     narration->update();
     if (narration->shownText == interruption)
         narration->delay = hurriedDelay;
-    if (narration->isComplete())
+    // How long it takes to type at the normal pace, hurried after the interruption.
+    const std::size_t hurried =
+        TextManager::characterCount(narration->fullText) - TextManager::characterCount(interruption);
+    const float atNormalPace = static_cast<float>(TextManager::characterCount(interruption)) * typingDelay +
+                               static_cast<float>(hurried) * hurriedDelay;
+    if (narration->finishedShowing(atNormalPace))
         phase = 1;
 }
 

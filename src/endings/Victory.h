@@ -17,6 +17,9 @@ public:
     Victory();
 
     void update() override;
+    bool pausable() const override { return true; }
+    // The credits hold where they are.
+    void setPaused(bool paused) override;
     // The ending typed, then fading, then the credits' picture.
     void look(Look& look) const override;
 

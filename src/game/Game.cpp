@@ -3,8 +3,10 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/SaveFile.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
 #include "dialogue/AnswerBox.h"
@@ -106,7 +108,6 @@ void Game::update()
     // A click that nobody took drops the item in hand.
     if (MgnController::getInstance()->freshLeftClick())
         inventory->deselectAll();
-    Narrator::getInstance()->update();
 }
 
 void Game::look(Look& look) const
@@ -123,6 +124,7 @@ void Game::look(Look& look) const
     MessageBox::getInstance()->look(look);
     AnswerBox::getInstance()->look(look);
     HUD::getInstance()->inventoryButton->look(look);
+    HUD::getInstance()->pauseButton->look(look);
 }
 
 bool Game::coversTheView() const
@@ -134,9 +136,17 @@ void Game::handleInput()
 {
     if (videoPlaying)
         return;
+    MgnController* latches = MgnController::getInstance();
+    // Before the room and the bag see it: the click on the pause button is for the pause alone.
+    if (latches->freshLeftClick() &&
+        HUD::getInstance()->pauseButton->sprite.getGlobalBounds().contains(window->pointer()))
+    {
+        latches->latchLeftClick();
+        GameManager::getInstance()->pause();
+        return;
+    }
     Inventory::getInstance()->update();
     room->handleInput();
-    MgnController* latches = MgnController::getInstance();
     const bool boxShowing = AnswerBox::getInstance()->visible || MessageBox::getInstance()->visible;
     const bool buttonClicked =
         latches->freshLeftClick() && !boxShowing &&
@@ -165,10 +175,21 @@ void Game::toggleInventory()
         std::cout << "Open inventory" << std::endl;
         SoundManager::getInstance()->playSound(resource::sound::receipt);
         inventory->open = true;
+        Narrator::getInstance()->guide(inventory->contents());
     }
     MgnController* latches = MgnController::getInstance();
     latches->latchLeftClick();
     latches->latch(sf::Keyboard::I);
+}
+
+void Game::setPaused(bool paused)
+{
+    if (!videoPlaying)
+        return;
+    if (paused)
+        video.pause();
+    else
+        video.play();
 }
 
 void Game::handleEvent(sf::Event event)
@@ -198,6 +219,8 @@ void Game::switchRoom()
     currentRoomNumber = number;
     room->roomNumber = number;
     old.reset();
+    if (const char* arrival = guide::arrival(number))
+        Narrator::getInstance()->announce(translated(arrival));
     keepPlace();
 }
 
@@ -255,6 +278,7 @@ void Game::draw(sf::RenderTarget& target, sf::RenderStates) const
     target.draw(*MessageBox::getInstance(), sf::RenderStates::Default);
     target.draw(*AnswerBox::getInstance(), sf::RenderStates::Default);
     target.draw(*HUD::getInstance()->inventoryButton, sf::RenderStates::Default);
+    target.draw(*HUD::getInstance()->pauseButton, sf::RenderStates::Default);
 }
 
 Hotspots Game::hotspots() const
@@ -268,20 +292,25 @@ Hotspots Game::hotspots() const
     if (inventory->open)
     {
         for (const auto& item : inventory->items)
-            hotspots.push_back(Hotspot::of(item->sprite.getGlobalBounds()));
-        hotspots.push_back(Hotspot::of(inventory->returnZone.getGlobalBounds()));
+            hotspots.push_back(item->outlines.of(item->sprite).named(item->spoken()));
+        hotspots.push_back(
+            Hotspot::of(inventory->returnZone.getGlobalBounds()).named(translated(guide::frame::closeBag)));
     }
     else if (answers->visible)
     {
-        hotspots.push_back(Hotspot::of(answers->firstAnswer.getGlobalBounds()));
-        hotspots.push_back(Hotspot::of(answers->secondAnswer.getGlobalBounds()));
+        for (const sf::Text* answer : {&answers->firstAnswer, &answers->secondAnswer})
+            hotspots.push_back(Hotspot::of(answer->getGlobalBounds()).named(utf8Text(answer->getString())));
     }
     // A click anywhere goes on with the line; its frame is where the player looks.
     else if (box->visible)
-        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()));
+        hotspots.push_back(Hotspot::of(box->box.getGlobalBounds()).named(translated(guide::frame::nextLine)));
     else
         hotspots = room->hotspots();
+    const HUD* hud = HUD::getInstance();
     if (!answers->visible && !box->visible)
-        hotspots.push_back(Hotspot::of(HUD::getInstance()->inventoryButton->sprite.getGlobalBounds()));
+        hotspots.push_back(Hotspot::of(hud->inventoryButton->sprite.getGlobalBounds())
+                               .named(translated(guide::frame::bagButton)));
+    hotspots.push_back(
+        Hotspot::of(hud->pauseButton->sprite.getGlobalBounds()).named(translated(guide::frame::pauseButton)));
     return hotspots;
 }

@@ -37,8 +37,12 @@ public:
     // During the video, once it shows its first picture.
     bool coversTheView() const override;
     // The bag's items and buttons while it is open; else the answers or the line while a box
-    // shows, or the room's own and the bag's button.
+    // shows, or the room's own and the bag's button; and the pause button whenever it shows.
     Hotspots hotspots() const override;
+    // The film, the rooms and the bag alike.
+    bool pausable() const override { return true; }
+    // The opening film holds where it is.
+    void setPaused(bool paused) override;
     // Keeps the player's place, unless the good ending was reached.
     void leave() override;
     void switchRoom();

@@ -5,13 +5,25 @@
 #include "data/Resources.h"
 #include "resources/TextureManager.h"
 
-HUD::HUD()
-    : inventoryButton(std::make_unique<Button>())
+namespace
 {
-    if (const sf::Texture* texture = TextureManager::getTexture(resource::picture::inventoryButton))
-        inventoryButton->sprite.setTexture(*texture);
-    inventoryButton->sprite.setPosition(viewPoint(layout::frame::inventoryButton));
-    inventoryButton->frameWidth = layout::frame::inventoryButtonWidth;
-    inventoryButton->frameHeight = layout::frame::inventoryButtonHeight;
-    inventoryButton->sprite.setTextureRect({0, 0, inventoryButton->frameWidth, inventoryButton->frameHeight});
+namespace lf = layout::frame;
+
+std::unique_ptr<Button> button(const resource::Key& picture, layout::Point place)
+{
+    auto made = std::make_unique<Button>();
+    if (const sf::Texture* texture = TextureManager::getTexture(picture))
+        made->sprite.setTexture(*texture);
+    made->sprite.setPosition(viewPoint(place));
+    made->frameWidth = lf::inventoryButtonWidth;
+    made->frameHeight = lf::inventoryButtonHeight;
+    made->sprite.setTextureRect({0, 0, made->frameWidth, made->frameHeight});
+    return made;
+}
+} // namespace
+
+HUD::HUD()
+    : inventoryButton(button(resource::picture::inventoryButton, lf::inventoryButton))
+    , pauseButton(button(resource::picture::pauseButton, lf::pauseButton))
+{
 }

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-// The heads-up display: the bag's button in the top right corner, and how the player asks to see
-// what can be clicked.
+// The heads-up display: the bag's button in the top right corner and the pause button beside it,
+// and how the player asks to see what can be clicked.
 class HUD : public Singleton<HUD>
 {
 public:
@@ -21,6 +21,7 @@ public:
     inline static HotspotsKey hotspotsKey = HotspotsKey::held;
 
     std::unique_ptr<Button> inventoryButton;
+    std::unique_ptr<Button> pauseButton;
 
 private:
     friend class Singleton<HUD>;

@@ -76,7 +76,7 @@ void LyingItems::addHotspots(Hotspots& hotspots) const
 {
     for (const Lying& lying : items)
         if (lying.lies == Lies::inSight && lying.object->active && !lying.object->flying)
-            hotspots.push_back(Hotspot::of(lying.object->sprite.getGlobalBounds()));
+            hotspots.push_back(lying.object->hotspot());
 }
 
 void LyingItems::look(Look& look) const

@@ -12,7 +12,7 @@ namespace
 {
 const item::Row& rowOf(int id)
 {
-    static const item::Row unknown{"", "", "", std::nullopt};
+    static const item::Row unknown{"", "", "", std::nullopt, ""};
     return id >= 0 && id < item::count ? item::rows[static_cast<std::size_t>(id)] : unknown;
 }
 } // namespace
@@ -30,6 +30,11 @@ A_InventoryObject::A_InventoryObject(int id)
     const sf::FloatRect bounds = sprite.getGlobalBounds();
     sprite.setOrigin(bounds.width / 2.f, bounds.height / 2.f);
     buildDescription();
+}
+
+std::string A_InventoryObject::spoken() const
+{
+    return translated(rowOf(itemId).spoken);
 }
 
 std::string A_InventoryObject::nameOf(int id)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Hotspot.h"
+#include "core/PictureOutlines.h"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -17,6 +20,8 @@ public:
     void buildDescription();
     // The item's name, also its picture key: "Bras", "Corde", ... "Super Glue".
     static std::string nameOf(int id);
+    // What the spoken guide calls it.
+    std::string spoken() const;
 
     std::string name;
     std::unique_ptr<sf::Text> descriptionText;
@@ -26,6 +31,8 @@ public:
     bool selected = false;
     sf::Sprite sprite;
     sf::Texture picture;
+    // Its picture's outline in the bag.
+    PictureOutlines outlines;
 
 protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;

@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -105,6 +106,7 @@ void Inventory::clickItem(A_InventoryObject& item)
     heldPicture.setTextureRect({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
     latches->latchLeftClick();
     std::cout << "Close inventory" << std::endl;
+    Narrator::getInstance()->guide(translated(guide::frame::inHand, item.spoken()));
 }
 
 void Inventory::addItem(std::unique_ptr<A_InventoryObject> item)
@@ -143,6 +145,16 @@ A_InventoryObject* Inventory::findItem(int id) const
             return item.get();
     }
     return nullptr;
+}
+
+std::string Inventory::contents() const
+{
+    if (items.empty())
+        return translated(guide::frame::emptyBag);
+    std::string names;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        names += (i ? ", " : "") + items[i]->spoken();
+    return translated(guide::frame::bagHolds, names);
 }
 
 bool Inventory::isInHand(int id) const

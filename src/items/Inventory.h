@@ -11,6 +11,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // Hansel's bag: the items he carries, the panel that shows them and the item in hand.
@@ -27,6 +28,8 @@ public:
     A_InventoryObject* findItem(int id) const;
     // Whether the first item of that id is the one in hand.
     bool isInHand(int id) const;
+    // What the spoken guide says of the bag as it opens: what it holds, in the order of its slots.
+    std::string contents() const;
     void deselectAll();
     void layoutItems();
     // The items a death leaves in the bag: the arm if it was ever torn off, the flashlight and the

@@ -1,6 +1,7 @@
 #include "items/Object.h"
 
 #include "core/FrameTimeManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Items.h"
 #include "data/Layout.h"
@@ -92,4 +93,11 @@ void Object::draw(sf::RenderTarget& target, sf::RenderStates states) const
 {
     if (active)
         target.draw(sprite, states);
+}
+
+Hotspot Object::hotspot() const
+{
+    return outlines.of(sprite).named(itemId >= 0 && itemId < item::count
+                                         ? translated(item::rows[static_cast<std::size_t>(itemId)].spoken)
+                                         : "");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Hotspot.h"
 #include "core/Look.h"
+#include "core/PictureOutlines.h"
 
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -21,10 +23,13 @@ public:
     void launchOnce();
     // Puts the object where its item lies in the room, for an item that lies somewhere.
     void placeWhereItLies();
+    // What takes a click on it, outlined around its picture and named as the item.
+    Hotspot hotspot() const;
     // What it draws: its picture while it lies or flies, nothing once it is in the bag.
     void look(Look& look) const;
 
     sf::Sprite sprite;
+    PictureOutlines outlines;
     int itemId = 0;
     bool flying = false;
     bool active = true;

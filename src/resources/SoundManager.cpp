@@ -1,11 +1,14 @@
 #include "resources/SoundManager.h"
 
 #include "core/Settings.h"
+#include "core/TimeSource.h"
 #include "data/Resources.h"
 #include "resources/CatalogueMaps.h"
 #include "resources/ResourceFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -17,6 +20,22 @@ const char* const soundVolumeKey = "sound_volume";
 
 using resource::Catalogue;
 using Rows = std::vector<resource::Resource>;
+
+// The voice's loudness and the musics' as heard at volume 100 (docs/AUDIO-LEVELS.md): espeak-ng's
+// French voice, mono, and the musics' row, stereo; the voice is to stand this far over them.
+constexpr float voiceHeardAtFull = -23.7f;
+constexpr float musicHeardAtFull = -25.2f;
+constexpr float voiceOverMusic = 10.f;
+constexpr float leastDuck = 12.f;
+constexpr float deepestDuck = 30.f;
+// The ramps, in decibels a second: down in a tenth of a second, back up in half a second.
+constexpr float duckingSpeed = leastDuck / 0.1f;
+constexpr float risingSpeed = leastDuck / 0.5f;
+
+float decibels(float volume)
+{
+    return 20.f * std::log10(volume / 100.f);
+}
 
 constexpr std::array musicCatalogues = {Catalogue::menuMusics, Catalogue::gameMusics};
 constexpr std::array soundCatalogues = {Catalogue::menuSounds, Catalogue::gameSounds};
@@ -109,7 +128,7 @@ void SoundManager::playMusic(const resource::Key& key) const
     if (sf::Music* music = getMusic(key))
     {
         music->play();
-        music->setVolume(musicVolume);
+        music->setVolume(heardMusicVolume());
     }
 }
 
@@ -119,7 +138,7 @@ void SoundManager::playMusicIfStopped(const resource::Key& key) const
     if (music && music->getStatus() == sf::SoundSource::Stopped)
     {
         music->play();
-        music->setVolume(musicVolume);
+        music->setVolume(heardMusicVolume());
     }
 }
 
@@ -139,6 +158,70 @@ void SoundManager::stopAll()
         for (auto& [key, effect] : *sounds(catalogue))
             if (effect)
                 effect->sound.stop();
+}
+
+float SoundManager::duckDepth(float music, float sound)
+{
+    if (music <= 0.f || sound <= 0.f)
+        return 0.f;
+    const float voiceOver = voiceHeardAtFull + decibels(sound) - (musicHeardAtFull + decibels(music));
+    return std::clamp(voiceOverMusic - voiceOver, leastDuck, deepestDuck);
+}
+
+void SoundManager::duckMusics(bool underVoice)
+{
+    const sf::Time now = TimeSource::current().now();
+    // A time source installed since (a test's) may start anew.
+    const float seconds = lastRamp ? std::max(0.f, (now - *lastRamp).asSeconds()) : 0.f;
+    lastRamp = now;
+    const float target = underVoice ? duckDepth(musicVolume, soundVolume) : 0.f;
+    const float before = ducked;
+    if (ducked < target)
+        ducked = std::min(target, ducked + duckingSpeed * seconds);
+    else
+        ducked = std::max(target, ducked - risingSpeed * seconds);
+    if (ducked != before)
+        applyMusicVolume();
+}
+
+float SoundManager::heardMusicVolume() const
+{
+    return musicVolume * std::pow(10.f, -ducked / 20.f);
+}
+
+void SoundManager::applyMusicVolume() const
+{
+    for (const Catalogue catalogue : musicCatalogues)
+        for (auto& [key, music] : *musics(catalogue))
+            if (music && music->getStatus() != sf::SoundSource::Stopped)
+                music->setVolume(heardMusicVolume());
+}
+
+void SoundManager::pauseAll()
+{
+    const auto hold = [this](sf::SoundSource& source)
+    {
+        if (source.getStatus() != sf::SoundSource::Playing)
+            return;
+        source.pause();
+        held.push_back(&source);
+    };
+    for (const Catalogue catalogue : musicCatalogues)
+        for (auto& [key, music] : *musics(catalogue))
+            if (music)
+                hold(*music);
+    for (const Catalogue catalogue : soundCatalogues)
+        for (auto& [key, effect] : *sounds(catalogue))
+            if (effect)
+                hold(effect->sound);
+}
+
+void SoundManager::resumeAll()
+{
+    for (sf::SoundSource* source : held)
+        if (source->getStatus() == sf::SoundSource::Paused)
+            source->play();
+    held.clear();
 }
 
 void SoundManager::takeVolumes(const Settings& settings)

@@ -9,7 +9,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Settings;
 
@@ -42,6 +44,21 @@ public:
     static void stopMusic(const resource::Key& key);
     // Stops every music and sound of every catalogue, so that none streams while the process ends.
     static void stopAll();
+    // Holds every music and sound of every catalogue that is playing, where it is; and lets those
+    // it held go on.
+    void pauseAll();
+    void resumeAll();
+
+    // Once a frame: while the voice speaks the musics step down under it, so that it is heard over
+    // them, and come back once it is done, each way over a short ramp.
+    void duckMusics(bool underVoice);
+    // How far the musics step down under the voice, in decibels, at these volumes: at least 12,
+    // and more when the musics are set louder than the effects, whose volume the voice follows.
+    static float duckDepth(float music, float sound);
+    // The volume the musics play at now: the player's, less the ducking.
+    float heardMusicVolume() const;
+    // Gives every music that is not stopped the volume it plays at now.
+    void applyMusicVolume() const;
 
     // The volumes the player chose in an earlier run; those of now where none were kept.
     void takeVolumes(const Settings& settings);
@@ -60,4 +77,11 @@ public:
 private:
     friend class Singleton<SoundManager>;
     SoundManager() = default;
+
+    // What pauseAll held, for resumeAll to go on with.
+    std::vector<sf::SoundSource*> held;
+    // How far the musics are stepped down now, in decibels.
+    float ducked = 0.f;
+    // When the ramp last stepped, on the player's time: the ramps run over a paused game too.
+    std::optional<sf::Time> lastRamp;
 };

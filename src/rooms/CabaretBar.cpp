@@ -3,7 +3,9 @@
 #include "core/Language.h"
 #include "core/ViewPoint.h"
 #include "data/Characters.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
+#include "data/Items.h"
 #include "data/Layout.h"
 #include "data/Lines.h"
 #include "data/Resources.h"
@@ -27,6 +29,8 @@ constexpr float entranceDelay = 0.05f;
 struct BearAtTable
 {
     sf::FloatRect CabaretBar::*zone;
+    // What the spoken guide calls his zone.
+    const char* name;
     CabaretBar::Bear CabaretBar::*state;
     // The key a game left keeps him under.
     const char* keptAs;
@@ -38,11 +42,12 @@ struct BearAtTable
 };
 
 const std::array<BearAtTable, 3> bears = {{
-    {&CabaretBar::whiskyZone, &CabaretBar::whiskyBear, CabaretBar::whiskyKey, item::sleepingPill,
-     resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear, text::cabaret::whisky},
-    {&CabaretBar::chairZone, &CabaretBar::chairBear, CabaretBar::chairKey, item::screwdriver, std::nullopt,
-     resource::sound::secondBear, speaker::secondBear, text::cabaret::chair},
-    {&CabaretBar::soupZone, &CabaretBar::soupBear, CabaretBar::soupKey, item::poison,
+    {&CabaretBar::whiskyZone, guide::cabaret::whisky, &CabaretBar::whiskyBear, CabaretBar::whiskyKey,
+     item::sleepingPill, resource::sound::sleepingPill, resource::sound::firstBear, speaker::firstBear,
+     text::cabaret::whisky},
+    {&CabaretBar::chairZone, guide::cabaret::chair, &CabaretBar::chairBear, CabaretBar::chairKey,
+     item::screwdriver, std::nullopt, resource::sound::secondBear, speaker::secondBear, text::cabaret::chair},
+    {&CabaretBar::soupZone, guide::cabaret::soup, &CabaretBar::soupBear, CabaretBar::soupKey, item::poison,
      resource::sound::pouringPoison, resource::sound::thirdBear, speaker::thirdBear, text::cabaret::soup},
 }};
 
@@ -307,21 +312,22 @@ CabaretBar::Outcome CabaretBar::closeMessage()
 Hotspots CabaretBar::hotspots() const
 {
     Hotspots hotspots;
-    const auto add = [&](const sf::FloatRect& bounds) { hotspots.push_back(Hotspot::of(bounds)); };
+    const auto add = [&](const sf::FloatRect& bounds, const char* name)
+    { hotspots.push_back(Hotspot::of(bounds).named(translated(name))); };
     if (entrance == Entrance::narrating)
         return hotspots;
     lying.addHotspots(hotspots);
     // The key shows on the bar's floor, in its picture, once the bears are out.
     if (bearsOut() && lying.lying(item::motorbikeKey))
-        add(lying.find(item::motorbikeKey)->sprite.getGlobalBounds());
+        hotspots.push_back(lying.find(item::motorbikeKey)->hotspot());
     if (!lying.shown(item::glue))
-        add(glueSprite.getGlobalBounds());
-    add(exitZone);
+        hotspots.push_back(glueOutlines.of(glueSprite).named(translated(item::rows[item::glue].spoken)));
+    add(exitZone, guide::cabaret::exitSign);
     // Reaching for her before the bears are out gets Hansel spotted: that too is a click she takes.
     if (!bearsOut() || rescueStep == RescueStep::none)
-        add(grethelZone);
+        add(grethelZone, guide::cabaret::grethel);
     for (const BearAtTable& bear : bears)
         if (this->*bear.state == Bear::busy)
-            add(this->*bear.zone);
+            add(this->*bear.zone, bear.name);
     return hotspots;
 }

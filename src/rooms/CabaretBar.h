@@ -2,6 +2,7 @@
 
 #include "characters/Animation.h"
 #include "core/Hotspot.h"
+#include "core/PictureOutlines.h"
 #include "data/Ids.h"
 #include "dialogue/TextManager.h"
 #include "game/LyingItems.h"
@@ -125,6 +126,7 @@ public:
     sfe::PictureTexture finalPicture;
     sfe::PictureTexture finalPictureNoKey;
     sf::Sprite glueSprite;
+    PictureOutlines glueOutlines;
     std::unique_ptr<Animation> dancer;
 
     std::unique_ptr<TextManager> narration;

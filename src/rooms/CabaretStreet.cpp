@@ -1,6 +1,8 @@
 #include "rooms/CabaretStreet.h"
 
+#include "core/Language.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Lines.h"
@@ -153,8 +155,8 @@ void CabaretStreet::remark(const std::string& line)
 
 Hotspots CabaretStreet::hotspots() const
 {
-    Hotspots hotspots{Hotspot::of(doorZone)};
+    Hotspots hotspots{Hotspot::of(doorZone).named(translated(guide::cabaret::door))};
     if (motorbikeState == MotorbikeState::idle)
-        hotspots.push_back(Hotspot::of(motorbikeZone));
+        hotspots.push_back(Hotspot::of(motorbikeZone).named(translated(guide::cabaret::motorbike)));
     return hotspots;
 }

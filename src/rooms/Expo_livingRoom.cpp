@@ -3,10 +3,13 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/LightUniforms.h"
 #include "data/Lines.h"
 #include "data/Resources.h"
+#include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
 #include "items/HitMask.h"
 #include "resources/FontManager.h"
@@ -44,16 +47,22 @@ void centredSprite(sf::Sprite& sprite, const resource::Key& key, float x, float 
 } // namespace
 
 const std::array<Expo_livingRoom::Zone, 6> Expo_livingRoom::litZones{{
-    {maskColour(lh::receiptZone), &Expo_livingRoom::receiptLies, &Expo_livingRoom::findReceipt},
-    {maskColour(lh::chestZone), &Expo_livingRoom::chestLocked, &Expo_livingRoom::openChest},
-    {maskColour(lh::motherArmZone), &Expo_livingRoom::always, &Expo_livingRoom::readArm},
-    {maskColour(lh::parentsZone), &Expo_livingRoom::always, &Expo_livingRoom::lookAtParents},
-    {maskColour(lh::sleepingAidZone), &Expo_livingRoom::always, &Expo_livingRoom::lookAtSleepingAid},
-    {maskColour(lh::doorZone), &Expo_livingRoom::always, &Expo_livingRoom::tryDoor},
+    {maskColour(lh::receiptZone), guide::house::receipt, &Expo_livingRoom::receiptLies,
+     &Expo_livingRoom::findReceipt},
+    {maskColour(lh::chestZone), guide::house::chest, &Expo_livingRoom::chestLocked,
+     &Expo_livingRoom::openChest},
+    {maskColour(lh::motherArmZone), guide::house::motherArm, &Expo_livingRoom::always,
+     &Expo_livingRoom::readArm},
+    {maskColour(lh::parentsZone), guide::house::parents, &Expo_livingRoom::always,
+     &Expo_livingRoom::lookAtParents},
+    {maskColour(lh::sleepingAidZone), guide::house::sleepingAid, &Expo_livingRoom::always,
+     &Expo_livingRoom::lookAtSleepingAid},
+    {maskColour(lh::doorZone), guide::house::door, &Expo_livingRoom::always, &Expo_livingRoom::tryDoor},
 }};
 
 const Expo_livingRoom::Zone Expo_livingRoom::flashlightZone{
-    maskColour(lh::flashlightZone), &Expo_livingRoom::always, &Expo_livingRoom::takeFlashlight};
+    maskColour(lh::flashlightZone), guide::house::flashlight, &Expo_livingRoom::always,
+    &Expo_livingRoom::takeFlashlight};
 
 Expo_livingRoom::Expo_livingRoom()
 {
@@ -178,6 +187,7 @@ void Expo_livingRoom::takeFlashlight()
     lying.put(item::flashlight);
     lying.take(item::flashlight);
     light = Light::lit;
+    Narrator::getInstance()->announce(translated(guide::house::lit));
 }
 
 // The receipt found on the floor lies there as the bag shows it, and the floor is bare under it.
@@ -231,17 +241,20 @@ void Expo_livingRoom::turnWheels()
         return;
     for (std::size_t i = 0; i < digits.size(); ++i)
     {
-        if (RoomKit::pointerInside(arrowsUp[i].getGlobalBounds()) && RoomKit::takeClick())
+        for (const auto& [arrows, step] : {std::pair{&arrowsUp, 1}, {&arrowsDown, 9}})
         {
-            digits[i] = (digits[i] + 1) % 10;
+            if (!RoomKit::pointerInside((*arrows)[i].getGlobalBounds()) || !RoomKit::takeClick())
+                continue;
+            digits[i] = (digits[i] + step) % 10;
             digitTexts[i].setString(std::to_string(digits[i]));
-        }
-        if (RoomKit::pointerInside(arrowsDown[i].getGlobalBounds()) && RoomKit::takeClick())
-        {
-            digits[i] = (digits[i] + 9) % 10;
-            digitTexts[i].setString(std::to_string(digits[i]));
+            Narrator::getInstance()->guide(wheelName(i));
         }
     }
+}
+
+std::string Expo_livingRoom::wheelName(std::size_t wheel) const
+{
+    return translated(guide::house::wheels[wheel], std::to_string(digits[wheel]));
 }
 
 void Expo_livingRoom::checkCode()
@@ -392,28 +405,28 @@ void Expo_livingRoom::traceZones()
 Hotspots Expo_livingRoom::hotspots() const
 {
     Hotspots hotspots;
-    const auto add = [&](const sf::Sprite& sprite)
-    { hotspots.push_back(Hotspot::of(sprite.getGlobalBounds())); };
+    const auto add = [&](const sf::Sprite& sprite, const std::string& name)
+    { hotspots.push_back(Hotspot::of(sprite.getGlobalBounds()).named(name)); };
     if (chest == Chest::closeUp)
     {
         for (std::size_t i = 0; i < digits.size(); ++i)
         {
-            add(arrowsUp[i]);
-            add(arrowsDown[i]);
+            add(arrowsUp[i], translated(guide::house::up, wheelName(i)));
+            add(arrowsDown[i], translated(guide::house::down, wheelName(i)));
         }
         if (digits == chestCode)
-            add(chestButton);
+            add(chestButton, translated(guide::house::chestButton));
         return hotspots;
     }
     lying.addHotspots(hotspots);
     if (light == Light::dark)
     {
         if (!flashlightOutline.empty())
-            hotspots.push_back(Hotspot::of(flashlightOutline));
+            hotspots.push_back(Hotspot::of(flashlightOutline).named(translated(flashlightZone.name)));
         return hotspots;
     }
     for (std::size_t i = 0; i < litZones.size(); ++i)
         if ((this->*litZones[i].listening)() && !litOutlines[i].empty())
-            hotspots.push_back(Hotspot::of(litOutlines[i]));
+            hotspots.push_back(Hotspot::of(litOutlines[i]).named(translated(litZones[i].name)));
     return hotspots;
 }

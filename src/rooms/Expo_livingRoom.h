@@ -13,6 +13,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <array>
+#include <string>
 #include <vector>
 
 // Room 2, the dark living room: the flashlight, the receipt, the chest with its code lock and
@@ -79,6 +80,8 @@ public:
 
     void buildChestView();
     void turnWheels();
+    // What the spoken guide says of a wheel: which one, and the digit it shows.
+    std::string wheelName(std::size_t wheel) const;
     void checkCode();
 
     sfe::PictureTexture background;
@@ -113,6 +116,8 @@ private:
     struct Zone
     {
         sf::Color colour;
+        // What the spoken guide calls it.
+        const char* name;
         bool (Expo_livingRoom::*listening)() const;
         void (Expo_livingRoom::*action)();
     };

@@ -1,7 +1,9 @@
 #include "rooms/Expo_trap.h"
 
 #include "core/FrameTimeManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Lines.h"
@@ -212,12 +214,13 @@ void Expo_trap::traceZones()
 Hotspots Expo_trap::hotspots() const
 {
     Hotspots hotspots;
-    const Hotspot hansel = Hotspot::of(hanselSprite.getGlobalBounds());
+    const Hotspot hansel = hanselOutlines.of(hanselSprite).named(translated(guide::house::hansel));
     if (state == State::tiedUp)
     {
-        for (const ZoneOutline* zone : {&armOutline, &ropeOutline})
+        for (const auto& [zone, name] :
+             {std::pair{&armOutline, guide::house::arm}, {&ropeOutline, guide::house::rope}})
             if (!zone->empty())
-                hotspots.push_back(Hotspot::of(*zone));
+                hotspots.push_back(Hotspot::of(*zone).named(translated(name)));
     }
     else if (state == State::freed || state == State::boundUp)
         hotspots.push_back(hansel);

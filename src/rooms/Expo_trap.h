@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PictureOutlines.h"
 #include "core/ZoneOutline.h"
 #include "data/Layout.h"
 #include "game/GameScene.h"
@@ -57,6 +58,7 @@ public:
     LyingItems lying;
     sf::Image collider;
     sf::Sprite hanselSprite;
+    PictureOutlines hanselOutlines;
     sf::IntRect frameRect;
     int frameColumn = 0;
     int frameRow = 0;

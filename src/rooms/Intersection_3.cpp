@@ -2,7 +2,9 @@
 
 #include "characters/CH_JoueurDeFlute.h"
 #include "characters/CharacterManager.h"
+#include "core/Language.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Lines.h"
 #include "data/Resources.h"
@@ -194,11 +196,11 @@ Hotspots Intersection_3::hotspots() const
     if (RoomKit::inHand(item::flute))
     {
         if (manager->speakingId == 0)
-            hotspots.push_back(Hotspot::of(thePiper().sprite.getGlobalBounds()));
+            hotspots.push_back(thePiper().hotspot());
     }
     else
         manager->addListening(hotspots, {speaker::piper});
     if (poster == Poster::whole)
-        hotspots.push_back(Hotspot::of(posterPicture.getGlobalBounds()));
+        hotspots.push_back(posterOutlines.of(posterPicture).named(translated(guide::streets::poster)));
     return hotspots;
 }

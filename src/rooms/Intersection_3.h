@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PictureOutlines.h"
 #include "game/GameScene.h"
 #include "game/LyingItems.h"
 #include "game/SavedPlace.h"
@@ -44,6 +45,7 @@ public:
     void restore(const SavedPlace& place) override;
 
     sf::Sprite posterPicture;
+    PictureOutlines posterOutlines;
     // The flute, behind the poster until it is torn.
     LyingItems lying;
     Poster poster = Poster::whole;

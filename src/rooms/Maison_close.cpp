@@ -1,7 +1,10 @@
 #include "rooms/Maison_close.h"
 
+#include "core/Language.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Resources.h"
+#include "dialogue/Narrator.h"
 #include "game/RoomKit.h"
 #include "resources/SoundManager.h"
 
@@ -99,6 +102,7 @@ void Maison_close::enter()
 {
     bar.welcome();
     view = View::bar;
+    Narrator::getInstance()->announce(translated(guide::cabaret::bar));
     closeDoorBehind();
     SoundManager::stopMusic(resource::music::street);
     SoundManager::getInstance()->playMusic(resource::music::bar);
@@ -107,6 +111,7 @@ void Maison_close::enter()
 void Maison_close::leave()
 {
     view = View::street;
+    Narrator::getInstance()->announce(translated(guide::arrival(room::cabaret)));
     closeDoorBehind();
     SoundManager::stopMusic(resource::music::bar);
     SoundManager::getInstance()->playMusic(resource::music::street);

@@ -3,8 +3,10 @@
 #include "core/GameManager.h"
 #include "core/GameWindow.h"
 #include "core/InputDevice.h"
+#include "core/Language.h"
 #include "core/MgnController.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
@@ -126,8 +128,12 @@ Hotspots Menu::hotspots() const
     Hotspots hotspots;
     if (isLoading() || clicked)
         return hotspots;
+    // What the spoken guide says of each button, by its kind.
+    const char* const names[] = {guide::menu::play, guide::menu::options, guide::menu::leave,
+                                 guide::menu::back};
     for (const auto& slot : buttons)
         if (const MenuButton* button = slot.load(std::memory_order_acquire))
-            hotspots.push_back(Hotspot::of(button->sprite.getGlobalBounds()));
+            hotspots.push_back(Hotspot::of(button->sprite.getGlobalBounds())
+                                   .named(translated(names[&slot - buttons.data()])));
     return hotspots;
 }

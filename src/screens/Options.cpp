@@ -7,6 +7,7 @@
 #include "core/MgnController.h"
 #include "core/Settings.h"
 #include "core/ViewPoint.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
 #include "data/Languages.h"
 #include "data/Layout.h"
@@ -23,6 +24,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace
@@ -96,6 +98,9 @@ std::vector<std::string> wordsOf(const PlayerChoice& setting)
 }
 
 constexpr unsigned choiceTextSize = 32;
+// How far above or below its track a pointer still drags a slider: farther, as on its way to the
+// back button, the knob stays where it is.
+constexpr float dragReach = 120.f;
 // The dialogue frame's gold for the chosen one; the others dim; the labels pale as the moon.
 const sf::Color chosenColour = viewColour(layout::frame::brass);
 const sf::Color dimColour(118, 122, 146);
@@ -255,6 +260,7 @@ bool Options::choose(sf::Vector2f mouse)
                 if (Language::current() != before)
                     writeChoices();
                 light();
+                Narrator::getInstance()->guide(choiceName(row, choice));
                 return true;
             }
         }
@@ -279,51 +285,116 @@ void Options::light()
     }
 }
 
-bool Options::drag(sf::Sprite& cursor, const sf::Sprite& bar, sf::Vector2f mouse, float& volume)
+Options::SliderParts Options::parts(Slider slider)
 {
-    const float barX = bar.getPosition().x;
-    const float barWidth = bar.getGlobalBounds().width;
-    if (!(mouse.x > barX && mouse.x < barWidth + barX))
-        return false;
-    cursor.setPosition(mouse.x, cursor.getPosition().y);
-    // The bar's width less a hundredth of its x: the volume reaches 100 before the bar's end.
-    volume = (cursor.getPosition().x - barX) / (barWidth - barX / 100.f);
-    volume *= 100.f;
-    if (volume <= 0.5f)
-        volume = 0.f;
-    if (volume >= 99.5f)
-        volume = 100.f;
-    return true;
+    SoundManager* sounds = SoundManager::getInstance();
+    if (slider == Slider::music)
+        return {musicCursor, musicBar, sounds->musicVolume};
+    return {soundCursor, soundBar, sounds->soundVolume};
+}
+
+sf::FloatRect Options::track(Slider slider) const
+{
+    const sf::FloatRect bar = (slider == Slider::music ? musicBar : soundBar).getGlobalBounds();
+    const sf::FloatRect knob = (slider == Slider::music ? musicCursor : soundCursor).getGlobalBounds();
+    const float bottom = std::max(bar.top + bar.height, knob.top + knob.height);
+    return {bar.left - knob.width / 2.f, bar.top, bar.width + knob.width, bottom - bar.top};
+}
+
+Options::Slider Options::sliderAt(sf::Vector2f point) const
+{
+    for (const Slider slider : {Slider::music, Slider::sound})
+        if (track(slider).contains(point))
+            return slider;
+    return Slider::none;
+}
+
+void Options::follow(Slider slider, float x)
+{
+    const SliderParts slide = parts(slider);
+    const float barX = slide.bar.getPosition().x;
+    const float barWidth = slide.bar.getGlobalBounds().width;
+    x = std::clamp(x, barX, barX + barWidth);
+    // A knob held where it stands keeps its volume, and the music its two lines a frame.
+    if (x != slide.knob.getPosition().x)
+    {
+        slide.knob.setPosition(x, slide.knob.getPosition().y);
+        // The bar's width less a hundredth of its x: the volume reaches 100 before the bar's end.
+        float volume = (x - barX) / (barWidth - barX / 100.f) * 100.f;
+        if (volume <= 0.5f)
+            volume = 0.f;
+        if (volume >= 99.5f)
+            volume = 100.f;
+        slide.volume = volume;
+    }
+    volumeChanged(slider);
+}
+
+void Options::step(Slider slider, float by)
+{
+    const SliderParts slide = parts(slider);
+    slide.volume = std::clamp(slide.volume + by, 0.f, 100.f);
+    placeCursor(slide.knob, slide.bar, slide.volume);
+    volumeChanged(slider);
+    Narrator::getInstance()->guide(sliderName(slider));
+}
+
+std::string Options::sliderName(Slider slider) const
+{
+    const SoundManager* sounds = SoundManager::getInstance();
+    const bool music = slider == Slider::music;
+    const float volume = music ? sounds->musicVolume : sounds->soundVolume;
+    return translated(music ? guide::options::music : guide::options::soundEffects,
+                      std::to_string(static_cast<int>(std::lround(volume))));
+}
+
+std::string Options::choiceName(std::size_t row, std::size_t choice)
+{
+    const PlayerChoice& setting = playerChoices()[row];
+    const std::string said = translated(setting.label) + " " + translated(setting.choices[choice].label);
+    return static_cast<std::size_t>(setting.chosen()) == choice ? translated(guide::options::choice, said)
+                                                                : said;
+}
+
+void Options::volumeChanged(Slider slider)
+{
+    if (slider != Slider::music)
+        return;
+    SoundManager* sounds = SoundManager::getInstance();
+    std::cout << sounds->musicVolume << std::endl;
+    sounds->applyMusicVolume();
+    if (const sf::Music* music = SoundManager::getMusic(resource::music::menu))
+        std::cout << "music : " << music->getVolume() << std::endl;
 }
 
 void Options::handleInput()
 {
     SoundManager* sounds = SoundManager::getInstance();
-    // Dragging takes no latch: it goes on every frame the button is held.
-    if (InputDevice::current().isButtonPressed(sf::Mouse::Left))
+    const sf::Vector2f pointer = window->pointer();
+    // Dragging takes no latch: it goes on every frame the button is held, the knob following the
+    // pointer however fast it goes, as long as it stays near the track.
+    if (!InputDevice::current().isButtonPressed(sf::Mouse::Left))
+        dragging = Slider::none;
+    else if (dragging == Slider::none)
+        dragging = sliderAt(pointer);
+    if (dragging != Slider::none)
     {
-        const sf::Vector2f mouse = window->pointer();
-        if (musicCursor.getGlobalBounds().contains(mouse))
-        {
-            if (drag(musicCursor, musicBar, mouse, sounds->musicVolume))
-            {
-                std::cout << sounds->musicVolume << std::endl;
-                if (sf::Music* music = SoundManager::getMusic(resource::music::menu))
-                {
-                    music->setVolume(sounds->musicVolume);
-                    std::cout << "music : " << music->getVolume() << std::endl;
-                }
-            }
-        }
-        else if (soundCursor.getGlobalBounds().contains(mouse))
-        {
-            drag(soundCursor, soundBar, mouse, sounds->soundVolume);
-        }
+        const sf::FloatRect near = track(dragging);
+        if (pointer.y >= near.top - dragReach && pointer.y <= near.top + near.height + dragReach)
+            follow(dragging, pointer.x);
+    }
+    MgnController* latches = MgnController::getInstance();
+    for (const auto& [key, by] : {std::pair{sf::Keyboard::Left, -5.f}, {sf::Keyboard::Right, 5.f}})
+    {
+        const Slider slider = sliderAt(pointer);
+        if (!latches->isFresh(key) || slider == Slider::none)
+            continue;
+        latches->latch(key);
+        step(slider, by);
     }
     if (leaving)
         return;
-    MgnController* latches = MgnController::getInstance();
-    if (latches->freshLeftClick() && backButton->contains(window->pointer()))
+    if (latches->freshLeftClick() && backButton->contains(pointer))
     {
         leaving = true;
         clickClock.restart();
@@ -331,7 +402,7 @@ void Options::handleInput()
         sounds->playSound(resource::sound::backClick);
         latches->latchLeftClick();
     }
-    else if (latches->freshLeftClick() && choose(window->pointer()))
+    else if (latches->freshLeftClick() && choose(pointer))
     {
         latches->latchLeftClick();
     }
@@ -394,9 +465,20 @@ Hotspots Options::hotspots() const
 {
     if (leaving)
         return {};
-    Hotspots hotspots{Hotspot::of(backButton->sprite.getGlobalBounds())};
-    for (const ChoiceRow* row : rows())
-        for (const sf::FloatRect& zone : row->zones)
-            hotspots.push_back(Hotspot::of(zone));
+    Hotspots hotspots{
+        Hotspot::of(backButton->sprite.getGlobalBounds()).named(translated(guide::options::back))};
+    for (const auto& [slider, knob] : {std::pair{Slider::music, &musicCursor}, {Slider::sound, &soundCursor}})
+    {
+        Hotspot hotspot = Hotspot::of(track(slider));
+        // Enter clicks the knob, where it stands: a click there moves nothing.
+        const sf::FloatRect at = knob->getGlobalBounds();
+        hotspot.point = {knob->getPosition().x, at.top + at.height / 2.f};
+        hotspot.slider = true;
+        hotspots.push_back(hotspot.named(sliderName(slider)));
+    }
+    const std::vector<const ChoiceRow*> shown = rows();
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        for (std::size_t choice = 0; choice < shown[row]->zones.size(); ++choice)
+            hotspots.push_back(Hotspot::of(shown[row]->zones[choice]).named(choiceName(row, choice)));
     return hotspots;
 }

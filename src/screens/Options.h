@@ -9,12 +9,15 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Settings;
 
 // Screen 3: the music and sound-effect volume sliders, and below them the player's choices of
-// reading aloud, text speed and how Tab shows what can be clicked; the language in a corner.
+// reading aloud, text speed and how Tab shows what can be clicked; the language in a corner. A
+// slider takes the mouse on its whole track, knob or not, and follows the pointer until the button
+// is let go; Left and Right move the one the pointer (or the keyboard's choice) stands on by 5.
 class Options : public Scene
 {
 public:
@@ -28,6 +31,13 @@ public:
         sf::RectangleShape underline;
     };
 
+    enum class Slider
+    {
+        none,
+        music,
+        sound,
+    };
+
     Options();
     ~Options() override;
 
@@ -38,6 +48,8 @@ public:
 
     void update() override;
     void handleInput() override;
+    // Where a slider takes the mouse: its bar and the knob hanging from it, from end to end.
+    sf::FloatRect track(Slider slider) const;
     void look(Look& look) const override;
 
     sf::Sprite background;
@@ -48,7 +60,10 @@ public:
     sf::Sprite soundTitle;
     sf::Sprite musicTitle;
     std::unique_ptr<MenuButton> backButton;
-    Clock clickClock;
+    // The slider the mouse holds, from the press on its track to the release.
+    Slider dragging = Slider::none;
+    // On the player's time: the options also show over a paused game.
+    Clock clickClock{Clock::Runs::always};
     bool leaving = false;
     // Reading aloud, text speed and the Tab key's way, in this order, on one plate with the line
     // that says what Tab does.
@@ -63,8 +78,26 @@ protected:
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
 
 private:
-    // Moves a slider's cursor to the mouse within the bar's open range and sets its volume.
-    static bool drag(sf::Sprite& cursor, const sf::Sprite& bar, sf::Vector2f mouse, float& volume);
+    struct SliderParts
+    {
+        sf::Sprite& knob;
+        const sf::Sprite& bar;
+        float& volume;
+    };
+    SliderParts parts(Slider slider);
+    // The slider whose track holds the point, if any.
+    Slider sliderAt(sf::Vector2f point) const;
+    // Moves a slider's knob to the pointer's x, kept on the bar, and sets its volume from there;
+    // once a frame while the knob is held.
+    void follow(Slider slider, float x);
+    // Moves a slider's volume by a step, and its knob to it.
+    void step(Slider slider, float by);
+    // The volume heard at once: the music at its new volume (and its two console lines).
+    void volumeChanged(Slider slider);
+    // What the spoken guide says of a slider, and of a choice: its label, its words, and whether
+    // it is the one chosen.
+    std::string sliderName(Slider slider) const;
+    static std::string choiceName(std::size_t row, std::size_t choice);
     // Writes every label and choice in the language spoken now.
     void writeChoices();
     // Every row with the setting it shows.
@@ -76,6 +109,6 @@ private:
     void light();
 
 public:
-    // The back button and every choice; the sliders are dragged, not clicked.
+    // The back button, the two sliders and every choice.
     Hotspots hotspots() const override;
 };

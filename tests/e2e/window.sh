@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's window: keys act only while it has the focus, a key held when the focus goes counts
-# as let go, F5 opens a centred window that fits on the screen and back.
+# as let go, the focus lost pauses the game, F5 opens a centred window that fits on the screen and
+# back.
 source "$(dirname "$0")/lib/common.sh"
 game="$1"
 out="$2/e2e-window"
@@ -58,7 +59,11 @@ sleep 0.5
 kill -0 "$game_pid" 2>/dev/null || fail "Escape typed in another window ended the game"
 [ "$(count "Super Glue -> was added in inventory")" -eq 0 ] || fail "A typed in another window filled the bag"
 
+# The focus gone, the game paused; back in its window, it waits for the player, who goes on with P.
 xdotool windowfocus --sync "$game_window"
+wait_for_line "[Pause]" 1 10
+press_key p
+wait_for_line "[Resume]" 1 10
 sleep 0.3
 xdotool keydown i
 wait_for_line "Close inventory" 1 10

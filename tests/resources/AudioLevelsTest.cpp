@@ -1,3 +1,4 @@
+#include "Loudness.h"
 #include "ResourceManifest.h"
 
 #include "data/Languages.h"
@@ -5,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -73,52 +71,13 @@ const std::map<std::string, const Row*>& rows()
     return table;
 }
 
-struct Measured
+// What FFmpeg's meter says of a file of the built tree.
+Loudness measure(const std::string& path)
 {
-    bool read = false;
-    double integrated = NAN;
-    double loudestBlock = -HUGE_VAL;
-    double truePeak = NAN;
-};
-
-// What FFmpeg's meter says of a file's sound track. The silence padded after it lets the last
-// 400 ms blocks hold the end of a short effect.
-Measured measure(const std::string& path)
-{
-    std::string quoted = "'";
-    for (char c : (fs::path(ResourcePath::binaryFolder()) / ".." / "Resources" / path).string())
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    quoted += "'";
-    const std::string command = "ffmpeg -nostdin -hide_banner -nostats -i " + quoted +
-                                " -map 0:a:0 -af apad=pad_dur=0.5,ebur128=peak=true -f null - 2>&1";
-    Measured measured;
-    std::FILE* output = popen(command.c_str(), "r");
-    if (!output)
-        return measured;
-    bool summary = false;
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, output))
-    {
-        const std::string line = buffer;
-        const auto after = [&](const char* label)
-        { return std::strtod(line.c_str() + line.find(label) + std::string(label).size(), nullptr); };
-        if (line.find("Summary:") != std::string::npos)
-            summary = true;
-        else if (!summary && line.find(" t: ") != std::string::npos && line.find(" M:") != std::string::npos)
-            measured.loudestBlock = std::max(measured.loudestBlock, after(" M:"));
-        else if (summary && line.find(" I:") != std::string::npos)
-            measured.integrated = after(" I:");
-        else if (summary && line.find(" Peak:") != std::string::npos)
-        {
-            measured.truePeak = after(" Peak:");
-            measured.read = true;
-        }
-    }
-    pclose(output);
-    return measured;
+    return measureLoudness((fs::path(ResourcePath::binaryFolder()) / ".." / "Resources" / path).string());
 }
 
-double loudness(const Measured& measured, const Row& row)
+double loudness(const Loudness& measured, const Row& row)
 {
     return row.wholeFile ? measured.integrated : measured.loudestBlock;
 }
@@ -140,7 +99,7 @@ TEST(AudioLevels, EveryFileSitsInItsRow)
             ADD_FAILURE() << "has no row in the level table";
             continue;
         }
-        const Measured measured = measure(entry.path);
+        const Loudness measured = measure(entry.path);
         if (!measured.read)
         {
             ADD_FAILURE() << "FFmpeg could not measure it";

@@ -76,7 +76,7 @@ public:
         clickZone(layout::cabaret::door);
         ASSERT_EQ(cabaret().view, Maison_close::View::bar);
         ASSERT_TRUE(
-            harness.runUntil([&] { return cabaret().bar.entrance == CabaretBar::Entrance::over; }, 2000));
+            harness.runUntilInRealTime([&] { return cabaret().bar.entrance == CabaretBar::Entrance::over; }));
     }
 
     void leaveBar()

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -210,9 +211,26 @@ TEST(OptionsStory, TheMusicSliderFollowsTheDragAndSnaps)
     const float knobY = options.musicCursor.getPosition().y + 10.f;
     EXPECT_FLOAT_EQ(options.musicCursor.getPosition().x, barLeft + bar.width * 0.5f) << "starts at 50 %";
 
-    // A click on the bar away from the knob does nothing.
+    // A click on the bar away from the knob puts the knob there; a jump of the pointer in one
+    // frame takes it along all the way.
     harness.click(barLeft + bar.width * 0.9f, knobY);
-    EXPECT_FLOAT_EQ(sounds->musicVolume, 50.f);
+    EXPECT_FLOAT_EQ(options.musicCursor.getPosition().x, barLeft + bar.width * 0.9f);
+    EXPECT_NEAR(sounds->musicVolume, 90.f * bar.width / (bar.width - 3.f), 0.01f);
+    harness.press();
+    harness.frame();
+    harness.moveTo(barLeft + bar.width * 0.9f - 150.f, layout::menu::musicBar.y - 100.f);
+    harness.frame();
+    EXPECT_FLOAT_EQ(options.musicCursor.getPosition().x, barLeft + bar.width * 0.9f - 150.f)
+        << "a little off the track, the knob still follows while the button is held";
+    harness.release();
+    harness.moveTo(barLeft + 100.f, layout::menu::musicBar.y - 200.f);
+    harness.frame();
+    harness.press();
+    harness.frame();
+    harness.release();
+    harness.frame();
+    EXPECT_FLOAT_EQ(options.musicCursor.getPosition().x, barLeft + bar.width * 0.9f - 150.f)
+        << "a press off the track takes no slider";
 
     // Drag right in steps: the knob follows and the console gets two lines per frame.
     harness.moveTo(options.musicCursor.getPosition().x, knobY);
@@ -407,7 +425,10 @@ TEST(OptionsStory, EachChoiceIsTakenByAClickAndShownLit)
     }
     EXPECT_EQ(SoundManager::getInstance()->musicVolume, 50.f);
     EXPECT_EQ(SoundManager::getInstance()->soundVolume, 50.f);
-    EXPECT_EQ(harness.consoleSinceLastCall(), "") << "a choice prints nothing";
+    // With reading aloud on, the spoken guide says each choice taken; nothing else is printed.
+    std::istringstream printed(harness.consoleSinceLastCall());
+    for (std::string line; std::getline(printed, line);)
+        EXPECT_EQ(line.rfind("Guide: ", 0), 0u) << line;
 }
 
 // Leaving the options keeps the choices with the volumes, in words a player can read in the file;

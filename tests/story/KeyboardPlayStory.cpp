@@ -4,13 +4,18 @@
 #include "core/GameManager.h"
 #include "core/Language.h"
 #include "core/MgnController.h"
+#include "core/Settings.h"
 #include "core/ViewPoint.h"
 #include "core/ZoneOutline.h"
+#include "data/Guide.h"
 #include "data/Ids.h"
+#include "data/Items.h"
 #include "data/Layout.h"
 #include "data/Lines.h"
 #include "dialogue/AnswerBox.h"
 #include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
+#include "dialogue/TextManager.h"
 #include "endings/Victory.h"
 #include "game/Game.h"
 #include "game/HUD.h"
@@ -38,12 +43,6 @@ namespace cabaret = layout::cabaret;
 
 const sf::Color gold = viewColour(layout::frame::brass);
 
-bool nearGold(sf::Color c)
-{
-    return std::abs(c.r - gold.r) < 70 && std::abs(c.g - gold.g) < 70 && std::abs(c.b - gold.b) < 70 &&
-           c.r > c.b + 40;
-}
-
 sf::Vector2f centreOf(const sf::FloatRect& r)
 {
     return {r.left + r.width / 2.f, r.top + r.height / 2.f};
@@ -70,13 +69,34 @@ Inventory& bag()
 }
 
 // The game played from the keyboard alone, as a player who sees the outlines plays it: Tab shows
-// what can be clicked, the arrows move the light from one outline to the next, Enter clicks.
+// what can be clicked, the arrows move the light from one outline to the next, Enter clicks. By
+// ear, with reading aloud on, each arrow is heard to say the name of the outline it lights.
 class KeyboardPlayer
 {
 public:
-    explicit KeyboardPlayer(Harness& h)
+    explicit KeyboardPlayer(Harness& h, bool listening = false)
         : harness(h)
+        , byEar(listening)
     {
+        Narrator::getInstance()->setReadingAloud(byEar);
+    }
+
+    // What the guide said since the last sentence expected.
+    void listen()
+    {
+        for (std::string& sentence : Narrator::getInstance()->takeGuided())
+            heard.push_back(std::move(sentence));
+    }
+    // By ear, the guide said this since the last sentence expected; what it said before is
+    // forgotten.
+    void expectHeard(const std::string& sentence)
+    {
+        if (!byEar)
+            return;
+        listen();
+        const auto said = std::find(heard.begin(), heard.end(), sentence);
+        EXPECT_NE(said, heard.end()) << "the guide did not say \"" << sentence << "\"";
+        heard.erase(heard.begin(), said == heard.end() ? heard.end() : said + 1);
     }
 
     static HotspotGuide& guide() { return GameManager::getInstance()->hotspotGuide; }
@@ -95,7 +115,8 @@ public:
     }
 
     // Arrows towards the outline around the point until it is the one lit: the way straight there
-    // first, the other axis when that way leads nowhere new.
+    // first, the other axis when that way leads nowhere new; from a slider, whose own Left and
+    // Right move it, up or down only.
     void choose(sf::Vector2f point)
     {
         const std::optional<Hotspot> target = outlineAround(point);
@@ -115,8 +136,16 @@ public:
             for (const sf::Keyboard::Key arrow :
                  {acrossFirst ? horizontal : vertical, acrossFirst ? vertical : horizontal})
             {
+                if (now->slider && arrow == horizontal)
+                    continue;
                 harness.tapKey(arrow);
                 ++presses;
+                if (byEar && !chosen()->name.empty())
+                {
+                    listen();
+                    ASSERT_FALSE(heard.empty());
+                    EXPECT_EQ(heard.back(), chosen()->name) << "each arrow says the name of what it lights";
+                }
                 const sf::Vector2f reached = chosen()->point;
                 if (reached == target->point || std::find(seen.begin(), seen.end(), reached) == seen.end())
                     break;
@@ -132,9 +161,30 @@ public:
         harness.frame();
     }
 
+    // By ear, what Enter is about to click has been heard: when no arrow led to it, Tab let go and
+    // held again says the name of the outline it lights first.
+    void hearChosen()
+    {
+        const std::optional<Hotspot> now = chosen();
+        if (!byEar || !now || now->name.empty())
+            return;
+        listen();
+        if (heard.empty() || heard.back() != now->name)
+        {
+            harness.releaseKey(sf::Keyboard::Tab);
+            harness.frame();
+            harness.holdKey(sf::Keyboard::Tab);
+            harness.frame();
+            listen();
+        }
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), now->name) << "heard before it is clicked";
+    }
+
     void click(sf::Vector2f point)
     {
         choose(point);
+        hearChosen();
         enter();
     }
     void click(const sf::FloatRect& bounds) { click(centreOf(bounds)); }
@@ -179,6 +229,8 @@ public:
     void screenshot(const std::string& name) { harness.screenshot("hotspots-" + name); }
 
     Harness& harness;
+    const bool byEar;
+    std::vector<std::string> heard;
 };
 
 int roomShown(Harness& harness)
@@ -223,13 +275,18 @@ void expectEachLookDrewOnePicture(const Harness& harness)
 }
 
 // From the logo to the credits and back to the menu with the keys alone: Space, Tab held all
-// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all. On the
-// way, every frame that looks as the one before it draws the same picture.
-TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
+// along, the arrows, Enter, and Backspace for the chest's close-up. No mouse event at all. By ear,
+// the guide is heard at every step: the name of each outline an arrow lights, where Hansel is in
+// each room he enters, what the bag holds as it opens, the chest's wheels as they turn.
+class WholeGoodEnding : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(WholeGoodEnding, WithTheKeysAlone)
 {
     Harness harness;
     harness.checkingLooks = true;
-    KeyboardPlayer player(harness);
+    KeyboardPlayer player(harness, GetParam());
     harness.showScreen(screen::intro);
     harness.frame();
     harness.tapKey(sf::Keyboard::Space);
@@ -238,6 +295,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
 
     harness.holdKey(sf::Keyboard::Tab);
     harness.frame();
+    player.expectHeard(KeyboardPlayer::guide().chosen(harness.screen())->name);
     player.screenshot("menu");
     Menu& menu = harness.screenAs<Menu>();
     player.click(menu.buttons[MenuButton::Play].load()->sprite);
@@ -247,6 +305,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         << "the opening film plays to its end";
     ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::trap; }, 10));
     EXPECT_TRUE(harness.printed("Expo trap constructor"));
+    player.expectHeard(translated(guide::arrival(room::trap)));
 
     // The trap: the rope gnawed through, then Hansel himself.
     {
@@ -259,6 +318,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.screenshot("trap-freed");
         player.click(trap.hanselSprite);
         ASSERT_EQ(roomShown(harness), room::livingRoom);
+        player.expectHeard(translated(guide::arrival(room::livingRoom)));
     }
 
     // The living room: the flashlight in the dark, the receipt, the chest and its code, the door.
@@ -270,6 +330,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.screenshot("living-room-dark");
         player.click(zone(lh::flashlightZone));
         EXPECT_EQ(box().lineText->fullText, translated(text::livingRoom::flashlight));
+        player.expectHeard(translated(guide::house::lit));
         player.readLines();
         player.waitForItem(item::flashlight);
         player.screenshot("living-room-lit");
@@ -292,7 +353,11 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         const int turns[3] = {-3, 4, -1};
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
             for (int i = 0; i < std::abs(turns[wheel]); ++i)
+            {
                 player.click(turns[wheel] > 0 ? living.arrowsUp[wheel] : living.arrowsDown[wheel]);
+                player.expectHeard(
+                    translated(guide::house::wheels[wheel], std::to_string(living.digits[wheel])));
+            }
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
             EXPECT_EQ(living.digitTexts[wheel].getString(),
                       std::to_string(Expo_livingRoom::chestCode[wheel]));
@@ -307,12 +372,17 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
         player.readLines();
 
         player.openBag();
+        player.expectHeard(
+            translated(guide::frame::bagHolds, translated(item::rows[item::flashlight].spoken) + ", " +
+                                                   translated(item::rows[item::receipt].spoken) + ", " +
+                                                   translated(item::rows[item::key].spoken)));
         player.screenshot("bag");
         player.click(bag().findItem(item::key)->sprite);
         player.click(bag().returnZone.getGlobalBounds());
         player.click(zone(lh::doorZone));
         ASSERT_EQ(roomShown(harness), room::firstCrossing);
         EXPECT_TRUE(harness.printed("Intersection 1 constructor"));
+        player.expectHeard(translated(guide::arrival(room::firstCrossing)));
     }
 
     CharacterManager& cast = *CharacterManager::getInstance();
@@ -326,6 +396,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.answer(true);
     ASSERT_EQ(roomShown(harness), room::grandmothersStreet);
     EXPECT_TRUE(harness.printed("petit chaperon rouge constructor"));
+    player.expectHeard(translated(guide::arrival(room::grandmothersStreet)));
 
     // The grandmothers' street: their chorus, then the one who knows the way.
     player.readLines();
@@ -333,6 +404,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.click(cast.get(speaker::grandmotherNormal)->sprite);
     player.answer(true);
     ASSERT_EQ(roomShown(harness), room::thirdCrossing);
+    player.expectHeard(translated(guide::arrival(room::thirdCrossing)));
 
     // The third crossing: the flute off the poster, for the piper, who leads the way.
     player.screenshot("third-crossing");
@@ -345,13 +417,16 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     EXPECT_TRUE(harness.printed("Flûte was delete from inventory"));
     player.readLines();
     ASSERT_TRUE(harness.runUntil([&] { return roomShown(harness) == room::cabaret; }, 10));
+    player.expectHeard(translated(guide::arrival(room::cabaret)));
 
     // The cabaret: in at the door, the items picked up, the bears put out, Grethel freed, the key.
     Maison_close& cabaretRoom = harness.roomAs<Maison_close>();
     CabaretBar& bar = cabaretRoom.bar;
     player.screenshot("cabaret-street");
     player.click(rectOf(cabaret::door));
-    ASSERT_TRUE(harness.runUntil([&] { return bar.entrance == CabaretBar::Entrance::over; }, 3000));
+    // Read aloud, the entrance's narration waits for its voice, which speaks in real time.
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return bar.entrance == CabaretBar::Entrance::over; }));
+    player.expectHeard(translated(guide::cabaret::bar));
     player.screenshot("bar");
     for (const Object* object : {bar.lying.find(item::sleepingPill), bar.lying.find(item::screwdriver),
                                  bar.lying.find(item::poison)})
@@ -378,6 +453,7 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.waitForItem(item::motorbikeKey);
     player.click(rectOf(cabaret::exitSign));
     ASSERT_EQ(cabaretRoom.view, Maison_close::View::street);
+    player.expectHeard(translated(guide::arrival(room::cabaret)));
 
     // Grethel on the motorbike, then away with the key.
     player.takeInHand(item::grethel);
@@ -389,6 +465,8 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     player.click(rectOf(cabaret::motorbike));
     player.answer(true);
     ASSERT_TRUE(showing<Victory>(harness)) << "the good ending";
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return harness.screenAs<Victory>().phase != 0; }))
+        << "the ending told to its end";
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60 * 300))
         << "the credits end on the menu";
 
@@ -401,11 +479,21 @@ TEST(KeyboardPlay, TheWholeGoodEndingWithoutAMouse)
     stopMusics(harness);
 }
 
-// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's. Each
+INSTANTIATE_TEST_SUITE_P(KeyboardPlay, WholeGoodEnding, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "ByEar" : "ByEye"; });
+
+// OPTIONS from the menu and back with the keys: a choice taken by Enter is the player's, the arrows
+// reach each slider and Left and Right move it by 5; all of it is kept for the next run. Each
 // frame that looks as the one before it draws the same picture.
 TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
 {
+    const std::filesystem::path file =
+        std::filesystem::path(testOutputFolder()) / "options-from-keys" / "settings.ini";
+    std::filesystem::remove_all(file.parent_path());
+    Settings settings(file);
     Harness harness;
+    GameManager::getInstance()->settings = &settings;
     harness.checkingLooks = true;
     KeyboardPlayer player(harness);
     harness.showScreen(screen::menu);
@@ -416,6 +504,22 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     ASSERT_TRUE(harness.runUntil([&] { return showing<Options>(harness); }, 60));
     Options& options = harness.screenAs<Options>();
     player.screenshot("options");
+    SoundManager& sounds = *SoundManager::getInstance();
+    player.choose(centreOf(options.track(Options::Slider::music)));
+    harness.tapKey(sf::Keyboard::Left);
+    harness.tapKey(sf::Keyboard::Left);
+    EXPECT_FLOAT_EQ(sounds.musicVolume, 40.f);
+    EXPECT_TRUE(player.chosen()->slider) << "Left and Right move the slider, not the choice";
+    player.enter();
+    EXPECT_FLOAT_EQ(sounds.musicVolume, 40.f) << "Enter clicks the knob where it stands";
+    player.choose(centreOf(options.track(Options::Slider::sound)));
+    for (int i = 0; i < 12; ++i)
+        harness.tapKey(sf::Keyboard::Right);
+    EXPECT_FLOAT_EQ(sounds.soundVolume, 100.f) << "up to the end of the bar, no further";
+    harness.tapKey(sf::Keyboard::Left);
+    EXPECT_FLOAT_EQ(sounds.soundVolume, 95.f);
+    EXPECT_FLOAT_EQ(options.soundCursor.getPosition().x,
+                    layout::menu::soundBar.x + 0.95f * options.soundBar.getGlobalBounds().width);
     const Options::ChoiceRow& hotspotsRow = options.choiceRows.back();
     player.click(hotspotsRow.zones[1]);
     EXPECT_EQ(HUD::hotspotsKey, HUD::HotspotsKey::toggles);
@@ -438,6 +542,48 @@ TEST(KeyboardPlay, TheOptionsAreChosenFromTheKeyboard)
     ASSERT_TRUE(harness.runUntil([&] { return showing<Menu>(harness); }, 60));
     expectEachLookDrewOnePicture(harness);
     stopMusics(harness);
+    const Settings kept(file);
+    EXPECT_EQ(kept.number("music_volume", -1.f, 0.f, 100.f), 40.f);
+    EXPECT_EQ(kept.number("sound_volume", -1.f, 0.f, 100.f), 95.f);
+    EXPECT_EQ(kept.text("hotspots", ""), "hold");
+    GameManager::getInstance()->settings = nullptr;
+}
+
+// With reading aloud on, the guide says the name of what the outlines choose: the first one Tab
+// lights, each one an arrow lights, a slider's volume as it moves, a choice with its state.
+TEST(KeyboardPlay, TheGuideSaysWhatIsChosen)
+{
+    Harness harness;
+    KeyboardPlayer player(harness);
+    Narrator& narrator = *Narrator::getInstance();
+    narrator.setReadingAloud(true);
+    harness.showScreen(screen::menu);
+    waitForMenu(harness);
+    Menu& menu = harness.screenAs<Menu>();
+    const sf::Vector2f play = centreOf(menu.buttons[MenuButton::Play].load()->sprite.getGlobalBounds());
+    harness.moveTo(play.x, play.y);
+    harness.frame();
+    narrator.takeGuided();
+    harness.holdKey(sf::Keyboard::Tab);
+    harness.frame();
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Jouer"});
+    harness.tapKey(sf::Keyboard::Down);
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Options"});
+    player.enter();
+    ASSERT_TRUE(harness.runUntil([&] { return showing<Options>(harness); }, 60));
+    Options& options = harness.screenAs<Options>();
+    narrator.takeGuided();
+    player.choose(centreOf(options.track(Options::Slider::music)));
+    EXPECT_EQ(narrator.takeGuided().back(), "Musique : 50");
+    harness.tapKey(sf::Keyboard::Left);
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Musique : 45"});
+    const Options::ChoiceRow& speed = options.choiceRows[1];
+    player.choose(centreOf(speed.zones[0]));
+    EXPECT_EQ(narrator.takeGuided().back(), "Vitesse du texte : lente");
+    player.enter();
+    EXPECT_EQ(narrator.takeGuided(), std::vector<std::string>{"Vitesse du texte : lente, choisi"});
+    TextManager::speed = TextManager::Speed::normal;
+    stopMusics(harness);
 }
 
 // What a player sees of the outlines, and what the game does meanwhile: nothing at all.
@@ -454,24 +600,33 @@ void outlinesComeAndGoWithTab(HUD::HotspotsKey mode)
     harness.frame();
     const sf::Vector2f pointer = harness.window().pointer();
     const sf::Vector2f edge = (arm.edges[0] + arm.edges[1]) / 2.f;
-    const auto goldAtEdge = [&]
+    // The arm chosen, its line is the pale one, on its dark halo.
+    const sf::Image unlined = harness.capture();
+    const auto outlinedAtEdge = [&]
     {
         const sf::Image seen = harness.capture();
         for (int dy = -2; dy <= 2; ++dy)
-            if (nearGold(seen.getPixel(static_cast<unsigned>(edge.x), static_cast<unsigned>(edge.y + dy))))
+        {
+            const auto x = static_cast<unsigned>(edge.x);
+            const auto y = static_cast<unsigned>(edge.y + static_cast<float>(dy));
+            const sf::Color now = seen.getPixel(x, y);
+            const sf::Color before = unlined.getPixel(x, y);
+            if (now.r > 230 && now.g > 220 && now.b > 190 &&
+                std::abs(now.r - before.r) + std::abs(now.g - before.g) + std::abs(now.b - before.b) > 150)
                 return true;
+        }
         return false;
     };
-    ASSERT_FALSE(goldAtEdge());
+    ASSERT_FALSE(outlinedAtEdge());
 
     harness.holdKey(sf::Keyboard::Tab);
     harness.frames(3);
-    EXPECT_TRUE(goldAtEdge()) << "Tab outlines the arm";
+    EXPECT_TRUE(outlinedAtEdge()) << "Tab outlines the arm";
     harness.releaseKey(sf::Keyboard::Tab);
     harness.frame();
-    EXPECT_EQ(goldAtEdge(), mode == HUD::HotspotsKey::toggles) << "let go, only the toggle keeps them";
+    EXPECT_EQ(outlinedAtEdge(), mode == HUD::HotspotsKey::toggles) << "let go, only the toggle keeps them";
     harness.tapKey(sf::Keyboard::Tab);
-    EXPECT_FALSE(goldAtEdge()) << "a press and a release: hidden in both ways";
+    EXPECT_FALSE(outlinedAtEdge()) << "a press and a release: hidden in both ways";
 
     EXPECT_EQ(trap.state, Expo_trap::State::tiedUp) << "no press of Tab is a click";
     EXPECT_FALSE(MgnController::getInstance()->mouseLatch[sf::Mouse::Left]);

@@ -1,9 +1,11 @@
 #include "CabaretStory.h"
 #include "ErrorLines.h"
 #include "FreshProcess.h"
+#include "Loudness.h"
 #include "WaveFile.h"
 
 #include "data/Ids.h"
+#include "data/Items.h"
 #include "data/Lines.h"
 #include "dialogue/Narrator.h"
 #include "endings/DeathScene.h"
@@ -60,10 +62,12 @@ protected:
     void TearDown() override { SoundManager::stopAll(); }
 
     // What the voice says once the worker has made what the last frames handed it: a frame to
-    // hand over what was shown since, the worker's time, and the frame that starts it.
+    // hand over what was shown since, the worker's time, and the frame that starts it. A text
+    // shown while the guide said a sentence (an item taken in hand) comes once the guide is done.
     std::string heard()
     {
         harness.frame();
+        EXPECT_TRUE(harness.runUntilInRealTime([] { return !narrator().textFollowing(); }));
         narrator().waitForWorker();
         harness.frame();
         return narrator().voicedText;
@@ -96,8 +100,8 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
 
     player.clickZone(layout::cabaret::door);
     EXPECT_EQ(heard(), entranceNarration);
-    ASSERT_TRUE(
-        harness.runUntil([&] { return player.cabaret().bar.entrance == CabaretBar::Entrance::over; }, 2000));
+    ASSERT_TRUE(harness.runUntilInRealTime(
+        [&] { return player.cabaret().bar.entrance == CabaretBar::Entrance::over; }));
     player.putBearsOut();
     player.clickZone(layout::cabaret::grethel);
     EXPECT_EQ(heard(), "C'est ma soeur ! Je peux peut-être la libérer !\nLa libérer.\nAttendre.");
@@ -149,8 +153,17 @@ TEST_F(ReadingAloudStory, TheDeathSceneReadsItsEnding)
     EXPECT_EQ(heard(), "J'ai l'impression d'oublier quelque chose qui me fera regretter mon choix…\n"
                        "Partir.\nRester.");
     player.clickFirstAnswer();
-    ASSERT_TRUE(dynamic_cast<DeathScene*>(&harness.room()));
+    auto* death = dynamic_cast<DeathScene*>(&harness.room());
+    ASSERT_TRUE(death);
     EXPECT_EQ(heard(), text::endings::ridingAloneTyped);
+
+    // Typed out on the game's clock, which runs far ahead of the voice, the narration stays until
+    // the voice has said it all.
+    ASSERT_TRUE(harness.runUntil([&] { return death->narration->isComplete(); }, 600));
+    EXPECT_TRUE(death->typing);
+    EXPECT_TRUE(speaking());
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return !death->typing; }));
+    EXPECT_FALSE(speaking()) << "the fade begins once the voice is done";
 }
 
 TEST_F(ReadingAloudStory, TheGoodEndingIsReadUntilTheCredits)
@@ -165,7 +178,7 @@ TEST_F(ReadingAloudStory, TheGoodEndingIsReadUntilTheCredits)
     Victory& victory = harness.screenAs<Victory>();
     EXPECT_EQ(heard(), victory.narration->fullText);
     EXPECT_TRUE(speaking());
-    ASSERT_TRUE(harness.runUntil([&] { return victory.phase == 2; }, 5000));
+    ASSERT_TRUE(harness.runUntilInRealTime([&] { return victory.phase == 2; }));
     EXPECT_FALSE(speaking()) << "the credits have their own sound";
     EXPECT_EQ(narrator().voicedText, "");
 }
@@ -276,8 +289,21 @@ void waitForRecording(const std::string& recording, std::size_t frames)
     ASSERT_GE(recordedFrames(recording), frames) << "the device stopped recording";
 }
 
-// OpenAL Soft's wave driver records what the game plays. The driver is chosen when the process
-// first opens the device, so each case runs in a process of its own.
+// OpenAL Soft's wave driver records what the game plays, into a file of the folder named. The
+// driver is chosen when the process first opens the device, so each case runs in a process of its
+// own.
+std::string recordInto(const std::string& name)
+{
+    const fs::path folder = fs::path(testOutputFolder()) / name;
+    fs::create_directories(folder);
+    const std::string recording = (folder / "heard.wav").string();
+    fs::remove(recording);
+    std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << recording << "\n";
+    setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    return recording;
+}
+
 class ReadingAloudHeard : public ::testing::TestWithParam<bool>
 {
 };
@@ -287,15 +313,7 @@ TEST_P(ReadingAloudHeard, TheOpeningLineIsHeardWhileItTypesOnlyWithReadingOn)
     if (!inProcessOfItsOwn())
         return;
     const bool reading = GetParam();
-    const fs::path folder =
-        fs::path(testOutputFolder()) / (reading ? "reading-aloud-on" : "reading-aloud-off");
-    fs::create_directories(folder);
-    const std::string recording = (folder / "heard.wav").string();
-    fs::remove(recording);
-    std::ofstream(folder / "alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << recording << "\n";
-    setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
-
+    const std::string recording = recordInto(reading ? "reading-aloud-on" : "reading-aloud-off");
     Harness harness;
     narrator().setReadingAloud(reading);
     Game& game = harness.startGame();
@@ -338,4 +356,77 @@ TEST_P(ReadingAloudHeard, TheOpeningLineIsHeardWhileItTypesOnlyWithReadingOn)
 INSTANTIATE_TEST_SUITE_P(ReadingAloud, ReadingAloudHeard, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "On" : "Off"; });
+
+// The game's frames kept to the recording's time, however slowly the machine runs: each frame is
+// let through once the device has written as far. Returns the stretch of the recording they took.
+Stretch framesAlongTheRecording(Harness& harness, const std::string& recording, float seconds)
+{
+    const auto rate = static_cast<double>(readWave(recording, false).rate);
+    const std::size_t start = recordedFrames(recording);
+    const int frames = static_cast<int>(seconds / harness.step);
+    for (int frame = 1; frame <= frames; ++frame)
+    {
+        harness.frame();
+        waitForRecording(recording, start + static_cast<std::size_t>(frame * harness.step * rate));
+    }
+    return {static_cast<double>(start) / rate, static_cast<double>(recordedFrames(recording)) / rate};
+}
+
+// The voice over the house's music, as the game mixes them at the default volumes: the music alone,
+// then ducked under a voice turned down to nothing, then under the voice heard.
+TEST(VoiceOverMusic, TheVoiceStandsAtLeastEightLUOverTheDuckedMusic)
+{
+    if (!inProcessOfItsOwn())
+        return;
+    const std::string recording = recordInto("voice-over-music");
+    Harness harness;
+    Game& game = harness.startGame();
+    game.video.setVolume(0.f);
+    box().visible = false;
+    ASSERT_TRUE(readWave(recording, false).rate > 0) << "the audio device was opened before this test";
+    // Every description of the bag's items, said one after the other: long enough for both stretches.
+    std::string descriptions;
+    for (const item::Row& row : item::rows)
+        descriptions += utf8Text(sf::String(row.description)) + " ";
+    const auto sayDescriptions = [&]
+    {
+        narrator().read(descriptions);
+        narrator().waitForWorker();
+        ASSERT_TRUE(harness.runUntilInRealTime([] { return speaking(); }));
+    };
+
+    framesAlongTheRecording(harness, recording, 0.5f);
+    const Loudness music = measureLoudness(recording, framesAlongTheRecording(harness, recording, 4.f));
+
+    narrator().setReadingAloud(true);
+    sayDescriptions();
+    narrator().voice->sound.setVolume(0.f);
+    framesAlongTheRecording(harness, recording, 0.5f);
+    const Loudness ducked = measureLoudness(recording, framesAlongTheRecording(harness, recording, 4.f));
+
+    narrator().silence();
+    sayDescriptions();
+    framesAlongTheRecording(harness, recording, 0.5f);
+    const Loudness mix = measureLoudness(recording, framesAlongTheRecording(harness, recording, 4.f));
+    EXPECT_TRUE(speaking()) << "the voice spoke all along";
+    // The voice's own power is the mix's less the music's under it.
+    const double voice =
+        10.0 * std::log10(std::pow(10.0, mix.integrated / 10.0) - std::pow(10.0, ducked.integrated / 10.0));
+    std::cout << "music alone " << music.integrated << " LUFS, ducked " << ducked.integrated << ", voice "
+              << voice << " (in the mix " << mix.integrated << ")" << std::endl;
+    ASSERT_TRUE(music.read && ducked.read && mix.read);
+    EXPECT_GE(voice - ducked.integrated, 8.0) << "the voice stands clearly over the music";
+    // The music's own loudness changes from one stretch to the next by a decibel or two: how far
+    // it steps down is read from its volume.
+    const sf::Music& house = *SoundManager::getMusic(resource::music::house);
+    EXPECT_LE(20.0 * std::log10(house.getVolume() / 50.0), -10.0) << "the music steps down by 10 dB or more";
+    EXPECT_LT(ducked.integrated, music.integrated - 8.0);
+
+    narrator().silence();
+    framesAlongTheRecording(harness, recording, 0.6f);
+    EXPECT_FLOAT_EQ(house.getVolume(), 50.f) << "the music comes back in about half a second";
+    const Loudness back = measureLoudness(recording, framesAlongTheRecording(harness, recording, 3.f));
+    EXPECT_GT(back.integrated, ducked.integrated + 8.0);
+    SoundManager::stopAll();
+}
 } // namespace

@@ -134,23 +134,45 @@ TEST_P(TextSpeedStory, EveryTypedTextKeepsThePlayersPace)
     }
 }
 
-// The bar's entrance narration gives way to the bar by itself once typed: shown whole at once, it
-// still stays as long as it takes to type at the normal pace, so that it can be read.
-TEST_P(TextSpeedStory, TheCabaretsEntranceStaysLongEnoughToBeRead)
+// What gives way by itself once typed: the cabaret's entrance to the bar, a death to its fade, the
+// good ending to its fade. Shown whole at once, each still stays as long as it takes to type at the
+// normal pace, so that it can be read.
+struct Narration
+{
+    const char* what;
+    const Typed& typed;
+    std::function<bool(Harness&)> gone;
+};
+
+const Narration narrations[] = {
+    {"the cabaret's entrance", typedTexts[2],
+     [](Harness& harness)
+     { return harness.roomAs<Maison_close>().bar.entrance == CabaretBar::Entrance::over; }},
+    {"the carriage's death", typedTexts[1],
+     [](Harness& harness) { return !dynamic_cast<DeathScene&>(harness.room()).typing; }},
+    {"the good ending", typedTexts[3],
+     [](Harness& harness) { return harness.screenAs<Victory>().phase != 0; }},
+};
+
+TEST_P(TextSpeedStory, EveryNarrationStaysLongEnoughToBeRead)
 {
     const TextManager::Speed speed = GetParam();
-    TextManager::speed = speed;
-    Harness harness(0.01f);
-    harness.startGame();
-    const Typed& entrance = typedTexts[2];
-    const TextManager& text = entrance.show(harness);
-    const CabaretBar& bar = harness.roomAs<Maison_close>().bar;
-    int frames = 0;
-    for (; bar.entrance == CabaretBar::Entrance::narrating && frames < 100000; ++frames)
-        harness.frame();
-    const float normal = entrance.normalSeconds(text);
-    const float seconds = static_cast<float>(frames) * harness.step;
-    EXPECT_NEAR(seconds, speed == TextManager::Speed::slow ? 2.f * normal : normal, 0.12f);
+    for (const Narration& narration : narrations)
+    {
+        SCOPED_TRACE(narration.what);
+        // Each harness gives the player's choices back at its end: the speed is chosen anew.
+        Harness harness(0.01f);
+        TextManager::speed = speed;
+        harness.startGame();
+        const TextManager& text = narration.typed.show(harness);
+        int frames = 0;
+        for (; !narration.gone(harness) && frames < 100000; ++frames)
+            harness.frame();
+        const float normal = narration.typed.normalSeconds(text);
+        const float seconds = static_cast<float>(frames) * harness.step;
+        EXPECT_NEAR(seconds, speed == TextManager::Speed::slow ? 2.f * normal : normal, 0.12f);
+        SoundManager::stopAll();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, TextSpeedStory,

@@ -117,6 +117,8 @@ Harness::Harness(float frameStep)
     setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = gameWindow.get();
+    // The tests running beside this one open their windows on the same display.
+    manager->pausesWhenFocusLost = false;
     manager->scene = std::make_unique<BlankScene>();
     manager->currentScreenNumber = -1;
     manager->scene->screenNumber = -1;

@@ -10,11 +10,13 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 class ALoader;
@@ -61,6 +63,20 @@ public:
             frame();
         }
         return condition();
+    }
+    // Runs frames until the condition holds, a few milliseconds of real time apart, for what waits
+    // for the voice, which speaks in real time; gives up after a minute.
+    template <class Condition> bool runUntilInRealTime(Condition condition)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() - start > std::chrono::minutes(1))
+                return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return true;
     }
     void wait(float seconds);
 

@@ -86,6 +86,25 @@ TEST(Catalogues, MakeTextCentresTheWholeBlockOnlyWhenAsked)
     EXPECT_EQ(block.getOrigin(), textCentre(block));
 }
 
+// The voice follows the effects' volume: the musics step down under it by 12 dB, and further when
+// the player sets them louder than the effects, so that the voice still stands 10 LU over them
+// (from the levels the generator masters to), down to 30 dB; with the effects silent, the voice is
+// not heard and nothing steps down.
+TEST(Catalogues, TheMusicsStepDownUnderTheVoiceAsFarAsTheVolumesAsk)
+{
+    const struct
+    {
+        float music;
+        float sound;
+        float depth;
+    } cases[] = {
+        {50.f, 50.f, 12.f},    {20.f, 100.f, 12.f}, {100.f, 50.f, 14.52f},
+        {100.f, 20.f, 22.48f}, {100.f, 1.f, 30.f},  {50.f, 0.f, 0.f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(SoundManager::duckDepth(c.music, c.sound), c.depth, 0.01f) << c.music << " " << c.sound;
+}
+
 // A word fitted to a width keeps its size when it is short enough, and shrinks, still centred on
 // its place, when it is longer: the bag's "RETOUR" stays inside its plate in any wording.
 TEST(Catalogues, AFittedLabelShrinksOnlyWhenTooWideAndStaysCentred)

@@ -578,6 +578,44 @@ TEST_F(MovieTest, AClockMovedPictureByPictureShowsEachPictureOnTime)
     }
 }
 
+// Paused, a film holds its picture however long the clock runs, and goes on from that very picture.
+TEST_F(MovieTest, APausedFilmGoesOnFromWhereItStood)
+{
+    sfe::Movie movie;
+    ASSERT_TRUE(
+        movie.openFromFile(clips.make("shades.mp4", "-f lavfi -i color=c=black:size=64x48:rate=25:duration=1",
+                                      "-vf geq=lum='16+N*8':cb=128:cr=128")));
+    movie.pause();
+    EXPECT_EQ(movie.getStatus(), sfe::Stopped) << "nothing to pause before play";
+    movie.play();
+    auto shade = [&] { return static_cast<int>(drawn(movie, 64, 48).getPixel(32, 24).g); };
+    for (int picture = 0; picture < 10; ++picture)
+    {
+        clock->advance(sf::milliseconds(40));
+        movie.update();
+    }
+    const int paused = shade();
+    movie.pause();
+    EXPECT_EQ(movie.getStatus(), sfe::Paused);
+    Look held;
+    movie.look(held);
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        clock->advance(sf::microseconds(16667));
+        movie.update();
+        Look now;
+        movie.look(now);
+        EXPECT_EQ(now, held);
+    }
+    EXPECT_EQ(shade(), paused);
+    movie.play();
+    EXPECT_EQ(movie.getStatus(), sfe::Playing);
+    clock->advance(sf::milliseconds(40));
+    movie.update();
+    EXPECT_NEAR(shade() - paused, 9, 3) << "the next picture, not one two seconds on";
+    EXPECT_NEAR(playToEnd(movie, 2.f), 0.56f, 3 * frameStep) << "the rest of the film";
+}
+
 // A game drawing 60 frames a second over a film of 25 pictures a second redraws the film only when
 // its look changes: it does in the updates that show a new picture, and in no other.
 TEST_F(MovieTest, LooksNewInTheUpdatesThatShowANewPicture)

@@ -10,7 +10,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 // Each test runs in a process of its own, so that each meets a narrator that was never turned on.
@@ -162,6 +164,42 @@ TEST(Narrator, SilenceAndAHiddenBoxStopTheVoice)
     deliver();
     EXPECT_FALSE(speaking());
     EXPECT_TRUE(narrator().voicedText.empty());
+}
+
+// The guide's sentence answers a key the player just pressed: a text shown meanwhile is read once
+// it is said, and what was to follow it goes with the next choice. An arrival waits for the voice.
+TEST(Narrator, WhatShowsWhileTheGuideSpeaksFollowsIt)
+{
+    narrator().setReadingAloud(true);
+    narrator().guide("la corde qui l'attache");
+    deliver();
+    ASSERT_TRUE(speaking());
+    narrator().read(soup);
+    narrator().update();
+    EXPECT_EQ(narrator().voicedText, "la corde qui l'attache") << "not cut";
+    EXPECT_TRUE(narrator().isSaying(soup));
+    for (int i = 0; i < 10000 && narrator().voicedText != soup; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        narrator().update();
+        narrator().waitForWorker();
+    }
+    EXPECT_EQ(narrator().voicedText, soup);
+
+    narrator().guide("la porte");
+    narrator().read(chair);
+    narrator().guide("le coffre");
+    EXPECT_FALSE(narrator().textFollowing()) << "the chair followed the door, not the chest";
+    narrator().announce("Hansel est dans le salon.");
+    deliver();
+    EXPECT_EQ(narrator().voicedText, "le coffre");
+    EXPECT_EQ(narrator().takeGuided(), (std::vector<std::string>{"la corde qui l'attache", "la porte",
+                                                                 "le coffre", "Hansel est dans le salon."}));
+    narrator().silence();
+    narrator().update();
+    narrator().waitForWorker();
+    narrator().update();
+    EXPECT_EQ(narrator().voicedText, "Hansel est dans le salon.") << "said once the voice is free";
 }
 
 TEST(Narrator, OffItStartsNoThreadAndMakesNoSound)

@@ -83,6 +83,13 @@ void FilmPlayer::setVolume(float value)
 
 void FilmPlayer::play()
 {
+    if (state == Paused)
+    {
+        state = Playing;
+        if (sound)
+            sound->play();
+        return;
+    }
     // A movie plays once, and one that failed to open stays stopped.
     if (!opened || started)
         return;
@@ -93,6 +100,15 @@ void FilmPlayer::play()
     advancePicture(0.0, 1);
     if (sound)
         sound->play();
+}
+
+void FilmPlayer::pause()
+{
+    if (state != Playing)
+        return;
+    state = Paused;
+    if (sound)
+        sound->pause();
 }
 
 void FilmPlayer::update(double now)

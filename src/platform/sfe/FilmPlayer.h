@@ -21,6 +21,7 @@ public:
     bool open(const std::string& path) override;
     void setVolume(float value) override;
     void play() override;
+    void pause() override;
     void update(double now) override;
     Status status() const override { return state; }
     std::uint64_t picturesShown() const override { return shown; }

@@ -31,16 +31,26 @@ void Movie::play()
 {
     if (!player || player->status() == Playing)
         return;
+    if (player->status() == Stopped)
+        playedBefore = sf::Time::Zero;
     player->play();
     if (player->status() == Playing)
         clock.restart();
+}
+
+void Movie::pause()
+{
+    if (!player || player->status() != Playing)
+        return;
+    playedBefore += clock.getElapsedTime();
+    player->pause();
 }
 
 void Movie::update()
 {
     if (!player || player->status() != Playing)
         return;
-    player->update(static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1e6);
+    player->update(static_cast<double>((playedBefore + clock.getElapsedTime()).asMicroseconds()) / 1e6);
 }
 
 void Movie::look(Look& look) const

@@ -25,7 +25,10 @@ public:
     // no film module, no file does.
     bool openFromFile(const std::string& path);
     void setVolume(float volume);
+    // Starts the film, or goes on with a paused one from where it stood.
     void play();
+    // Holds the picture and the sound until play.
+    void pause();
     // Advances the picture to the time played so far; called once a frame.
     void update();
     Status getStatus() const;
@@ -41,6 +44,8 @@ protected:
 
 private:
     std::unique_ptr<MoviePlayer> player;
+    // The film's time: what it played before its last pause, and since.
+    sf::Time playedBefore;
     Clock clock;
     float volume = 100.f;
 };

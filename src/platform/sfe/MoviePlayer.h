@@ -30,8 +30,11 @@ public:
     // path: a file path. Whether it holds a playable video; a player opens one file, once.
     virtual bool open(const std::string& path) = 0;
     virtual void setVolume(float volume) = 0;
-    // Shows the first picture and starts the sound: the film's time starts here.
+    // Shows the first picture and starts the sound: the film's time starts here. A paused film
+    // goes on from where it stood.
     virtual void play() = 0;
+    // Holds the picture and the sound where they are, until play.
+    virtual void pause() = 0;
     // Shows the picture due this many seconds after play.
     virtual void update(double seconds) = 0;
     virtual Status status() const = 0;
