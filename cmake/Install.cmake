@@ -67,6 +67,12 @@ install(FILES ${VESSANE_DESKTOP_BUILD}/vessane.fr.6.gz DESTINATION ${CMAKE_INSTA
 install(FILES ${CMAKE_SOURCE_DIR}/data/copyright ${CMAKE_SOURCE_DIR}/NOTICE.md ${VESSANE_DESKTOP_BUILD}/changelog.gz
         DESTINATION ${VESSANE_DOCDIR})
 
+# The package's dates are those of the last commit (SOURCE_DATE_EPOCH, read when the package is
+# made; one set in the environment holds): with the binaries, which keep no folder's path, two
+# builds in two folders give the same package to the byte. Outside a git checkout the dates are
+# the packaging's own.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDates.cmake.in ${CMAKE_BINARY_DIR}/PackageDates.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageDates.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vessane)
 set(CPACK_PACKAGE_VENDOR "Vessane team")

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, builds what a player needs, and starts the game with the arguments given
-# (e.g. --windowed): the game and its resources only, in a Release build of their own (build-play/),
-# without the tests, the benchmarks and the packages only they use, so that it never waits for them
-# nor fights the test build.
+# (e.g. --windowed): the game and its resources only, in a Release build of their own (the `player`
+# preset, build-play/), without the tests, the benchmarks and the packages only they use, so that
+# it never waits for them nor fights the test build.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-VESSANE_PLAYER_BUILD=1 "$here/tools/setup.sh" "$here/build-play" -DCMAKE_BUILD_TYPE=Release \
-  -DVESSANE_TESTS=OFF -DVESSANE_BENCH=OFF
+VESSANE_PLAYER_BUILD=1 "$here/tools/setup.sh" --preset player
 exec "$here/build-play/bin/vessane" "$@"

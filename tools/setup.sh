@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages (when missing), then configures and builds.
-# Usage: tools/setup.sh BUILD_DIR [extra cmake arguments]; VESSANE_PLAYER_BUILD=1 installs only what
-# the game and its resources need.
+# Usage: tools/setup.sh BUILD_DIR [extra cmake arguments], or tools/setup.sh --preset NAME (a
+# configure and build preset of CMakePresets.json); VESSANE_PLAYER_BUILD=1 installs only what the
+# game and its resources need.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
@@ -17,8 +18,8 @@ packages=(
 if [ -z "${VESSANE_PLAYER_BUILD:-}" ]; then
   packages+=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-apps imagemagick ffmpeg clang-format
-    clang-14 libclang-rt-14-dev gdb
+    xvfb xauth xdotool x11-apps x11-utils imagemagick ffmpeg clang-format
+    clang-14 libclang-rt-14-dev gdb git
     desktop-file-utils appstream lintian dpkg-dev file man-db
   )
 fi
@@ -35,7 +36,15 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs="$(nproc)"
+# Twice as many jobs as cores: one waiting on the disk or the linker leaves its core to another.
+jobs=$((2 * $(nproc)))
+cd "$here"
+if [ "$build" = "--preset" ]; then
+  preset="$1"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  exit
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi

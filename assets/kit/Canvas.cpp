@@ -1,5 +1,7 @@
 #include "kit/Canvas.h"
 
+#include <cairo-svg.h>
+
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -10,6 +12,16 @@ Canvas::Canvas(int width, int height)
     , image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
     , context(cairo_create(image))
 {
+}
+
+Canvas::Canvas(const std::string& svgPath, int width, int height)
+    : w(width)
+    , h(height)
+    , image(cairo_svg_surface_create(svgPath.c_str(), width, height))
+    , context(cairo_create(image))
+{
+    // Lengths in pixels, so that the file states the icon's size as the desktop reads it.
+    cairo_svg_surface_set_document_unit(image, CAIRO_SVG_UNIT_PX);
 }
 
 Canvas::~Canvas()
@@ -169,4 +181,13 @@ void writePicture(const std::string& path, int width, int height, const Painter&
     const Canvas canvas(width, height);
     paint(canvas);
     canvas.writePng(path);
+}
+
+void writeScalablePicture(const std::string& path, int width, int height, const Painter& paint)
+{
+    const Canvas canvas(path, width, height);
+    paint(canvas);
+    cairo_surface_finish(canvas.surface());
+    if (cairo_surface_status(canvas.surface()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + path);
 }

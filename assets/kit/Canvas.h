@@ -25,6 +25,9 @@ class Canvas
 {
 public:
     Canvas(int width, int height);
+    // A canvas whose drawing is kept in shapes, written to an SVG file as the canvas ends: the
+    // helpers below that read pixels (grain) cannot be used on it.
+    Canvas(const std::string& svgPath, int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -70,6 +73,8 @@ using Painter = std::function<void(const Canvas& canvas)>;
 
 // A picture of the given size drawn by the painter, written as PNG.
 void writePicture(const std::string& path, int width, int height, const Painter& paint);
+// The same drawn in shapes, written as SVG: a picture for any size.
+void writeScalablePicture(const std::string& path, int width, int height, const Painter& paint);
 
 // Where text so measured starts, so that its ink is centred on (x, y).
 Pt centredOn(const cairo_text_extents_t& extents, double x, double y);

@@ -22,8 +22,9 @@ public:
     explicit CommandLine(const std::vector<std::string>& arguments);
     CommandLine(int argc, const char* const* argv);
 
-    // For any request but to play: prints the usage or the version on out (status 0), or the one
-    // line about an unknown argument on err (status 2). Returns the process's status.
+    // For any request but to play: prints the usage or the version on out (status 0; 1, with a
+    // line on err, when out cannot take it), or the one line about an unknown argument on err
+    // (status 2), the argument shown escaped and cut short. Returns the process's status.
     int answer(std::ostream& out, std::ostream& err) const;
 
     Request request = Request::Play;

@@ -9,6 +9,7 @@
 #include "core/SaveFile.h"
 #include "core/Settings.h"
 #include "data/Ids.h"
+#include "data/Resources.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourceFile.h"
 #include "resources/SoundDevice.h"
@@ -16,6 +17,7 @@
 #include "screens/Intro.h"
 #include "screens/Options.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Err.hpp>
 
 #include <cstdlib>
@@ -61,6 +63,8 @@ int runGame(bool fullscreen)
     chooseSoundOutput();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     GameWindow window("Vessane", desktop, fullscreen);
+    if (sf::Image icon; ResourceFile::load(icon, resource::file::windowIcon))
+        window.showIcon(icon);
     setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = &window;

@@ -34,6 +34,8 @@ void GameWindow::create()
                                   static_cast<int>(videoMode.height - mode.height) / 2});
     }
     renderWindow.setMouseCursorVisible(false);
+    if (icon.getSize().x > 0)
+        renderWindow.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
     // The game reads what is held, not typed: a key held down is one press, not a stream of them.
     renderWindow.setKeyRepeatEnabled(false);
     // The cap alone paces the game (pace), and vertical synchronisation stays off (a new window's
@@ -44,6 +46,12 @@ void GameWindow::create()
     // core to redraw a still picture.
     InputDevice::current().windowMade(renderWindow);
     exposure.watch(renderWindow.getSystemHandle());
+}
+
+void GameWindow::showIcon(const sf::Image& picture)
+{
+    icon = picture;
+    renderWindow.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }
 
 // The window's own frame limit waits only after a display; the game's frames that show nothing new

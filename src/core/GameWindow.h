@@ -2,6 +2,7 @@
 
 #include "core/WindowExposure.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Clock.hpp>
@@ -18,6 +19,9 @@ public:
     GameWindow(const std::string& title, sf::VideoMode mode, bool startFullscreen = true);
 
     void create();
+    // The picture the desktop shows for the window (its task bar, its switcher): kept, and given
+    // again to every window the game makes (F5 makes a new one).
+    void showIcon(const sf::Image& picture);
     // The mouse mapped from window pixels to world coordinates through the world view.
     sf::Vector2f pointer() const;
     // The window's size out of fullscreen: the largest 16:9 size within nine tenths of the
@@ -49,5 +53,6 @@ public:
 
 private:
     sf::Clock frameClock;
+    sf::Image icon;
     WindowExposure exposure;
 };

@@ -97,11 +97,13 @@ ZoneOutline::ZoneOutline(const sf::Image& mask, sf::Color colour)
 {
     const sf::Vector2u size = mask.getSize();
     const std::uint8_t* pixels = mask.getPixelsPtr();
+    // Compared byte by byte where they lie: SFML's comparison of colours is a call of its
+    // library's, and a mask has two million pixels to compare for each zone.
     auto painted = [&](int x, int y)
     {
         const std::uint8_t* p =
             pixels + (static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4;
-        return sf::Color(p[0], p[1], p[2], p[3]) == colour;
+        return p[0] == colour.r && p[1] == colour.g && p[2] == colour.b && p[3] == colour.a;
     };
     auto found = gridOf(static_cast<int>(size.x), static_cast<int>(size.y), 0, painted);
     if (found.cells.empty())

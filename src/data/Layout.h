@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -134,6 +135,12 @@ constexpr Point flightTarget{1855, 75};
 // The dialogue frame at the bottom of the view, shared by the answer box.
 constexpr int dialogWidth = 1700;
 constexpr int dialogHeight = 250;
+// Where the answer box's two answers start, in the left half of the frame: a third of the way
+// above and below its middle.
+constexpr Point firstAnswer{viewCentre.x - dialogWidth / 4.f,
+                            viewHeight - dialogHeight / 2.f - dialogHeight / 6.f};
+constexpr Point secondAnswer{viewCentre.x - dialogWidth / 4.f,
+                             viewHeight - dialogHeight / 2.f + dialogHeight / 6.f};
 // Every speaker icon has this size; its top stands 66 px above the dialogue frame. A name shown
 // instead stands this far into the frame from its top-left corner.
 constexpr int iconSize = 200;
@@ -249,6 +256,8 @@ constexpr float arrowUpY = 275;
 constexpr float arrowDownY = 570;
 constexpr float digitX[3] = {840, 955, 1070};
 constexpr float digitY = 749;
+// The number the mother wrote on her arm, which opens the chest.
+constexpr std::array<int, 3> chestCode{7, 4, 9};
 constexpr unsigned digitSize = 150;
 constexpr Point chestButton{viewCentre.x, 690};
 } // namespace house

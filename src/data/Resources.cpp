@@ -131,12 +131,13 @@ std::vector<Resource> byPath()
          Size{static_cast<unsigned>(lc::grethel.width), static_cast<unsigned>(lc::grethel.height)}},
         {C::none, "", file::glueOnShelf},
         {C::none, "", file::dancer, sheet({&lc::dancerStrip, 1})},
+        {C::none, "", file::windowIcon, Size{128, 128}},
     };
 }
 
 constexpr unsigned desktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
-// The icon theme's folders hold the icon of each size under the game's name.
+// The icon theme's folders hold the icon of each size under the game's name, and the scalable one.
 std::vector<Resource> desktopIcons()
 {
     // Written once, and kept as long as the table that points at them.
@@ -154,6 +155,9 @@ std::vector<Resource> desktopIcons()
     for (std::size_t i = 0; i < paths.size(); ++i)
         rows.push_back(
             {C::desktopIcons, "", paths[i].c_str(), Size{desktopIconSizes[i], desktopIconSizes[i]}});
+    static const std::string scalable =
+        std::string("../Resources/icons/hicolor/scalable/apps/") + appId + ".svg";
+    rows.push_back({C::desktopIcons, "", scalable.c_str()});
     return rows;
 }
 

@@ -25,8 +25,9 @@ enum class Catalogue
     fonts,
     // Loaded by whoever needs it, by its path.
     none,
-    // The game's icon at the desktop's usual sizes: installed beside the game for the desktop's
-    // menus, never read by the game. Its rows' bounds are the icon's sizes.
+    // The game's icon at the desktop's usual sizes, and drawn in shapes for any size: installed
+    // beside the game for the desktop's menus, never read by the game. The pictures' bounds are
+    // the icon's sizes; the scalable one has none.
     desktopIcons,
 };
 
@@ -158,6 +159,8 @@ constexpr const char* grethelOnBike = "../Resources/_Game/Textures/Charactere/Gr
 constexpr const char* grethelCaged = "../Resources/_Game/Textures/Background/CORVILLE-Grethel.png";
 constexpr const char* glueOnShelf = "../Resources/_Game/Textures/Items/glue.png";
 constexpr const char* dancer = "../Resources/_Game/Textures/Background/Sprite-twerk.png";
+// The game's icon on its own window, which the desktop shows in its task bar and switcher.
+constexpr const char* windowIcon = "../Resources/WindowIcon.png";
 } // namespace file
 
 namespace font

@@ -88,6 +88,9 @@ inline constexpr const char* usage =
 // The one line about an argument the game does not know.
 inline constexpr const char* unknownArgument =
     N_("vessane: unknown argument '%s' (vessane --help lists the options)");
+// The one line when the usage or the version cannot be written (a full disk), with the reason.
+inline constexpr const char* usageUnwritten = N_("vessane: the usage cannot be written (%s)");
+inline constexpr const char* versionUnwritten = N_("vessane: the version cannot be written (%s)");
 } // namespace commandLine
 
 // The words painted into the pictures: the generator paints each picture once in every language,

@@ -1,6 +1,7 @@
 #include "dialogue/AnswerBox.h"
 
 #include "core/Language.h"
+#include "core/ViewPoint.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
 #include "dialogue/Narrator.h"
@@ -29,8 +30,8 @@ AnswerBox::AnswerBox()
     const float bottom = layout::viewHeight;
     box.setPosition(centre, bottom - h / 2.f);
     question = answerLine({centre, bottom - h + 5.f});
-    firstAnswer = answerLine({centre - w / 4.f, bottom - h / 2.f - h / 6.f});
-    secondAnswer = answerLine({centre - w / 4.f, bottom - h / 2.f + h / 6.f});
+    firstAnswer = answerLine(viewPoint(layout::frame::firstAnswer));
+    secondAnswer = answerLine(viewPoint(layout::frame::secondAnswer));
 }
 
 void AnswerBox::setQuestion(const std::string& text)

@@ -22,7 +22,7 @@ class Expo_livingRoom : public GameScene
 {
 public:
     // The number the mother wrote on her arm opens the chest.
-    static constexpr std::array<int, 3> chestCode{7, 4, 9};
+    static constexpr std::array<int, 3> chestCode = layout::house::chestCode;
 
     // The room's states, each as the story goes.
     enum class Light

@@ -11,6 +11,7 @@
 #include "data/Languages.h"
 #include "data/Layout.h"
 #include "data/Resources.h"
+#include "platform/sfe/FilmModule.h"
 #include "resources/ResourcePath.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,25 @@ const Places cabaret = {"cabaret"};
 
 using resource::Catalogue;
 
+fs::path buildFolder()
+{
+    return fs::path(ResourcePath::binaryFolder()).parent_path();
+}
+
+// The film module, where the game looks for it, from the resource folder: a file of the tree like
+// the resources, damaged and forged like them.
+std::string filmModule()
+{
+    return "../" + fs::relative(sfe::FilmModule::path(), buildFolder()).string();
+}
+
+// The module among the resources damaged in turn.
+const ResourceEntry& filmModuleEntry()
+{
+    static const ResourceEntry entry{filmModule(), ResourceEntry::Video};
+    return entry;
+}
+
 std::string itemPicture(int item)
 {
     return resourceFile(item::rows[static_cast<std::size_t>(item)].picture);
@@ -121,9 +141,14 @@ std::map<std::string, Places> placesOfEachFile()
     add(resourceFile(resource::sound::click), {"menu", "opening"});
     add(resourceFile(resource::sound::backClick), {"options"});
     add(resourceFile(resource::file::normalCursor), {"menu", "trap"});
+    // Read as the game's binary starts, before any place the tours visit: the end-to-end test of
+    // damaged resources starts the binary with it damaged.
+    add(resourceFile(resource::file::windowIcon), {"intro"});
     add(resourceFile(resource::file::magnifierCursor), {"menu", "trap"});
-    // The films are played to their end: a damaged one must end too.
+    // The films are played to their end: a damaged one must end too. Without the module that
+    // plays them they count as missing.
     add(resourceFile(resource::file::openingFilm), {"opening-whole"});
+    add(filmModule(), {"opening-whole", "credits-whole"});
     add(resourceFile(resource::file::creditsFilm), {"credits-whole"});
     add(sheetOf(speaker::hansel), {"trap"});
     add(resourceFile(resource::file::trapMask), {"trap"});
@@ -241,9 +266,9 @@ void linkOrCopy(const fs::path& original, const fs::path& copy)
         fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
 }
 
-// One worker's resource tree beside a copy of the tour, and the damage done to it. Files of the
-// tree are hard links to the build's: a damaged file is unlinked before it is written, so the
-// build's own file never changes.
+// One worker's resource tree beside a copy of the tour and the film module, and the damage done
+// to it. Files of the tree are hard links to the build's: a damaged file is unlinked before it is
+// written, so the build's own file never changes.
 class DamagedTree
 {
 public:
@@ -264,6 +289,9 @@ public:
         }
         fs::copy_file(tour, root / "bin" / "damage_tour");
         fs::permissions(root / "bin" / "damage_tour", fs::perms::owner_all);
+        const fs::path module = root / "Resources" / filmModule();
+        fs::create_directories(module.parent_path());
+        linkOrCopy(originals / filmModule(), module);
     }
 
     fs::path tour() const { return root / "bin" / "damage_tour"; }
@@ -430,11 +458,6 @@ struct Tally
     double seconds = 0;
 };
 
-fs::path buildFolder()
-{
-    return fs::path(ResourcePath::binaryFolder()).parent_path();
-}
-
 TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
 {
     const fs::path resources = buildFolder() / "Resources";
@@ -445,8 +468,11 @@ TEST(DamagedResources, EveryFileInTurnMissingEmptyTruncatedOrGarbage)
 
     std::vector<Job> jobs;
     for (const Damage damage : damages)
+    {
         for (const ResourceEntry& entry : resourceManifest())
             jobs.push_back({&entry, damage});
+        jobs.push_back({&filmModuleEntry(), damage});
+    }
 
     // An X server without -noreset starts afresh whenever its last client leaves, and a tour
     // starting in that moment finds no display: the test stays a client from first to last.
@@ -586,6 +612,12 @@ TEST(DamagedResources, ForgedFilesCountAsMissing)
          "a named pipe",
          nullptr,
          Forgery::Pipe},
+        {filmModule(), {"intro", "menu", "opening"}, "a named pipe", nullptr, Forgery::Pipe},
+        {filmModule(), {"intro", "menu", "opening"}, "a folder", nullptr, Forgery::Folder},
+        {filmModule(),
+         {"intro", "menu", "opening"},
+         "its ELF header alone",
+         [](const Bytes& module) { return Bytes(module.begin(), module.begin() + 64); }},
         {resourceFile(resource::file::trapMask),
          {"intro", "menu", "opening", "trap"},
          "a 40-byte 23170 x 23170 PSD",
@@ -622,13 +654,16 @@ TEST(DamagedResources, ForgedFilesCountAsMissing)
         const Outcome outcome = runTour(tree, forgery.places, "forged");
         tree.restore(forgery.path);
         const std::string named = forgery.path + " as " + forgery.what;
-        const bool blockedWrongly = outcome.blocked() && !mayBlockPlay(manifestEntry(forgery.path).kind);
+        const ResourceEntry::Kind kind =
+            forgery.path == filmModule() ? ResourceEntry::Video : manifestEntry(forgery.path).kind;
+        const bool blockedWrongly = outcome.blocked() && !mayBlockPlay(kind);
         EXPECT_TRUE(outcome.clean() && !blockedWrongly) << named << ": " << outcome.describe();
         // One line each time the file is read: a room built twice reads its own pictures twice.
         std::istringstream lines(outcome.log);
         std::set<std::string> naming;
         for (std::string line; std::getline(lines, line);)
-            if (line.find("Resources/" + forgery.path) != std::string::npos)
+            if (line.find(fs::path("Resources/" + forgery.path).lexically_normal().string()) !=
+                std::string::npos)
                 naming.insert(line);
         EXPECT_EQ(naming.size(), 1u) << named << ": " << outcome.describe();
         EXPECT_LE(outcome.peakKilobytes, allowedKilobytes)

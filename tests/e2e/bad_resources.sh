@@ -8,6 +8,8 @@ rm -rf "$out"
 mkdir -p "$out/tree/bin"
 cp "$game" "$out/tree/bin/"
 cp -r "$(dirname "$game")/../Resources" "$out/tree/Resources"
+# The film module, so that the damaged film reaches the player.
+cp -r "$(dirname "$game")/../lib" "$out/tree/lib"
 res="$out/tree/Resources"
 
 missing() { rm -f "$res/$1"; }
@@ -29,12 +31,13 @@ missing "_Game/Textures/Charactere/hansel attaché.png"
 garbage "_Game/Musics/La maison.ogg"
 empty "_Game/Textures/DialogBox.png"
 garbage "Shaders/LightShader.frag"
+truncated "WindowIcon.png"
 
 start_game "$out/tree/bin/$(basename "$game")" "$out/console.txt" "$out"
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 0.5
 screenshot "$out/menu.png"
-click 400 170
+click "${menu_play[@]}"
 wait_for_line "[Game]" 1 30
 wait_for_line "Expo trap constructor" 1 120
 sleep 0.5
@@ -47,4 +50,5 @@ press_key Escape
 wait_exit 20
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
+grep -q "WindowIcon.png" "$console.err" || fail "no line names the damaged window icon: $(cat "$console.err")"
 echo "bad resources: OK"

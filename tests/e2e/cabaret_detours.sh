@@ -4,7 +4,8 @@
 # aside on either side of the door, a "Partir" clicked where it no longer shows, the rescue left
 # open for the motorbike's question, the motorbike's question left open while Grethel is freed, a
 # line left in the bar; then Grethel on the motorbike and the good ending.
-# Spots on the screen are "X Y" pairs, split into click's two arguments on purpose.
+# Spots on the screen are "X Y" pairs, split into click's two arguments on purpose; where things
+# are comes from the game's data layer (common.sh reads it), as arrays.
 # shellcheck disable=SC2086,SC2046
 source "$(dirname "$0")/lib/common.sh"
 game="$1"
@@ -81,8 +82,7 @@ slot_of() {
   local index
   index=$(bag_items | grep -nxF -m1 -- "$1" | cut -d: -f1)
   [ -n "$index" ] || fail "'$1' is not in the bag"
-  awk -v i=$((index - 1)) 'BEGIN { c = i % 2; r = int(i / 2) % 3; b = int(i / 6)
-    printf "%d %d\n", (b ? 1100 : 620) + 199.5 * c, 328 + 156 * r }'
+  echo "${slot_xs[index - 1]} ${slot_ys[index - 1]}"
 }
 
 # ---- What the player does ----
@@ -128,7 +128,7 @@ put_away() {
     look
     nothing_shown && return 0
     if question_shown; then
-      click $second_answer
+      click "${second_answer[@]}"
     else
       click "$1" "$2"
     fi
@@ -176,13 +176,11 @@ use_once() {
 house_spot="1500 300"
 street_spot="960 200"
 bar_spot="1000 300"
-first_answer="580 930"
-second_answer="600 1013"
 
 start_game "$game" "$out/console.txt" /tmp
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 0.5
-until_line "[Game]" 1 click 400 170
+until_line "[Game]" 1 click "${menu_play[@]}"
 wait_for_line "Init inventory" 1 120
 wait_for_line "Expo trap constructor" 1 5
 
@@ -198,7 +196,7 @@ frame_shown || fail "Hansel does not leave the trap"
 # In the living room, the flashlight.
 until_line "Lampe torche -> was added in inventory" 1 eval "close_lines $house_spot; click 1554 600"
 # The receipt found, then picked up.
-until_line "Facture -> was added in inventory" 1 eval "close_lines $house_spot; click 501 648"
+until_line "Facture -> was added in inventory" 1 eval "close_lines $house_spot; click ${receipt_object[*]}"
 
 # The chest: each wheel turned to the number on the mother's arm, one seen step at a time.
 close_lines $house_spot
@@ -219,12 +217,17 @@ turn_wheel() {
     done
   done
 }
-turn_wheel 845 570 3
-turn_wheel 960 275 4
-turn_wheel 1075 570 1
-screenshot "$out/chest-749.png"
-click 960 690
-until_line "Clé -> was added in inventory" 1 eval "close_lines $house_spot; click 1120 450"
+# From 0 to the code, each wheel the short way round.
+for wheel in 0 1 2; do
+  if [ "${chest_code[wheel]}" -gt 5 ]; then
+    turn_wheel "${wheel_xs[wheel]}" "$arrow_down_y" $((10 - chest_code[wheel]))
+  else
+    turn_wheel "${wheel_xs[wheel]}" "$arrow_up_y" "${chest_code[wheel]}"
+  fi
+done
+screenshot "$out/chest-code.png"
+click "${chest_button[@]}"
+until_line "Clé -> was added in inventory" 1 eval "close_lines $house_spot; click ${house_key[*]}"
 # Ready to go: the key in hand opens the door.
 use_on "Clé" 240 420 $house_spot
 wait_for_line "Intersection 1 constructor" 1 15
@@ -232,19 +235,19 @@ wait_for_line "Intersection 1 constructor" 1 15
 # The first crossing: Slayer's growl leads to the grandmothers.
 for _ in 1 2 3; do
   close_lines $street_spot
-  click 415 627
+  click "${slayer[@]}"
   read_until_question $street_spot && break
 done
-until_line "petit chaperon rouge constructor" 1 click $first_answer
+until_line "petit chaperon rouge constructor" 1 click "${first_answer[@]}"
 
 # The grandmothers' street: the one who knows the way leads to the third crossing.
 for _ in 1 2 3 4; do
   look
   if question_shown; then
-    click $first_answer
+    click "${first_answer[@]}"
   else
     close_lines $street_spot
-    click 1350 696
+    click "${normal_grandmother[@]}"
   fi
   until_seen 3 at_the_third_crossing && break
 done
@@ -252,7 +255,7 @@ at_the_third_crossing || fail "the grandmother did not lead to the third crossin
 screenshot "$out/third-crossing.png"
 
 # The third crossing: the flute off the poster for the piper, who leads to the cabaret.
-until_line "Flûte -> was added in inventory" 1 eval "close_lines $street_spot; click 850 500"
+until_line "Flûte -> was added in inventory" 1 eval "close_lines $street_spot; click ${poster[*]}"
 use_on "Flûte" 960 200 $street_spot
 for _ in $(seq 1 40); do
   look
@@ -267,14 +270,14 @@ screenshot "$out/cabaret.png"
 
 go_in() {
   for _ in 1 2 3; do
-    click 126 586
+    click "${cabaret_door[@]}"
     until_seen 20 in_the_bar && return 0
   done
   fail "the door does not open"
 }
 go_out() {
   for _ in 1 2 3; do
-    click 1836 112
+    click "${bar_exit[@]}"
     until_seen 5 in_the_street && return 0
   done
   fail "the bar cannot be left"
@@ -282,12 +285,12 @@ go_out() {
 
 go_in
 screenshot "$out/bar.png"
-until_line "Somnifère -> was added in inventory" 1 click 1816 867
-until_line "Poison -> was added in inventory" 1 click 1884 354
-until_line "Tournevis -> was added in inventory" 1 click 1857 744
-use_on "Somnifère" 88 674 $bar_spot
-use_on "Tournevis" 612 859 $bar_spot
-use_on "Poison" 1193 675 $bar_spot
+for item in Somnifère Poison Tournevis; do
+  until_line "$item -> was added in inventory" 1 click ${bar_items[$item]}
+done
+for item in "${bear_items[@]}"; do
+  use_on "$item" ${bear_zones[$item]} $bar_spot
+done
 until_line "Clé de la moto des 7 lieues -> was added in inventory" 1 eval "close_lines $bar_spot; click $bar_spot"
 screenshot "$out/bears-out.png"
 
@@ -295,14 +298,14 @@ screenshot "$out/bears-out.png"
 
 ask_motorbike() {
   for _ in 1 2 3; do
-    click 1361 712
+    click "${motorbike[@]}"
     until_seen 5 question_shown && return 0
   done
   fail "the motorbike asks nothing"
 }
 ask_grethel() {
   for _ in 1 2 3; do
-    click 1596 679
+    click "${grethel_zone[@]}"
     until_seen 5 question_shown && return 0
   done
   fail "Grethel is not asked for"
@@ -314,13 +317,13 @@ go_out
 ask_motorbike
 question_words "$out/motorbike-question-words.png"
 screenshot "$out/1-motorbike-question.png"
-click $second_answer
+click "${second_answer[@]}"
 for _ in 1 2 3 4; do
   put_away $street_spot
   take_in_hand "Clé de la moto des 7 lieues"
-  click 1361 712
+  click "${motorbike[@]}"
   until_seen 5 question_shown || continue
-  click $first_answer
+  click "${first_answer[@]}"
   until_seen 5 question_shown && ! same_question "$out/motorbike-question-words.png" && break
 done
 if ! question_shown || same_question "$out/motorbike-question-words.png"; then
@@ -334,12 +337,12 @@ nothing_shown || fail "the second question followed Hansel into the bar"
 ask_grethel
 question_words "$out/rescue-question-words.png"
 same_question "$out/second-question-words.png" && fail "Grethel's question did not show"
-click $second_answer
+click "${second_answer[@]}"
 until_seen 5 nothing_shown || fail "\"Attendre\" left the rescue question open"
 go_out
 look
 nothing_shown || fail "a question followed Hansel into the street"
-click $first_answer
+click "${first_answer[@]}"
 sleep 1
 look
 in_the_street || fail "a click where \"Partir\" was left the cabaret"
@@ -348,7 +351,7 @@ screenshot "$out/1-no-hidden-partir.png"
 ask_motorbike
 same_question "$out/motorbike-question-words.png" || fail "the motorbike asked something else"
 screenshot "$out/1-motorbike-asks-again.png"
-click $second_answer
+click "${second_answer[@]}"
 until_seen 5 nothing_shown || fail "\"Attendre\" left the motorbike's question open"
 
 # 2. The rescue question left open in the bar, the motorbike's question outside put aside: back
@@ -360,13 +363,13 @@ look
 nothing_shown || fail "the rescue question followed Hansel into the street"
 ask_motorbike
 same_question "$out/motorbike-question-words.png" || fail "the motorbike asked something else"
-click $second_answer
+click "${second_answer[@]}"
 until_seen 5 nothing_shown || fail "\"Attendre\" left the motorbike's question open"
 go_in
 ask_grethel
 same_question "$out/rescue-question-words.png" || fail "Grethel's question is not asked again"
 screenshot "$out/2-rescue-asked-again.png"
-click $second_answer
+click "${second_answer[@]}"
 until_seen 5 nothing_shown || fail "\"Attendre\" left the rescue question open"
 
 # 3. The motorbike's question left open outside; inside, the rescue begun, left with Hansel's line
@@ -377,7 +380,7 @@ go_in
 look
 nothing_shown || fail "the motorbike's question followed Hansel into the bar"
 ask_grethel
-click $first_answer
+click "${first_answer[@]}"
 until_seen 5 line_shown || fail "\"La libérer\" said nothing"
 screenshot "$out/3-rescue-begun.png"
 go_out
@@ -389,7 +392,7 @@ screenshot "$out/3-bag-opens-after-the-door.png"
 until_line "Close inventory" $(($(count_of "Close inventory") + 1)) press_key i
 go_in
 ask_grethel
-click $first_answer
+click "${first_answer[@]}"
 click_until "Grethel -> was added in inventory" 1 $bar_spot
 close_lines $bar_spot
 # Freed, she is in the bag.
@@ -401,7 +404,7 @@ go_out
 ask_motorbike
 same_question "$out/motorbike-question-words.png" || fail "the motorbike asked something else"
 screenshot "$out/3-motorbike-asks-again.png"
-click $second_answer
+click "${second_answer[@]}"
 until_seen 5 nothing_shown || fail "\"Attendre\" left the motorbike's question open"
 
 # ---- The good ending ----
@@ -410,8 +413,8 @@ until_seen 5 nothing_shown || fail "\"Attendre\" left the motorbike's question o
 seat_once() {
   put_away $street_spot
   take_in_hand "Grethel"
-  click 1361 712
-  until_seen 5 question_shown && click $first_answer
+  click "${motorbike[@]}"
+  until_seen 5 question_shown && click "${first_answer[@]}"
 }
 until_line "Grethel was delete from inventory" 1 seat_once
 sleep 0.5
@@ -419,9 +422,9 @@ screenshot "$out/grethel-on-the-motorbike.png"
 for _ in 1 2 3 4; do
   put_away $street_spot
   take_in_hand "Clé de la moto des 7 lieues"
-  click 1361 712
+  click "${motorbike[@]}"
   until_seen 5 question_shown || continue
-  click $first_answer
+  click "${first_answer[@]}"
   until_seen 5 on_black && break
 done
 on_black || fail "the ride did not end the game well"
@@ -429,19 +432,11 @@ sleep 8
 screenshot "$out/victory.png"
 # After the narration and the credits, the menu loads again.
 wait_for_line "Add a loader" 3 120
-wait_for_line "Remove a loader" 3 60
+wait_for_menu 60 3
 sleep 0.5
 screenshot "$out/menu-again.png"
 
-# Escape held while the mouse moves, so that some frame sees it even on a busy machine.
-xdotool keydown Escape
-for _ in $(seq 1 20); do
-  xdotool mousemove_relative -- 1 0
-  sleep 0.1
-  kill -0 "$game_pid" 2>/dev/null || break
-done
-xdotool keyup Escape
-wait_exit 20
+leave_game
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 echo "cabaret detours: OK"

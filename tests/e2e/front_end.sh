@@ -7,7 +7,7 @@ mkdir -p "$out"
 
 # Started from another working directory: the game finds its resources beside its binary.
 start_game "$game" "$out/console.txt" /tmp
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 in_order "[Intro]" "Add a loader" "[Loading] Begin..." "[Loading] Every - Font..." "[Loading] End" \
   "Remove a loader" "Add a loader" "Remove a loader"
 # The three buttons stand out from the calm left third of the background.
@@ -15,23 +15,21 @@ menu_drawn() {
   local top
   screenshot "$out/menu.png"
   brighter "$out/menu.png" 0.03 || return 1
-  for top in 123 440 756; do
-    brighter "$out/menu.png" 0.05 "380x90+210+$((top + 3))" || return 1
+  for top in "${menu_button_tops[@]}"; do
+    brighter "$out/menu.png" 0.05 "380x90+$((menu_button_left + 10))+$((top + 3))" || return 1
   done
 }
 eventually 30 menu_drawn || fail "the menu is black or misses a button (see $out/menu.png)"
 
 # OPTIONS opens on a tap too (the knob below is found only on the options screen).
-quick_click 400 487
+quick_click "${menu_options[@]}"
 sleep 1
 screenshot "$out/options.png"
 [ "$(grep -c '^music : ' "$out/console.txt")" -eq 0 ] || fail "volume printed before any drag"
 
 # The music knob hangs from the middle of its bar at 50 %: grab it and drag it right.
-bar_x=300
-read -r bar_w bar_h < <(identify -format "%w %h" "$(dirname "$game")/../Resources/_Menu/Textures/SoundBar.png")
-knob_x=$((bar_x + bar_w / 2))
-knob_y=$((350 + bar_h / 2 + 20))
+knob_x=$((music_bar[0] + music_bar_size[0] / 2))
+knob_y=$((music_bar[1] + music_bar_size[1] / 2 + 20))
 drag_knob() {
   local step
   xdotool mousemove "$knob_x" "$knob_y"

@@ -27,24 +27,10 @@ retry() {
   fail "no '$text' (x$count) after three tries of: $*"
 }
 
-# leave: holds Escape while the mouse moves, so that some frame polls an event with Escape held
-# even on a busy machine; then the game's exit status.
-leave() {
-  local step
-  xdotool keydown Escape
-  for step in $(seq 1 20); do
-    xdotool mousemove_relative -- 1 0
-    sleep 0.1
-    kill -0 "$game_pid" 2>/dev/null || break
-  done
-  xdotool keyup Escape
-  wait_exit 20
-}
-
 start_game "$game" "$out/console.txt" /tmp
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 0.5
-retry "[Game]" 1 click 400 170
+retry "[Game]" 1 click "${menu_play[@]}"
 wait_for_line "Game intro constructor" 1 30
 in_order "[Game]" "Game intro constructor"
 
@@ -92,7 +78,7 @@ retry "Open inventory" 2 press_key i
 sleep 0.3
 screenshot "$out/inventory-full.png"
 
-leave
+leave_game
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 
@@ -100,13 +86,13 @@ status=$?
 # the first run kept is forgotten, and the menu shows JOUER where it was.
 rm -rf "$XDG_DATA_HOME"
 start_game "$game" "$out/console-video-escape.txt" /tmp
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 0.5
-retry "[Game]" 1 click 400 170
+retry "[Game]" 1 click "${menu_play[@]}"
 wait_for_line "Game intro constructor" 1 30
 sleep 1
 grep -qxF "Init inventory" "$console" && echo "SKIP: the opening video ended before Escape"
-leave
+leave_game
 status=$?
 [ "$status" -eq 0 ] || fail "leaving during the video ended with status $status"
 echo "game screen: OK"

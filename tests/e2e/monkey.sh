@@ -246,11 +246,11 @@ look_init "$resources" "$out/look"
 route_init "$resources"
 start_game "$game" "$out/console.txt" /tmp
 started=$SECONDS
-wait_for_line "Remove a loader" 2 90
+wait_for_menu 90
 retry_play=0
 until printed "[Game]"; do
   [ $retry_play -lt 5 ] || fail "the menu's play button took no click"
-  click 400 170
+  click "${menu_play[@]}"
   wait_until 10 printed "[Game]"
   retry_play=$((retry_play + 1))
 done
@@ -324,16 +324,8 @@ done
 [ $later -gt 0 ] || fail "the monkey reached none of the streets"
 printf '%s\n' "${reached[@]}" | grep -qx cabaret_street || say "WARNING: the monkey did not reach the cabaret"
 
-# Escape held while the pointer moves, so that some frame sees it even on a busy machine.
 note "key Escape"
-xdotool keydown Escape
-for _ in $(seq 1 30); do
-  xdotool mousemove_relative -- 1 0
-  sleep 0.1
-  kill -0 "$game_pid" 2>/dev/null || break
-done
-xdotool keyup Escape
-wait_exit 10
+leave_game 10
 status=$?
 [ $status -eq 0 ] || fail "the game ended on Escape with status $status"
 say "monkey: OK"

@@ -31,9 +31,9 @@ recorded() {
 
 # The menu music starts as the menu's task opens the device, that is as the recording begins.
 start_game "$game" "$out/console.txt" /tmp
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 3
-click 400 170
+click "${menu_play[@]}"
 wait_for_line "[Game]" 1 30
 # The opening video starts as its screen's construction ends, just after this line.
 wait_for_line "Game intro constructor" 1 60

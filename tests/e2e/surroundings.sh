@@ -59,8 +59,8 @@ one_line "$out/no-glx.err" "has no OpenGL (GLX)"
 # No sound device: the menu, the opening film and the first room play, and the error stream
 # holds the line saying so and little else (a failing device wrote megabytes a second).
 ALSOFT_DRIVERS=no-such-driver start_game "$game" "$out/silent.txt" /tmp
-wait_for_line "Remove a loader" 2 60
-click 400 170
+wait_for_menu
+click "${menu_play[@]}"
 wait_for_line "Expo trap constructor" 1 120
 sleep 2
 press_key Escape

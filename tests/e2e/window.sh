@@ -20,18 +20,25 @@ hold() {
 }
 
 start_game "$game" "$out/console.txt" /tmp
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 sleep 0.5
-click 400 170
+click "${menu_play[@]}"
 wait_for_line "Expo trap constructor" 1 120
 sleep 0.5
 game_window=$(xdotool search --name '^Vessane$' | head -n 1)
 [ -n "$game_window" ] || fail "no window named Vessane"
+# The desktop entry names the window's class, so that the desktop ties the window to the entry,
+# and the window shows the game's icon.
+class=$(xprop -id "$game_window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+entry="$(dirname "$0")/../../data/io.github.vessane.desktop"
+[ -n "$class" ] && grep -qxF "StartupWMClass=$class" "$entry" || fail "the window's class '$class' is not the entry's"
+xprop -id "$game_window" _NET_WM_ICON | grep -q "Icon (128 x 128)" ||
+  fail "the window shows no icon of 128 x 128: $(xprop -id "$game_window" _NET_WM_ICON | head -c 200)"
 
 # Another program's window takes the focus.
 xlogo -geometry 200x200+0+0 &
 other_pid=$!
-trap 'kill $other_pid 2>/dev/null' EXIT
+trap 'kill $other_pid 2>/dev/null; own_display_stop' EXIT
 other_window=$(xdotool search --sync --class xlogo | head -n 1)
 
 # I held in the game, let go in the other window: the next I in the game opens the bag again.

@@ -34,6 +34,11 @@ for size in 16 22 24 32 48 64 128 256 512; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ "$(identify -format %wx%h "$icon")" = "${size}x${size}" ] || fail "the ${size} px icon is not ${size} px"
 done
+# The scalable icon: SVG, square, drawn in shapes (no picture of pixels inside).
+svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+file -b "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "the scalable icon is not SVG: $(file -b "$svg")"
+grep -q '<svg[^>]* width="200px" height="200px"' "$svg" || fail "the scalable icon is not square: $(head -c 300 "$svg")"
+! grep -q '<image' "$svg" || fail "the scalable icon holds a picture of pixels"
 
 # The desktop entry, the metainfo and the two together with their icon, as a software centre reads
 # them; the newest release is this version; the man page renders without a warning.
@@ -58,9 +63,23 @@ MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/vessane.6.gz" >"$out/man.t
   fail "the man page does not render"
 [ ! -s "$out/man.err" ] || fail "the man page: $(cat "$out/man.err")"
 grep -q -- "--windowed" "$out/man.txt" || fail "the man page does not name --windowed"
+# Its sections in the order of man-pages(7) (the keys after the options), the short option and
+# every variable the game reads.
+sections=$(zcat "$prefix/share/man/man6/vessane.6.gz" | sed -n 's/^\.SH //p' | tr '\n' '/')
+[ "$sections" = "NAME/SYNOPSIS/DESCRIPTION/OPTIONS/KEYS/EXIT STATUS/ENVIRONMENT/FILES/SEE ALSO/" ] ||
+  fail "the man page's sections are out of order: $sections"
+for word in -h HOME XDG_CONFIG_HOME DISPLAY; do
+  grep -qw -- "$word" "$out/man.txt" || fail "the man page does not name $word"
+done
 MANWIDTH=80 man --warnings -l "$prefix/share/man/fr/man6/vessane.6.gz" >"$out/man-fr.txt" 2>"$out/man-fr.err" ||
   fail "the French man page does not render"
 [ ! -s "$out/man-fr.err" ] || fail "the French man page: $(cat "$out/man-fr.err")"
+sections=$(zcat "$prefix/share/man/fr/man6/vessane.6.gz" | sed -n 's/^\.SH //p' | tr '\n' '/')
+[ "$sections" = 'NOM/SYNOPSIS/DESCRIPTION/OPTIONS/TOUCHES/"CODE DE RETOUR"/ENVIRONNEMENT/FICHIERS/"VOIR AUSSI"/' ] ||
+  fail "the French man page's sections are out of order: $sections"
+for word in -h HOME XDG_CONFIG_HOME DISPLAY; do
+  grep -qw -- "$word" "$out/man-fr.txt" || fail "the French man page does not name $word"
+done
 
 # The command line, without a display: the usage and the version open no window.
 # expect NAME STATUS ARGUMENT...: the game given these arguments ends by itself with this status.
@@ -81,11 +100,21 @@ expect unknown 2 --bogus
 [ ! -s "$out/unknown.out" ] || fail "an unknown argument printed $(cat "$out/unknown.out")"
 [ "$(wc -l <"$out/unknown.err")" -eq 1 ] && grep -qF -- "'--bogus'" "$out/unknown.err" ||
   fail "an unknown argument: $(cat "$out/unknown.err")"
+# A refused argument of 100 KB holding an escape reaches the terminal as one short line of text.
+expect escaped 2 "$(printf -- '--\033[2J')$(head -c 100000 /dev/zero | tr '\0' x)"
+[ "$(wc -l <"$out/escaped.err")" -eq 1 ] && [ "$(wc -c <"$out/escaped.err")" -lt 200 ] &&
+  ! grep -q $'\033' "$out/escaped.err" && grep -qF -- "'--\x1b[2Jxxx" "$out/escaped.err" ||
+  fail "a long argument with an escape: $(head -c 300 "$out/escaped.err" | cat -v)"
+# The usage into a full disk is an error.
+(cd / && timeout 20 env -u DISPLAY "$game" --help) >/dev/full 2>"$out/full.err"
+status=$?
+[ "$status" -eq 1 ] && grep -qxF "vessane: the usage cannot be written (No space left on device)" "$out/full.err" ||
+  fail "--help into a full disk: status $status, $(cat "$out/full.err")"
 
 # The slider's knob: where its lantern shows on a screenshot, and where a volume puts it.
-bar_x=300
-bar_w=1300
-knob_y=380
+bar_x=${music_bar[0]}
+bar_w=${music_bar_size[0]}
+knob_y=$((music_bar[1] + music_bar_size[1] / 2 + 10))
 # knob_in SHOT: the x of the brightest column under the bar, and its brightness (0 to 255): the
 # lantern's is well over 100, the menu's night under the same place never is.
 knob_in() {
@@ -106,8 +135,8 @@ more_music_than() { [ "$(music_lines)" -gt "$1" ]; }
 last_volume() { grep '^music : ' "$console" | tail -n 1 | cut -d' ' -f3; }
 # open_options SHOT: from the menu, once it is up; the mouse is then moved away from the sliders.
 open_options() {
-  wait_for_line "Remove a loader" 2 60
-  click 400 487
+  wait_for_menu
+  click "${menu_options[@]}"
   xdotool mousemove 1800 600
   eventually 30 options_shown "$1" || fail "the options never showed (see $1)"
 }
@@ -189,7 +218,7 @@ windowed() {
 }
 eventually 30 windowed || fail "--windowed opened no window named Vessane"
 echo "$geometry" | grep -q "Geometry:1728x972" || fail "--windowed: not the 1728 x 972 window: $geometry"
-wait_for_line "Remove a loader" 2 60
+wait_for_menu
 press_key Escape
 wait_exit 20 || fail "the windowed game ended with an error"
 
@@ -197,8 +226,8 @@ wait_exit 20 || fail "the windowed game ended with an error"
 # its opening film, counted as missing, to the first room.
 mv "$prefix/lib/games/vessane/film.so" "$out/film.so"
 start_game "$game" "$out/no-film.txt" /
-wait_for_line "Remove a loader" 2 60
-click 400 170
+wait_for_menu
+click "${menu_play[@]}"
 wait_for_line "Init inventory" 1 60
 press_key Escape
 wait_exit 20 || fail "the game without its film module ended with an error"

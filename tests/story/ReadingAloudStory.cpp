@@ -1,5 +1,6 @@
 #include "CabaretStory.h"
 #include "ErrorLines.h"
+#include "FreshProcess.h"
 #include "Loudness.h"
 #include "WaveFile.h"
 
@@ -201,6 +202,9 @@ TEST_F(ReadingAloudStory, WithReadingOffNothingIsRead)
 
 TEST_F(ReadingAloudStory, AMissingVoiceIsOneLineAndTheGameGoesOnSilent)
 {
+    // The voices are looked for when the worker starts, once per process.
+    if (!inProcessOfItsOwn())
+        return;
     const fs::path empty = fs::path(testOutputFolder()) / ("no-voices-" + std::to_string(getpid()));
     fs::create_directories(empty);
     ErrorLines errors;
@@ -287,7 +291,7 @@ void waitForRecording(const std::string& recording, std::size_t frames)
 
 // OpenAL Soft's wave driver records what the game plays, into a file of the folder named. The
 // driver is chosen when the process first opens the device, so each case runs in a process of its
-// own (as ctest runs every test).
+// own.
 std::string recordInto(const std::string& name)
 {
     const fs::path folder = fs::path(testOutputFolder()) / name;
@@ -306,6 +310,8 @@ class ReadingAloudHeard : public ::testing::TestWithParam<bool>
 
 TEST_P(ReadingAloudHeard, TheOpeningLineIsHeardWhileItTypesOnlyWithReadingOn)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const bool reading = GetParam();
     const std::string recording = recordInto(reading ? "reading-aloud-on" : "reading-aloud-off");
     Harness harness;
@@ -370,6 +376,8 @@ Stretch framesAlongTheRecording(Harness& harness, const std::string& recording, 
 // then ducked under a voice turned down to nothing, then under the voice heard.
 TEST(VoiceOverMusic, TheVoiceStandsAtLeastEightLUOverTheDuckedMusic)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const std::string recording = recordInto("voice-over-music");
     Harness harness;
     Game& game = harness.startGame();

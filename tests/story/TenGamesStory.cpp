@@ -1,3 +1,4 @@
+#include "FreshProcess.h"
 #include "Harness.h"
 
 #include "data/Ids.h"
@@ -32,11 +33,19 @@ template <class Screen> bool showing(const Harness& harness)
     return dynamic_cast<Screen*>(&harness.screen()) != nullptr;
 }
 
-// From the menu: "JOUER", the house, the cabaret, the good ending, the credits, the menu again.
-void playOneGame(Harness& harness)
+// The menu shown, once its task has loaded what it shows and started its music, which a busy
+// machine takes a while to do.
+Menu& loadedMenu(const Harness& harness)
 {
     auto& menu = harness.screenAs<Menu>();
     waitForLoading(menu);
+    return menu;
+}
+
+// From the menu: "JOUER", the house, the cabaret, the good ending, the credits, the menu again.
+void playOneGame(Harness& harness)
+{
+    auto& menu = loadedMenu(harness);
     harness.frame();
     const sf::FloatRect play = menu.buttons[0].load()->sprite.getGlobalBounds();
     harness.click(play.left + play.width / 2.f, play.top + play.height / 2.f);
@@ -55,6 +64,8 @@ void playOneGame(Harness& harness)
 // Ten games in a row leave memory where the first left it, and only the menu's music playing.
 TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
 {
+    if (!inProcessOfItsOwn())
+        return;
     // Mesa's software renderer hands the drawing to its own threads in scenes, adds scenes whenever
     // those threads fall behind (on a busy machine) and keeps them until the window closes: some
     // 40 MB that say nothing about the game. Drawing on the game's thread, it needs only one.
@@ -67,6 +78,7 @@ TEST(TenGames, MemoryStaysAndNoMusicIsLeftPlaying)
     for (int game = 2; game <= 10; ++game)
         playOneGame(harness);
     [[maybe_unused]] const long afterTenth = residentBytes();
+    loadedMenu(harness);
     // AddressSanitizer's allocator keeps freed blocks aside for a while and does not follow the
     // game's memory policy: there the memory says nothing about the game.
 #ifndef __SANITIZE_ADDRESS__

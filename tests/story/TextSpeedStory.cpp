@@ -157,11 +157,12 @@ const Narration narrations[] = {
 TEST_P(TextSpeedStory, EveryNarrationStaysLongEnoughToBeRead)
 {
     const TextManager::Speed speed = GetParam();
-    TextManager::speed = speed;
     for (const Narration& narration : narrations)
     {
         SCOPED_TRACE(narration.what);
+        // Each harness gives the player's choices back at its end: the speed is chosen anew.
         Harness harness(0.01f);
+        TextManager::speed = speed;
         harness.startGame();
         const TextManager& text = narration.typed.show(harness);
         int frames = 0;

@@ -1,13 +1,16 @@
 #include "ForgedFiles.h"
 
+#include "PngFile.h"
+
 #include <zlib.h>
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
 namespace forged
 {
+using png::putBig;
+
 namespace
 {
 struct Page
@@ -57,20 +60,6 @@ void putLittle(Bytes& bytes, std::size_t at, std::uint64_t value, int size)
         bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
-void putBig(Bytes& bytes, std::uint64_t value, int size)
-{
-    for (int i = size - 1; i >= 0; --i)
-        bytes.push_back(static_cast<char>(value >> (8 * i)));
-}
-
-void putChunk(Bytes& png, const std::string& type, const Bytes& data)
-{
-    putBig(png, data.size(), 4);
-    Bytes typed(type.begin(), type.end());
-    typed.insert(typed.end(), data.begin(), data.end());
-    png.insert(png.end(), typed.begin(), typed.end());
-    putBig(png, crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())), 4);
-}
 } // namespace
 
 Bytes oggStatingLength(Bytes ogg, std::int64_t samples)
@@ -110,36 +99,8 @@ Bytes psdStating(unsigned width, unsigned height)
 
 Bytes greyPng(unsigned width, unsigned height)
 {
-    Bytes png = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
-    Bytes header;
-    putBig(header, width, 4);
-    putBig(header, height, 4);
-    header.insert(header.end(), {8, 0, 0, 0, 0}); // 8-bit grey, no interlace
-    putChunk(png, "IHDR", header);
-
-    // Each row is its filter byte and its grey pixels, fed to the compressor a row at a time.
-    Bytes row(width + 1, '\x80');
-    row[0] = 0;
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_COMPRESSION);
-    Bytes compressed;
-    std::array<char, 1 << 16> out;
-    for (unsigned y = 0; y <= height; ++y)
-    {
-        const bool last = y == height;
-        stream.next_in = reinterpret_cast<Bytef*>(row.data());
-        stream.avail_in = last ? 0 : static_cast<uInt>(row.size());
-        do
-        {
-            stream.next_out = reinterpret_cast<Bytef*>(out.data());
-            stream.avail_out = static_cast<uInt>(out.size());
-            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            compressed.insert(compressed.end(), out.data(), out.data() + (out.size() - stream.avail_out));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    putChunk(png, "IDAT", compressed);
-    putChunk(png, "IEND", {});
-    return png;
+    const Bytes grey(width, '\x80');
+    return png::file(
+        width, height, png::Colour::grey, [&](unsigned) { return grey.data(); }, Z_BEST_COMPRESSION);
 }
 } // namespace forged

@@ -1,24 +1,40 @@
 #include "Harness.h"
 
+#include "PngFile.h"
+
 #include "Program.h"
+#include "characters/CharacterManager.h"
 #include "core/FrameTimeManager.h"
 #include "core/GameManager.h"
 #include "core/MemoryPolicy.h"
+#include "core/MgnController.h"
 #include "data/Ids.h"
 #include "data/Layout.h"
+#include "dialogue/AnswerBox.h"
+#include "dialogue/MessageBox.h"
+#include "dialogue/Narrator.h"
+#include "dialogue/TextManager.h"
 #include "game/Game.h"
+#include "game/HUD.h"
+#include "game/MouseManager.h"
+#include "items/Inventory.h"
 #include "resources/ALoader.h"
 #include "resources/FontManager.h"
+#include "resources/LanguageSwitch.h"
 #include "resources/LoadingScreen.h"
 #include "resources/ResourcePath.h"
+#include "resources/SoundManager.h"
 #include "resources/TextureManager.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -33,11 +49,49 @@ public:
 protected:
     void draw(sf::RenderTarget&, sf::RenderStates) const override {}
 };
+
+// Every case of a test binary starts where a fresh process would, though they all run in one: the
+// managers of a game made anew and the frame clock at zero. Only what a process loads once and
+// keeps stays: the catalogues of pictures, sounds and fonts, and the narrator, whose worker lives
+// as long as the process (a case that needs one never turned on runs in a process of its own).
+void startAfresh()
+{
+    GameManager::renew();
+    LoadingScreen::renew();
+    MgnController::renew();
+    Inventory::renew();
+    HUD::renew();
+    MouseManager::renew();
+    MessageBox::renew();
+    AnswerBox::renew();
+    CharacterManager::renew();
+    FrameTimeManager::currentTime = 0.f;
+    FrameTimeManager::previousTime = 0.f;
+    FrameTimeManager::deltaTime = 0.f;
+}
+
+// What a case may choose for the player before its harness starts (the text speed, how Tab
+// works, the volumes, reading aloud, the language) goes back, at its end, to what a player has
+// before any settings are read, in French; nothing plays any more.
+void putThePlayersChoicesBack()
+{
+    LanguageSwitch::to(language::french);
+    Narrator* narrator = Narrator::getInstance();
+    narrator->setReadingAloud(false);
+    narrator->voice.reset();
+    SoundManager::stopAll();
+    SoundManager* sounds = SoundManager::getInstance();
+    sounds->musicVolume = 50.f;
+    sounds->soundVolume = 50.f;
+    TextManager::speed = TextManager::Speed::normal;
+    HUD::hotspotsKey = HUD::HotspotsKey::held;
+}
 } // namespace
 
 Harness::Harness(float frameStep)
     : step(frameStep)
 {
+    startAfresh();
     // A story plays in French whatever the developer's locale, and in another language only when
     // it asks for one: the environment's language is what the settings fall back on.
     setenv("LANGUAGE", "fr", 1);
@@ -59,7 +113,7 @@ Harness::Harness(float frameStep)
     gameWindow->listensForExposure = false;
     gameWindow->renderWindow.setVerticalSyncEnabled(false);
     frameTarget = std::make_unique<sf::RenderTexture>();
-    frameTarget->create(layout::viewWidth / 4, layout::viewHeight / 4);
+    frameTarget->create(layout::viewWidth / 16, layout::viewHeight / 16);
     setUpProgram();
     GameManager* manager = GameManager::getInstance();
     manager->window = gameWindow.get();
@@ -75,7 +129,12 @@ Harness::Harness(float frameStep)
 
 Harness::~Harness()
 {
-    GameManager::getInstance()->shutDown();
+    // A case that quit while a loader ran, where the end of the program gave up waiting for it, lets
+    // it finish here: the next case makes the managers anew, and with them the screen the loader
+    // writes into.
+    while (!GameManager::getInstance()->shutDown())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    putThePlayersChoicesBack();
     std::cout.rdbuf(realConsole);
     if (echoConsoleAtEnd)
         std::cout << captured.str();
@@ -245,9 +304,16 @@ sf::Image Harness::capture() const
     return target.getTexture().copyToImage();
 }
 
+// Written with zlib's quickest level: SFML's own writer takes a third of a second a screenshot.
 void Harness::screenshot(const std::string& name) const
 {
-    capture().saveToFile(testOutputFolder() + "/" + name + ".png");
+    const sf::Image seen = capture();
+    const sf::Vector2u size = seen.getSize();
+    const auto* pixels = reinterpret_cast<const char*>(seen.getPixelsPtr());
+    const png::Bytes file = png::file(
+        size.x, size.y, png::Colour::rgba,
+        [&](unsigned row) { return pixels + std::size_t{4} * size.x * row; }, Z_BEST_SPEED);
+    std::ofstream(testOutputFolder() + "/" + name + ".png", std::ios::binary).write(file.data(), file.size());
 }
 
 std::string testOutputFolder()

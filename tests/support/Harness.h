@@ -116,8 +116,9 @@ private:
     ManualTimeSource* clock;
     ScriptedInput* devices;
     std::unique_ptr<GameWindow> gameWindow;
-    // Every frame is drawn here, a quarter of the view's size, so that drawing runs each frame
-    // at a sixteenth of the cost; capture() draws at full size.
+    // Every frame is drawn here, a sixteenth of the view's width: the drawing runs each frame, all
+    // of it, with next to no pixels to fill (Mesa's software renderer spends its time on pixels);
+    // capture() draws at full size.
     std::unique_ptr<sf::RenderTexture> frameTarget;
     std::ostringstream captured;
     std::streambuf* realConsole;

@@ -20,7 +20,17 @@ std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size)
 Wave readWave(const std::string& path, bool withSamples)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (withSamples)
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    else
+    {
+        // The header alone, which the driver writes in the file's first bytes: a recording read
+        // again and again while it grows is never read whole.
+        bytes.resize(4096);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
     Wave wave;
     for (std::size_t at = 12; at + 8 <= bytes.size();)
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,42 @@ TEST(CommandLine, EachLineGivesItsRequestStatusAndOutput)
         {
             EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << line;
         }
+    }
+}
+
+// A refused argument reaches the terminal as text it only shows: its escapes, line breaks and
+// bytes that are no UTF-8 written out, the rest as typed, and a long one cut short.
+TEST(CommandLine, ARefusedArgumentIsShownEscapedAndCut)
+{
+    const std::string longOne = "--" + std::string(131070, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"--fenêtré", "'--fenêtré'"},
+        {"--\x1b[2Jcleared", "'--\\x1b[2Jcleared'"},
+        {"two\nlines\t", "'two\\x0alines\\x09'"},
+        {"back\\slash", "'back\\\\slash'"},
+        {"\xc3(\xff\xc2\x9b", "'\\xc3(\\xff\\xc2\\x9b'"},
+        {longOne, "'--" + std::string(58, 'x') + "... (131072 bytes)'"},
+    };
+    for (const auto& [argument, shown] : cases)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(CommandLine({argument}).answer(out, err), 2);
+        EXPECT_EQ(err.str(), "vessane: unknown argument " + shown + " (vessane --help lists the options)\n");
+    }
+}
+
+// The usage or the version that cannot be written (a full disk) is an error, said on err.
+TEST(CommandLine, AnAnswerThatCannotBeWrittenEndsWithStatusOne)
+{
+    for (const char* request : {"--help", "--version"})
+    {
+        std::ofstream full("/dev/full");
+        ASSERT_TRUE(full.is_open());
+        std::ostringstream err;
+        EXPECT_EQ(CommandLine({request}).answer(full, err), 1) << request;
+        const std::string what = request == std::string("--help") ? "usage" : "version";
+        EXPECT_EQ(err.str(), "vessane: the " + what + " cannot be written (No space left on device)\n");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ErrorLines.h"
+#include "FreshProcess.h"
 #include "ManualTimeSource.h"
 #include "Mp4Boxes.h"
 #include "WaveFile.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -877,9 +880,11 @@ TEST_F(MovieTest, DestroyingAPlayingMovieStopsItsSound)
 // to half a second ahead of it and waits there: what the recording holds by then is the tone from
 // 1 s to about 1.42 s (the last chunk of 2048 samples that starts within the lead), however slowly
 // the machine ran. The driver is chosen when the process first opens the device, so this test
-// needs a process of its own (as ctest runs every test).
+// needs a process of its own.
 TEST(MovieSound, TheSoundIsHeardInTime)
 {
+    if (!inProcessOfItsOwn())
+        return;
     auto manual = std::make_unique<ManualTimeSource>();
     ManualTimeSource* clock = manual.get();
     TimeSource::install(std::move(manual));
@@ -951,14 +956,44 @@ TEST(MovieSound, TheSoundIsHeardInTime)
     EXPECT_NEAR(crossings, 88, 6);
 }
 
+namespace
+{
+// The path of a library this process has loaded, from its name.
+std::string loadedLibrary(const std::string& name)
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+    {
+        const std::size_t slash = line.find('/');
+        if (slash != std::string::npos && fs::path(line.substr(slash)).filename() == name)
+            return line.substr(slash);
+    }
+    return name;
+}
+} // namespace
+
 // The film module is loaded from beside the game's binary; anything else at its place is refused
-// with the loader's own reason, and the films then count as missing.
+// with the reason, and the films then count as missing. What is no whole library is refused
+// before the loader maps it: a module cut short would kill the game inside the loader, and a
+// named pipe would block it for good.
 TEST_F(MovieTest, OnlyTheFilmModuleMakesPlayers)
 {
     const std::string text = clips.file("film.so");
-    // Longer than an ELF header, so that the loader reads it and finds it is none.
+    // Longer than an ELF header, so that it is read and found to be none.
     std::ofstream(text) << std::string(16, '-') << " this is not a library, whatever its name says "
                         << std::string(16, '-') << "\n";
+    std::ifstream module(sfe::FilmModule::path(), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(module)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 65536u);
+    const auto cut = [&](const char* name, std::size_t size)
+    {
+        const std::string path = clips.file(name);
+        std::ofstream(path, std::ios::binary) << whole.substr(0, size);
+        return path;
+    };
+    const std::string pipe = clips.file("pipe.so");
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     const struct
     {
         const char* what;
@@ -966,8 +1001,15 @@ TEST_F(MovieTest, OnlyTheFilmModuleMakesPlayers)
         const char* reason;
     } refused[] = {
         {"missing", clips.file("missing.so"), "No such file"},
-        {"not a library", text, "invalid ELF header"},
-        {"a library without the entry", "libm.so.6", "undefined symbol: vessane_film_player_maker"},
+        {"not a library", text, "not an ELF file"},
+        {"empty", cut("empty.so", 0), "not an ELF file"},
+        {"its header alone", cut("header.so", 64), "cut short"},
+        {"cut in half", cut("half.so", whole.size() / 2), "cut short"},
+        {"its last byte missing", cut("short.so", whole.size() - 1), "cut short"},
+        {"a named pipe", pipe, "not a regular file"},
+        {"a folder", clips.file(""), "not a regular file"},
+        {"a library without the entry", loadedLibrary("libm.so.6"),
+         "undefined symbol: vessane_film_player_maker"},
     };
     for (const auto& c : refused)
     {

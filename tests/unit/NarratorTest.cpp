@@ -1,4 +1,5 @@
 #include "ErrorLines.h"
+#include "FreshProcess.h"
 
 #include "core/Language.h"
 #include "data/Ids.h"
@@ -14,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-// Each test runs in a process of its own, so each meets a narrator that was never turned on.
+// Each test runs in a process of its own, so that each meets a narrator that was never turned on.
 // These tests also run under ThreadSanitizer.
 namespace
 {
@@ -51,6 +52,8 @@ std::size_t threadCount()
 
 TEST(Narrator, SaysTheLatestTextAtTheEffectsVolume)
 {
+    if (!inProcessOfItsOwn())
+        return;
     SoundManager::getInstance()->soundVolume = 30.f;
     narrator().setReadingAloud(true);
     narrator().read("Une ligne remplacée dans la même image.");
@@ -99,6 +102,8 @@ TEST(Narrator, ReadsInTheVoiceOfTheLanguageSpoken)
 
 TEST(Narrator, AVoiceMadeForATextAlreadyReplacedIsNeverPlayed)
 {
+    if (!inProcessOfItsOwn())
+        return;
     narrator().setReadingAloud(true);
     narrator().read(soup);
     narrator().update();
@@ -114,6 +119,8 @@ TEST(Narrator, AVoiceMadeForATextAlreadyReplacedIsNeverPlayed)
 
 TEST(Narrator, SilenceAndAHiddenBoxStopTheVoice)
 {
+    if (!inProcessOfItsOwn())
+        return;
     narrator().setReadingAloud(true);
     bool shown = true;
     narrator().read(soup, &shown);
@@ -197,6 +204,8 @@ TEST(Narrator, WhatShowsWhileTheGuideSpeaksFollowsIt)
 
 TEST(Narrator, OffItStartsNoThreadAndMakesNoSound)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const std::size_t threads = threadCount();
     bool shown = true;
     narrator().read(soup, &shown);
@@ -211,6 +220,8 @@ TEST(Narrator, OffItStartsNoThreadAndMakesNoSound)
 
 TEST(Narrator, WithoutItsVoiceItSaysSoOnceAndStaysSilent)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const fs::path empty = fs::temp_directory_path() / ("vessane-no-voices-" + std::to_string(getpid()));
     fs::create_directories(empty);
     ErrorLines errors;
@@ -231,6 +242,8 @@ TEST(Narrator, WithoutItsVoiceItSaysSoOnceAndStaysSilent)
 
 TEST(Narrator, SaysWhatThePlayerReadsWithoutTheLayout)
 {
+    if (!inProcessOfItsOwn())
+        return;
     const struct
     {
         const char* shown;

@@ -1,5 +1,6 @@
 #include "ErrorConsole.h"
 #include "ForgedFiles.h"
+#include "FreshProcess.h"
 #include "Harness.h"
 
 #include "data/Resources.h"
@@ -192,9 +193,12 @@ TEST(ResourceFile, ARefusedEffectHoldsNoSamples)
 }
 
 // Without a sound device the game plays into OpenAL's silent output: one line says so, and a
-// music then plays without a message; with one, nothing changes.
+// music then plays without a message; with one, nothing changes. The device is chosen when the
+// process first opens it, so this test needs a process of its own.
 TEST(SoundDevice, WithoutOneTheGamePlaysSilently)
 {
+    if (!inProcessOfItsOwn())
+        return;
     setenv("ALSOFT_DRIVERS", "null", 1);
     {
         const ErrorConsole console;

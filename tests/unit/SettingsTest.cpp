@@ -13,10 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -183,19 +186,42 @@ TEST(Settings, ASaveThatFailsLeavesTheOldFileWhole)
     EXPECT_EQ(contentsOf(file), old);
 }
 
-// The player's file follows XDG_CONFIG_HOME, and ~/.config when it is unset or not absolute.
+// The player's file follows XDG_CONFIG_HOME, and ~/.config when it is unset or not absolute; the
+// home is HOME, or the password database's when HOME is unset or not absolute: never the working
+// directory.
 TEST(Settings, ThePlayersFileIsInTheConfigFolder)
 {
-    const std::string config = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("HOME", "/home/player", 1);
-    setenv("XDG_CONFIG_HOME", "/tmp/elsewhere", 1);
-    EXPECT_EQ(Settings::playerFile(), "/tmp/elsewhere/vessane/settings.ini");
-    setenv("XDG_CONFIG_HOME", "relative/folder", 1);
-    EXPECT_EQ(Settings::playerFile(), "/home/player/.config/vessane/settings.ini");
-    unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(Settings::playerFile(), "/home/player/.config/vessane/settings.ini");
-    setenv("HOME", home.c_str(), 1);
-    if (!config.empty())
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string database = std::string(user->pw_dir) + "/.config/vessane/settings.ini";
+    struct Case
+    {
+        const char* config;
+        const char* home;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"/tmp/elsewhere", "/home/player", "/tmp/elsewhere/vessane/settings.ini"},
+        {"relative/folder", "/home/player", "/home/player/.config/vessane/settings.ini"},
+        {nullptr, "/home/player", "/home/player/.config/vessane/settings.ini"},
+        {nullptr, nullptr, database},
+        {"", "", database},
+        {nullptr, "relative/home", database},
+    };
+    const char* const names[] = {"XDG_CONFIG_HOME", "HOME"};
+    std::optional<std::string> kept[2];
+    for (int i = 0; i < 2; ++i)
+        if (const char* value = std::getenv(names[i]))
+            kept[i] = value;
+    const auto put = [&](int i, const char* value)
+    { value ? setenv(names[i], value, 1) : unsetenv(names[i]); };
+    for (const Case& c : cases)
+    {
+        put(0, c.config);
+        put(1, c.home);
+        EXPECT_EQ(Settings::playerFile(), c.file) << "XDG_CONFIG_HOME " << (c.config ? c.config : "unset")
+                                                  << ", HOME " << (c.home ? c.home : "unset");
+    }
+    for (int i = 0; i < 2; ++i)
+        put(i, kept[i] ? kept[i]->c_str() : nullptr);
 }

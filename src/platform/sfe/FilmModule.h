@@ -19,7 +19,9 @@ public:
     // Where the module lies, from the binary's own folder: the same path in the build tree and
     // once installed.
     static std::string path();
-    // Loads the module at path: its maker, or none and the loader's reason in why.
+    // Loads the module at path: its maker, or none and the reason in why. Like every resource, the
+    // module is looked at before it is loaded: what is not a regular file holding the whole
+    // shared library its headers describe is refused without being opened by the loader.
     static PlayerMaker load(const std::string& path, std::string& why);
 };
 } // namespace sfe

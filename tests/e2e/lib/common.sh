@@ -1,13 +1,17 @@
 # Shared steps of the end-to-end tests: the real game binary under an X server of its own,
 # driven with xdotool, looked at with xwd, heard through nothing (OpenAL's null driver).
-# A test script sources this file; it re-runs itself under xvfb-run first.
+# A test script sources this file first: it starts the script's own X server, whatever display is
+# set, so that the scripts run side by side.
 
-if [ -z "${VESSANE_E2E_INNER:-}" ]; then
-  export VESSANE_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" bash "$0" "$@"
-fi
-
+unset DISPLAY
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/own-display.sh"
 set -u
+# Where things are in the view (menu_play, first_answer, ...), written by the build from the game's
+# data layer beside the game's binary: the scripts' first argument is the binary or its build folder.
+layout_file="$(realpath -m "$1")"
+[ -d "$layout_file" ] && layout_file="$layout_file/bin/e2e-layout.sh" || layout_file="$(dirname "$layout_file")/e2e-layout.sh"
+# shellcheck source=/dev/null
+source "$layout_file" || { echo "FAIL: no $layout_file: build the tests first" >&2; exit 1; }
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 # The game keeps the player's settings and saved game in folders of the test's own (beside its
 # output, the second argument of every test script), never in ~/.config or ~/.local/share; each
@@ -46,6 +50,25 @@ wait_for_line() {
     [ $SECONDS -lt $deadline ] || fail "no '$1' (x$2) within $3 s"
     sleep 0.1
   done
+}
+
+# wait_for_menu [SECONDS [TIMES]]: waits until the menu's loading task is done (the TIMESth loader
+# removed, 2 by default: the logo's and the menu's), at most SECONDS (60).
+wait_for_menu() {
+  wait_for_line "Remove a loader" "${2:-2}" "${1:-60}"
+}
+
+# leave_game [SECONDS]: Escape held while the pointer moves, so that some frame polls an event with
+# it held even on a busy machine, until the game ends; then the game's exit status (wait_exit's).
+leave_game() {
+  xdotool keydown Escape
+  for _ in $(seq 1 30); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    xdotool mousemove_relative -- 1 0
+    sleep 0.1
+  done
+  xdotool keyup Escape
+  wait_exit "${1:-20}"
 }
 
 # screenshot FILE: the whole screen as PNG.

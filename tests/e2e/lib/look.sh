@@ -132,7 +132,7 @@ house_lit() {
 # read_wheel I: the digit the lock's wheel I shows in the last screenshot, or "?" if unsure.
 read_wheel() {
   local digit score best=99999 second=99999 value="?"
-  convert "$look_dir/shot.xwd" -crop "110x136+$((840 + 115 * $1 - 55))+681" +repage -channel B -separate \
+  convert "$look_dir/shot.xwd" -crop "110x136+$((digit_xs[$1] - 55))+$((digit_y - 68))" +repage -channel B -separate \
     +channel -threshold 60% -trim +repage -gravity center -background black -extent 100x130 \
     "$look_dir/now-wheel.miff"
   for digit in 0 1 2 3 4 5 6 7 8 9; do

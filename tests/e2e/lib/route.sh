@@ -5,30 +5,14 @@
 # Needs common.sh, look.sh and a function note that records what the route does; route_init must
 # run first.
 
-# Where things are, in the 1920 x 1080 view (the fullscreen window covers the screen).
-first_answer=(550 929)
-second_answer=(550 1010)
-bag_return=(1335 800)
-slayer=(415 627)
-normal_grandmother=(1350 696)
-poster=(855 500)
+# Where things are, in the 1920 x 1080 view (the fullscreen window covers the screen), comes from
+# the game's data layer (common.sh reads it: the answers, the characters, the items, the bears'
+# zones, the chest's lock); the house's zones come from the rooms' hit masks (route_init). Below,
+# the spots the route chooses where nothing takes a click.
 sky=(960 200)
-cabaret_door=(126 586)
-motorbike=(1361 712)
-bar_exit=(1836 112)
 bar_stage=(1000 300)
-grethel_zone=(1596 679)
-fallen_rope=(960 870)
-house_key=(1120 450)
-receipt_object=(500 650)
-chest_button=(960 690)
-chest_code=(7 4 9)
 trap_quiet=(200 200)
 living_quiet=(800 250)
-declare -A bar_items=([Somnifère]="1816 867" [Poison]="1884 354" [Tournevis]="1857 744" [Super Glue]="1899 593")
-# Each bear's item and where it goes: the whisky, the chair, the soup.
-bear_items=(Somnifère Tournevis Poison)
-declare -A bear_zones=([Somnifère]="88 674" [Tournevis]="612 859" [Poison]="1193 675")
 
 # route_init RESOURCES: the zones of the two house rooms, read from their hit masks.
 route_init() {
@@ -94,14 +78,13 @@ in_death_scene() {
 carries() { bag | grep -qxF -- "$1"; }
 
 # slot_of NAME: sets slot_x and slot_y to the bag slot of the first item of that name; fails if
-# there is none or it lies beyond the twelve slots.
+# there is none or it lies beyond the bag's slots.
 slot_of() {
   local index
   index=$(bag | grep -nxF -m1 -- "$1" | cut -d: -f1)
-  [ -n "$index" ] && [ "$index" -le 12 ] || return 1
-  index=$((index - 1))
-  slot_x=$(awk "BEGIN { print ($index < 6 ? 620 : 1100) + 199.5 * ($index % 2) }")
-  slot_y=$((328 + 156 * ((index / 2) % 3)))
+  [ -n "$index" ] && [ "$index" -le "${#slot_xs[@]}" ] || return 1
+  slot_x=${slot_xs[index - 1]}
+  slot_y=${slot_ys[index - 1]}
 }
 
 # ---- Acting and waiting ----
@@ -235,12 +218,12 @@ open_lock() {
       turns=$(((chest_code[wheel] - now + 10) % 10))
       [ $turns -eq 0 ] && continue
       ready=0
-      arrow_y=275
+      arrow_y=$arrow_up_y
       if [ $turns -gt 5 ]; then
         turns=$((10 - turns))
-        arrow_y=570
+        arrow_y=$arrow_down_y
       fi
-      for _ in $(seq 1 $turns); do tap $((845 + 115 * wheel)) $arrow_y; done
+      for _ in $(seq 1 $turns); do tap "${wheel_xs[wheel]}" "$arrow_y"; done
     done
     if [ $ready -eq 1 ]; then
       tap "${chest_button[@]}"

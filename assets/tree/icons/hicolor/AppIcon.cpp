@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The game's icon for the desktop's menus, in the hicolor theme at each of its usual sizes: Hansel's
-// worried face under the moon, on a tile of the menu's night with a brass rim.
+// The game's icon for the desktop's menus, in the hicolor theme at each of its usual sizes and in
+// shapes for any size, and on the game's own window: Hansel's worried face under the moon, on a
+// tile of the menu's night with a brass rim.
 
 namespace
 {
@@ -37,14 +38,28 @@ void paintAppIcon(const Canvas& c)
     c.colour(palette::frameBrass);
     cairo_stroke(cr);
 }
+
+// The icon in pixels, a square of that side.
+Generator::Writer pictureOfSide(unsigned side)
+{
+    const int size = static_cast<int>(side);
+    return [size](const std::string& path) { writePicture(path, size, size, paintAppIcon); };
+}
 } // namespace
 
 void addAppIcon(Generator& generator)
 {
     for (const resource::Resource& icon : resource::rowsOf(resource::Catalogue::desktopIcons))
     {
-        const int size = static_cast<int>(icon.bound->width);
-        generator.add(icon.path,
-                      [size](const std::string& path) { writePicture(path, size, size, paintAppIcon); });
+        if (icon.bound)
+            generator.add(icon.path, pictureOfSide(icon.bound->width));
+        else
+            generator.add(icon.path,
+                          [](const std::string& path) {
+                              writeScalablePicture(path, static_cast<int>(units), static_cast<int>(units),
+                                                   paintAppIcon);
+                          });
     }
+    generator.add(resource::file::windowIcon,
+                  pictureOfSide(resource::find(resource::file::windowIcon)->bound->width));
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -27,10 +28,20 @@ FreshRun runThisTestAgain(const std::string& variable, const std::string& value)
     const std::string outputFile = testOutputFolder() + "/fresh-" + fileName + ".txt";
 
     std::vector<std::string> arguments = {"/proc/self/exe", "--gtest_filter=" + name};
+    // The environment, without the shards this process may be one of, which would give the new
+    // process a share of its one test, maybe none.
     std::vector<std::string> variables;
     const std::string prefix = variable + "=";
+    const auto kept = [&](const char* entry)
+    {
+        for (const char* dropped :
+             {prefix.c_str(), "GTEST_TOTAL_SHARDS=", "GTEST_SHARD_INDEX=", "GTEST_SHARD_STATUS_FILE="})
+            if (std::strncmp(entry, dropped, std::strlen(dropped)) == 0)
+                return false;
+        return true;
+    };
     for (char** entry = environ; *entry; ++entry)
-        if (std::strncmp(*entry, prefix.c_str(), prefix.size()) != 0)
+        if (kept(*entry))
             variables.emplace_back(*entry);
     variables.push_back(prefix + value);
     const auto pointers = [](std::vector<std::string>& texts)
@@ -64,4 +75,19 @@ FreshRun runThisTestAgain(const std::string& variable, const std::string& value)
     std::ifstream in(outputFile, std::ios::binary);
     run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return run;
+}
+
+bool inProcessOfItsOwn()
+{
+    const char* const alone = "VESSANE_TEST_ALONE";
+    const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    const bool first =
+        tests.successful_test_count() + tests.failed_test_count() + tests.skipped_test_count() == 0;
+    if (std::getenv(alone) || first)
+        return true;
+    const FreshRun run = runThisTestAgain(alone, "1");
+    EXPECT_TRUE(run.status == 0 && run.output.find("[  PASSED  ] 1 test.") != std::string::npos)
+        << "in a process of its own, the test failed:\n"
+        << run.output;
+    return false;
 }
