@@ -35,6 +35,8 @@ inline constexpr const char* wheels[3] = {N_("la première roue : %s"), N_("la d
 inline constexpr const char* up = N_("%s, monter");
 inline constexpr const char* down = N_("%s, descendre");
 inline constexpr const char* chestButton = N_("ouvrir le coffre");
+// Said after the wheel's name when the wheels show the code: the button has come.
+inline constexpr const char* codeFound = N_("%s. Un bouton apparaît : ouvrir le coffre.");
 } // namespace house
 
 namespace streets

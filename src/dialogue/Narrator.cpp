@@ -72,6 +72,12 @@ void Narrator::read(const std::string& text, const bool* shown)
 {
     if (!readingAloud)
         return;
+    std::cout << "Read: " << spokenText(text) << std::endl;
+    hand(text, shown);
+}
+
+void Narrator::hand(const std::string& text, const bool* shown)
+{
     // The guide's sentence is the answer to a key just pressed: what shows meanwhile comes after.
     if (guiding && sayingNow())
     {
@@ -165,8 +171,8 @@ void Narrator::pause()
 void Narrator::resume()
 {
     silence();
-    if (interrupted && (!interruptedShown || *interruptedShown))
-        read(*interrupted, interruptedShown);
+    if (readingAloud && interrupted && (!interruptedShown || *interruptedShown))
+        hand(*interrupted, interruptedShown);
     interrupted.reset();
     interruptedShown = nullptr;
 }
@@ -211,7 +217,8 @@ void Narrator::update()
     }
     if (announcement && !busy())
     {
-        read(*announcement);
+        // Written on the console as the guide's already.
+        hand(*announcement, nullptr);
         announcement.reset();
     }
     std::optional<Speech> ready;

@@ -26,7 +26,9 @@ public:
 
     // The text shown now, read in place of whatever was read before; while the guide says a
     // sentence, read after it instead. shown, when given, is the flag of the box that shows it: the
-    // voice stops once that box is hidden, and a text that was to follow is dropped.
+    // voice stops once that box is hidden, and a text that was to follow is dropped. Written on the
+    // console after "Read: ", on one line, as the voice says it: what a player who does not see the
+    // screen hears, the lines' clues included, for the helpers that play by ear.
     void read(const std::string& text, const bool* shown = nullptr);
     // A sentence of the spoken guide, which tells a player who does not see the screen what is
     // chosen or shown: read in place of whatever was read, and written on the console after
@@ -93,6 +95,8 @@ private:
     };
 
     void play(Speech speech);
+    // read() without writing the text again: a text said again at resume.
+    void hand(const std::string& text, const bool* shown);
     // Hands over a text in place of whatever was read, as the guide's own sentence or not.
     void start(const std::string& text, const bool* shown, bool fromGuide);
     // Stops the voice and drops the text still being made.

@@ -247,7 +247,8 @@ void Expo_livingRoom::turnWheels()
                 continue;
             digits[i] = (digits[i] + step) % 10;
             digitTexts[i].setString(std::to_string(digits[i]));
-            Narrator::getInstance()->guide(wheelName(i));
+            Narrator::getInstance()->guide(
+                digits == chestCode ? translated(guide::house::codeFound, wheelName(i)) : wheelName(i));
         }
     }
 }

@@ -355,8 +355,12 @@ TEST_P(WholeGoodEnding, WithTheKeysAlone)
             for (int i = 0; i < std::abs(turns[wheel]); ++i)
             {
                 player.click(turns[wheel] > 0 ? living.arrowsUp[wheel] : living.arrowsDown[wheel]);
-                player.expectHeard(
-                    translated(guide::house::wheels[wheel], std::to_string(living.digits[wheel])));
+                const std::string wheelSaid =
+                    translated(guide::house::wheels[wheel], std::to_string(living.digits[wheel]));
+                // The turn that shows the code says that the chest's button has come.
+                player.expectHeard(living.digits == Expo_livingRoom::chestCode
+                                       ? translated(guide::house::codeFound, wheelSaid)
+                                       : wheelSaid);
             }
         for (std::size_t wheel = 0; wheel < 3; ++wheel)
             EXPECT_EQ(living.digitTexts[wheel].getString(),

@@ -83,6 +83,9 @@ TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplace
     player.askMotorbike();
     EXPECT_EQ(heard(), firstQuestion + "\nPartir avec la moto.\nAttendre.")
         << "one text: the question, then each answer";
+    // On the console too, on one line as the voice says it, for the helpers that play by ear.
+    EXPECT_TRUE(harness.printed("Read: " +
+                                Narrator::spokenText(firstQuestion + "\nPartir avec la moto.\nAttendre.")));
 
     // Without the key, Hansel's remark takes the question's place; it is read as it types.
     player.clickFirstAnswer();
