@@ -58,6 +58,7 @@ void Narrator::setReadingAloud(bool on)
     {
         silence();
         announcement.reset();
+        unlogged.reset();
     }
     readingAloud = on;
     if (on && !workerStarted)
@@ -72,7 +73,9 @@ void Narrator::read(const std::string& text, const bool* shown)
 {
     if (!readingAloud)
         return;
-    std::cout << "Read: " << spokenText(text) << std::endl;
+    // Written once the frame hands it over: of the texts set in one frame (a question, then each
+    // of its answers), the last alone is said.
+    unlogged = spokenText(text);
     hand(text, shown);
 }
 
@@ -236,6 +239,11 @@ void Narrator::update()
             why = failure;
     }
     waiting.reset();
+    if (unlogged)
+    {
+        std::cout << "Read: " << *unlogged << std::endl;
+        unlogged.reset();
+    }
     if (!why.empty())
     {
         std::cerr << why << std::endl;

@@ -27,8 +27,8 @@ public:
     // The text shown now, read in place of whatever was read before; while the guide says a
     // sentence, read after it instead. shown, when given, is the flag of the box that shows it: the
     // voice stops once that box is hidden, and a text that was to follow is dropped. Written on the
-    // console after "Read: ", on one line, as the voice says it: what a player who does not see the
-    // screen hears, the lines' clues included, for the helpers that play by ear.
+    // console after "Read: " at the frame's end, on one line, as the voice says it: what a player who does
+    // not see the screen hears, the lines' clues included, for the helpers that play by ear.
     void read(const std::string& text, const bool* shown = nullptr);
     // A sentence of the spoken guide, which tells a player who does not see the screen what is
     // chosen or shown: read in place of whatever was read, and written on the console after
@@ -118,6 +118,8 @@ private:
     bool workerStarted = false;
     bool failureReported = false;
     std::optional<Said> waiting;
+    // The text read last in this frame, for the console.
+    std::optional<std::string> unlogged;
     const bool* shownFlag = nullptr;
     std::deque<std::string> guided;
     std::optional<std::string> announcement;

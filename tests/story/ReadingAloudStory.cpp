@@ -20,7 +20,10 @@
 #include <fstream>
 #include <numbers>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -80,12 +83,19 @@ protected:
 TEST_F(ReadingAloudStory, LinesAndQuestionsAreReadAsTheyShowUntilClosedOrReplaced)
 {
     narrator().setReadingAloud(true);
+    harness.consoleSinceLastCall();
     player.askMotorbike();
     EXPECT_EQ(heard(), firstQuestion + "\nPartir avec la moto.\nAttendre.")
         << "one text: the question, then each answer";
-    // On the console too, on one line as the voice says it, for the helpers that play by ear.
-    EXPECT_TRUE(harness.printed("Read: " +
-                                Narrator::spokenText(firstQuestion + "\nPartir avec la moto.\nAttendre.")));
+    // On the console too, once, on one line as the voice says it, for the helpers that play by ear.
+    std::istringstream printed(harness.consoleSinceLastCall());
+    std::vector<std::string> read;
+    for (std::string line; std::getline(printed, line);)
+        if (line.rfind("Read: ", 0) == 0)
+            read.push_back(line);
+    EXPECT_EQ(read,
+              std::vector<std::string>{
+                  "Read: " + Narrator::spokenText(firstQuestion + "\nPartir avec la moto.\nAttendre.")});
 
     // Without the key, Hansel's remark takes the question's place; it is read as it types.
     player.clickFirstAnswer();
