@@ -102,21 +102,21 @@ void Menu::handleInput()
 void Menu::draw(sf::RenderTarget& target, sf::RenderStates) const
 {
     // The task sets the background's texture; it is read only once the task has finished.
-    if (!isLoading())
+    if (!lookedLoading)
         background.draw(target, sf::RenderStates::Default);
-    for (const auto& slot : buttons)
-    {
-        if (const MenuButton* button = slot.load(std::memory_order_acquire))
+    for (const MenuButton* button : lookedButtons)
+        if (button)
             target.draw(*button, sf::RenderStates::Default);
-    }
 }
 
 void Menu::look(Look& look) const
 {
-    look.add(isLoading());
-    for (const auto& slot : buttons)
+    lookedLoading = isLoading();
+    look.add(lookedLoading);
+    for (std::size_t slot = 0; slot < buttons.size(); ++slot)
     {
-        const MenuButton* button = slot.load(std::memory_order_acquire);
+        const MenuButton* button = buttons[slot].load(std::memory_order_acquire);
+        lookedButtons[slot] = button;
         look.add(button);
         if (button)
             button->look(look);

@@ -42,6 +42,10 @@ protected:
 
 private:
     std::array<std::unique_ptr<MenuButton>, 4> ownedButtons;
+    // What the task had published when the frame's look was written, which the frame draws: a
+    // button published in between waits for the next frame, whose look has it.
+    mutable bool lookedLoading = true;
+    mutable std::array<const MenuButton*, 4> lookedButtons{};
 
 public:
     Hotspots hotspots() const override;
